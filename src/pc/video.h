@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace pc {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+inline constexpr int kScreenBytes = kColumns * kRows * 2;
+// The block also carries the BIOS cursor and the video mode, so that a child
+// program sharing it sees the screen exactly as its parent left it.
+inline constexpr int kVideoBlockBytes = 4096;
+
+inline constexpr std::uint8_t kColourTextMode = 3;
+inline constexpr std::uint8_t kMonoTextMode = 7;
+
+// Raw storage of the video block: private memory, or a shared mapping.
+class VideoBlock {
+ public:
+  virtual ~VideoBlock() = default;
+  virtual std::uint8_t* data() = 0;
+};
+
+std::unique_ptr<VideoBlock> MakePrivateVideoBlock();
+
+// The 80 x 25 text screen in PC layout: per cell the character, then the
+// attribute (background x 16 + text colour, bit 7 blink). Page 0 only.
+class VideoMemory {
+ public:
+  VideoMemory();
+  explicit VideoMemory(std::unique_ptr<VideoBlock> block);
+
+  // The segment the screen lives at for the current mode: B000h in mode 7.
+  std::uint16_t Segment() const { return Mode() == kMonoTextMode ? 0xB000 : 0xB800; }
+
+  std::uint8_t Byte(int offset) const { return bytes_[offset]; }
+  void SetByte(int offset, std::uint8_t value) { bytes_[offset] = value; }
+
+  // 0-based screen coordinates.
+  std::uint8_t Char(int x, int y) const { return bytes_[(y * kColumns + x) * 2]; }
+  std::uint8_t Attr(int x, int y) const { return bytes_[(y * kColumns + x) * 2 + 1]; }
+  void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
+    bytes_[(y * kColumns + x) * 2] = ch;
+    bytes_[(y * kColumns + x) * 2 + 1] = attr;
+  }
+
+  // BIOS cursor of page 0, 0-based.
+  int CursorX() const { return bytes_[kScreenBytes]; }
+  int CursorY() const { return bytes_[kScreenBytes + 1]; }
+  void SetCursor(int x, int y) {
+    bytes_[kScreenBytes] = static_cast<std::uint8_t>(x);
+    bytes_[kScreenBytes + 1] = static_cast<std::uint8_t>(y);
+  }
+
+  std::uint8_t Mode() const { return bytes_[kScreenBytes + 2]; }
+  void SetMode(std::uint8_t mode) { bytes_[kScreenBytes + 2] = mode; }
+
+  const std::uint8_t* Bytes() const { return bytes_; }
+
+ private:
+  std::unique_ptr<VideoBlock> block_;
+  std::uint8_t* bytes_;
+};
+
+}  // namespace pc
