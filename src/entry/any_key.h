@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pc {
+class Pc;
+}
+
+namespace entry {
+
+// Reads one key and discards it; an extended key's scan code is read too.
+void WaitForAnyKey(pc::Pc& pc);
+
+}  // namespace entry

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "pc/crt.h"
+#include "pc/dos_api.h"
+#include "pc/host.h"
+#include "pc/keyboard.h"
+#include "pc/speaker.h"
+#include "pc/timer.h"
+#include "pc/video.h"
+
+namespace pc {
+
+// One emulated PC for one program run: the devices the program speaks to.
+class Pc {
+ public:
+  Pc(Host& host, PcConfig config, std::unique_ptr<VideoBlock> video_block = MakePrivateVideoBlock())
+      : host(host),
+        video(std::move(video_block)),
+        speaker(host),
+        crt(video, speaker),
+        keyboard(host, video),
+        timer(host, video),
+        dos(std::move(config)) {}
+
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  Host& host;
+  VideoMemory video;
+  Speaker speaker;
+  Crt crt;
+  Keyboard keyboard;
+  Timer timer;
+  Dos dos;
+};
+
+// The configuration of a real run: the environment, the executable's own
+// path, the current directory, QUIDQT_DRIVES.
+PcConfig HostPcConfig();
+
+}  // namespace pc

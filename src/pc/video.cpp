@@ -1,0 +1,33 @@
+#include "pc/video.h"
+
+namespace pc {
+namespace {
+
+class PrivateBlock final : public VideoBlock {
+ public:
+  std::uint8_t* data() override { return bytes_.data(); }
+
+ private:
+  std::array<std::uint8_t, kVideoBlockBytes> bytes_{};
+};
+
+}  // namespace
+
+std::unique_ptr<VideoBlock> MakePrivateVideoBlock() {
+  auto block = std::make_unique<PrivateBlock>();
+  // A fresh colour screen: blanks in light grey on black.
+  std::uint8_t* bytes = block->data();
+  for (int i = 0; i < kScreenBytes; i += 2) {
+    bytes[i] = ' ';
+    bytes[i + 1] = 0x07;
+  }
+  bytes[kScreenBytes + 2] = kColourTextMode;
+  return block;
+}
+
+VideoMemory::VideoMemory() : VideoMemory(MakePrivateVideoBlock()) {}
+
+VideoMemory::VideoMemory(std::unique_ptr<VideoBlock> block)
+    : block_(std::move(block)), bytes_(block_->data()) {}
+
+}  // namespace pc

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pc {
+class Pc;
+}
+
+namespace settings {
+
+// The twenty PC colour numbers every screen of the program is drawn in,
+// in the order in which they stand in QUIDQT.CFG.
+struct ColorScheme {
+  std::uint8_t MenuBack = 0;
+  std::uint8_t MenuSelectBack = 0;
+  std::uint8_t MenuSelectText = 0;
+  std::uint8_t MenuHotLetter = 0;
+  std::uint8_t MenuText = 0;
+  std::uint8_t HelpBack = 0;
+  std::uint8_t HelpKeysText = 0;
+  std::uint8_t HelpKeysBack = 0;
+  std::uint8_t HelpText = 0;
+  std::uint8_t MainMenuBack = 0;
+  std::uint8_t MainMenuText = 0;
+  std::uint8_t DesktopBack = 0;
+  std::uint8_t WorkBack = 0;
+  std::uint8_t FooterText = 0;
+  std::uint8_t FooterBack = 0;
+  std::uint8_t PromptText = 0;
+  std::uint8_t QuestionText = 0;
+  std::uint8_t TableOddText = 0;
+  std::uint8_t TableEvenText = 0;
+  std::uint8_t TitleText = 0;
+
+  static constexpr int kEntries = 20;
+  // The entry at a file position, 1 to 20.
+  std::uint8_t& Entry(int position);
+  std::uint8_t Entry(int position) const;
+  friend bool operator==(const ColorScheme&, const ColorScheme&) = default;
+};
+
+void SetDefaultColors(ColorScheme& scheme);
+ColorScheme DefaultColors();
+
+// The file's contents: each entry in decimal digits followed by the byte 24.
+std::string ColorFileText(const ColorScheme& scheme);
+// Reads the fields of a colour file into the scheme; entries without a field
+// keep their values.
+void ParseColorFile(std::string_view bytes, ColorScheme& scheme);
+
+// Path of QUIDQT.CFG in the program's own directory (capitals for the load).
+std::string ColorFilePath(const pc::Pc& pc, bool capitals);
+
+// Start-up: reports what it finds on the screen and fills the scheme from the
+// file, or with the defaults when there is none.
+void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme);
+// Writes the scheme to QUIDQT.CFG. Answers the DOS error code, 0 when saved;
+// a failure is reported on the screen as well.
+int SaveColorScheme(pc::Pc& pc, const ColorScheme& scheme);
+
+}  // namespace settings

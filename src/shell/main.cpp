@@ -1,0 +1,17 @@
+#include <cstdio>
+#include <string>
+
+#include "pc/pc.h"
+#include "pc/terminal.h"
+#include "shell/quidqt.h"
+
+int main() {
+  std::string error;
+  auto terminal = pc::Terminal::Open(&error);
+  if (!terminal) {
+    std::fprintf(stderr, "quidqt: %s\n", error.c_str());
+    return 1;
+  }
+  pc::Pc machine(*terminal, pc::HostPcConfig());
+  return shell::RunQuidqt(machine);
+}
