@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "pc/headless.h"
 #include "shell/quidqt.h"
 
@@ -31,6 +33,51 @@ TEST(StartUp, TitleBoxAndDisclaimerThenAltQEndsWithTheScreenAsFound) {
   EXPECT_EQ(machine.ExitCode(), 0);
   EXPECT_EQ(machine.Attr(40, 12), 0x07);
   EXPECT_EQ(machine.Machine().crt.TextAttr(), 0x07);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, OldDosVersionAsksWhetherToGoOn) {
+  struct Case {
+    std::string answer;
+    bool goes_on;
+  };
+  for (const Case& c : {Case{"y", true}, Case{"Y", true}, Case{"n", false}, Case{"N", false}}) {
+    Headless machine({.version = {2, 11}});
+    machine.Start(shell::RunQuidqt);
+    EXPECT_EQ(machine.Row(1).substr(0, 33), "                         WARNING!");
+    EXPECT_EQ(machine.Row(2).substr(0, 59), "The program QUIDQUOTIENT requires DOS version 3.0 or newer.");
+    EXPECT_EQ(machine.Row(3).substr(0, 30), "It has detected version 2.11. ");
+    const std::string question = "Do you wish to attempt to run QUIDQUOTIENT (Y/N):  ";
+    EXPECT_EQ(machine.Row(4).substr(0, question.size()), question);
+    EXPECT_EQ(machine.CursorX(), static_cast<int>(question.size()) + 1);
+    machine.Keys("{F1}x");  // an extended key whole, and any other key, change nothing
+    EXPECT_FALSE(machine.Finished());
+    EXPECT_EQ(machine.Clock(), 0u);
+    machine.Keys(c.answer);
+    EXPECT_EQ(machine.Finished(), !c.goes_on) << c.answer;
+    if (c.goes_on) {
+      EXPECT_EQ(machine.Clock(), 1500u);
+      EXPECT_NE(machine.FindRow("DISCLAIMER"), 0);
+    } else {
+      EXPECT_EQ(machine.ExitCode(), 0);
+      EXPECT_EQ(machine.Row(6).substr(0, 5), "     ");
+    }
+  }
+}
+
+TEST(StartUp, DesktopColourClearsTheScreenBeforeTheMainLoop) {
+  Headless machine;
+  {
+    std::ofstream cfg(machine.Directory() + "/QUIDQT.CFG", std::ios::binary);
+    for (int p = 1; p <= 20; ++p) cfg << (p == 12 ? 1 : 7) << '\x18';
+  }
+  machine.Start(shell::RunQuidqt);
+  machine.Keys("x");
+  EXPECT_EQ(machine.Attr(1, 1), 0x11);
+  EXPECT_EQ(machine.Attr(80, 25), 0x11);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "settings/color_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "pc/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using settings::ColorScheme;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string text;
+  for (int v : values) text += static_cast<char>(v);
+  return text;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ColorFile, DefaultSchemeIsTheFortyFiveBytes) {
+  EXPECT_EQ(settings::ColorFileText(settings::DefaultColors()),
+            Bytes({0x37, 0x18, 0x30, 0x18, 0x31, 0x32, 0x18, 0x31, 0x35, 0x18, 0x34, 0x18, 0x30, 0x18,
+                   0x34, 0x18, 0x30, 0x18, 0x31, 0x34, 0x18, 0x37, 0x18, 0x34, 0x18, 0x30, 0x18, 0x30,
+                   0x18, 0x34, 0x18, 0x30, 0x18, 0x37, 0x18, 0x33, 0x18, 0x31, 0x30, 0x18, 0x32, 0x18,
+                   0x31, 0x30, 0x18}));
+}
+
+TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
+  struct Case {
+    std::string field;
+    int value;
+  };
+  const Case cases[] = {
+      {" 12", 12}, {"12 ", 0}, {"", 0}, {"00015", 1}, {"300", 44}, {"-1", 255}, {"x", 0}, {"+7", 7},
+  };
+  for (const Case& c : cases) {
+    ColorScheme scheme = settings::DefaultColors();
+    settings::ParseColorFile(c.field + '\x18', scheme);
+    EXPECT_EQ(scheme.MenuBack, c.value) << "field '" << c.field << "'";
+    EXPECT_EQ(scheme.MenuSelectBack, 0);
+  }
+  ColorScheme written;
+  for (int p = 1; p <= ColorScheme::kEntries; ++p) written.Entry(p) = static_cast<std::uint8_t>((p * 7) % 16);
+  ColorScheme read = settings::DefaultColors();
+  settings::ParseColorFile(settings::ColorFileText(written), read);
+  EXPECT_EQ(read, written);
+}
+
+TEST(ColorFile, ShortAndLongFiles) {
+  // The last value without its separator, and no field for the rest: defaults stay.
+  ColorScheme scheme = settings::DefaultColors();
+  settings::ParseColorFile("1\x18" "2", scheme);
+  EXPECT_EQ(scheme.MenuBack, 1);
+  EXPECT_EQ(scheme.MenuSelectBack, 0);
+  EXPECT_EQ(scheme.TitleText, 10);
+  // Fields beyond the twentieth are dropped; a file far past 255 bytes is read whole.
+  std::string text = "7" + std::string(300, ' ') + '\x18';  // cut to "7   ": not a number
+  for (int p = 2; p <= 20; ++p) text += std::to_string(p % 16) + '\x18';
+  text += "9\x18";
+  settings::ParseColorFile(text, scheme);
+  EXPECT_EQ(scheme.MenuBack, 0);
+  EXPECT_EQ(scheme.MenuSelectBack, 2);
+  EXPECT_EQ(scheme.TitleText, 4);
+}
+
+// Start-up loading, on the screen.
+struct LoadColors : ::testing::Test {
+  pc::Headless machine;
+  ColorScheme scheme;
+  std::string cfg = machine.Directory() + "/QUIDQT.CFG";
+
+  void Load() {
+    machine.Start([&](pc::Pc& pc) {
+      settings::LoadColorScheme(pc, scheme);
+      return 0;
+    });
+  }
+  std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  }
+  std::string DosDir() { return machine.Machine().dos.ToDos(machine.Directory()); }
+};
+
+TEST_F(LoadColors, MissingFileReportsCodeTwoAndSetsDefaults) {
+  for (int p = 1; p <= ColorScheme::kEntries; ++p) scheme.Entry(p) = 99;
+  Load();
+  EXPECT_EQ(machine.Row(1).find("Checking for " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u) << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  2");
+  EXPECT_EQ(machine.Text(1, 3, 29), "Configuration file not found.");
+  EXPECT_EQ(machine.Text(1, 4, 25), "Setting default colors...");
+  EXPECT_EQ(scheme, settings::DefaultColors());
+}
+
+TEST_F(LoadColors, ExistingFileIsReadFromTheProgramsDirectory) {
+  std::ofstream(machine.Directory() + "/quidqt.cfg") << "1\x18" "14\x18";  // any case
+  Load();
+  EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
+  EXPECT_EQ(machine.Row(3).find("Reading " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u);
+  EXPECT_EQ(scheme.MenuBack, 1);
+  EXPECT_EQ(scheme.MenuSelectBack, 14);
+  EXPECT_EQ(scheme.MenuSelectText, 12);
+}
+
+TEST_F(LoadColors, ReadOnlyFileIsNotReadAndGivesCodeFive) {
+  std::ofstream(cfg) << "1\x18";
+  fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
+  Load();
+  EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  5");
+  EXPECT_EQ(scheme.MenuBack, 7);
+}
+
+TEST(SaveColors, WritesBesideTheProgramAndReportsAFailure) {
+  pc::Headless machine;
+  fs::create_directory(machine.Directory() + "/elsewhere");
+  int code = -1;
+  machine.Start([&](pc::Pc& pc) {
+    pc.dos.ChangeDir("elsewhere");
+    code = settings::SaveColorScheme(pc, settings::DefaultColors());
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(machine.Row(1).find("Writing file " + machine.Machine().dos.ToDos(machine.Directory()) +
+                                "\\QUIDQT.CFG"),
+            0u);
+  EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"), settings::ColorFileText(settings::DefaultColors()));
+  EXPECT_FALSE(fs::exists(machine.Directory() + "/elsewhere/QUIDQT.CFG"));
+
+  pc::Headless unwritable({.drives = {{'C', "/"}}});
+  fs::remove_all(unwritable.Directory());  // the program's directory is gone
+  unwritable.Start([&](pc::Pc& pc) {
+    code = settings::SaveColorScheme(pc, settings::DefaultColors());
+    return 0;
+  });
+  EXPECT_EQ(code, pc::dos_error::kPathNotFound);
+  EXPECT_EQ(unwritable.Text(1, 2, 30), "Colors not saved: DOS error 3.");
+}
+
+}  // namespace
