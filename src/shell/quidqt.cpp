@@ -4,6 +4,7 @@
 
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "help/loan_methods.h"
 #include "output/screen_areas.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
@@ -130,6 +131,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
   switch (scan) {
     case pc::scan::AltQ:
       state.quit = true;
+      break;
+    case pc::scan::AltM:
+      help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);
       break;
     case pc::scan::Left:
     case pc::scan::Right:
