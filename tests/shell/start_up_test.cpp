@@ -68,7 +68,9 @@ TEST(StartUp, OldDosVersionAsksWhetherToGoOn) {
   }
 }
 
-TEST(StartUp, DesktopColourClearsTheScreenBeforeTheMainLoop) {
+// The whole-screen clear in DesktopBack is overdrawn at once by the menu bar,
+// which is drawn in the colours read from the file.
+TEST(StartUp, MainLoopOpensOnTheMenuBarInTheFilesColours) {
   Headless machine;
   {
     std::ofstream cfg(machine.Directory() + "/QUIDQT.CFG", std::ios::binary);
@@ -76,8 +78,8 @@ TEST(StartUp, DesktopColourClearsTheScreenBeforeTheMainLoop) {
   }
   machine.Start(shell::RunQuidqt);
   machine.Keys("x");
-  EXPECT_EQ(machine.Attr(1, 1), 0x11);
-  EXPECT_EQ(machine.Attr(80, 25), 0x11);
+  EXPECT_EQ(machine.Attr(1, 1), 0x77);   // MenuBack 7
+  EXPECT_EQ(machine.Attr(80, 25), 0x07);  // the desktop pattern
 }
 
 }  // namespace
