@@ -1,5 +1,6 @@
 #include "shell/pull_down_panels.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string_view>

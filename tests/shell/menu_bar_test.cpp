@@ -331,4 +331,20 @@ TEST(MenuBarInMainLoop, ArrowsWalkBetweenPanelsAndEscClosesThem) {
   EXPECT_EQ(machine.ExitCode(), 0);
 }
 
+// A panel choice reaches the same tool as its hot key.
+TEST(MenuBarInMainLoop, PanelChoicesStartTheirTools) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"om", "ADD-ON INSTALLMENTS"},
+                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"}}) {
+    Headless machine;
+    machine.Start(shell::RunQuidqt);
+    machine.Keys("x");
+    machine.Keys(c.keys);
+    EXPECT_NE(machine.FindRow(c.shown), 0) << c.keys << "\n" << machine.Screen();
+  }
+}
+
 }  // namespace
