@@ -1,0 +1,131 @@
+#include "output/money_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "output/text_fields.h"
+#include "pc/headless.h"
+
+namespace {
+
+std::string Spaces(int n) { return std::string(n, ' '); }
+
+struct MoneyCase {
+  double amount;
+  std::string money;
+  std::string short_money;
+};
+
+// The documented amounts, with both fields.
+const MoneyCase kDocumentedCases[] = {
+    {0, Spaces(10) + "0.00", Spaces(6) + "0.00"},
+    {0.5, Spaces(10) + "0.50", Spaces(6) + "0.50"},
+    {123.456, Spaces(8) + "123.46", Spaces(4) + "123.46"},
+    {1000, Spaces(6) + "1,000.00", Spaces(2) + "1,000.00"},
+    {10719, Spaces(5) + "10,719.00", Spaces(1) + "10,719.00"},
+    {122658.13, Spaces(4) + "122,658.13", "122,658.13"},
+    {10000000, Spaces(1) + "10,000,000.00", Spaces(1) + "10.00 mil"},
+    {100000000, "100,000,000.00", "100.00 mil"},
+    {-1000, Spaces(6) + "-1000.00", Spaces(2) + "-1000.00"},
+    {-10000000, Spaces(2) + "-10000000.00", "-10.00 mil"},
+    {1e9, "1000,000,000.00", ">1 billion"},
+    {-1e9, "-1000000000.00", "<-1billion"},
+};
+
+// Amounts around the groups: padding, the one-cent snap, carries of
+// rounding into a higher group, and negative amounts.
+const MoneyCase kGroupCases[] = {
+    {0.001, Spaces(10) + "0.00", Spaces(6) + "0.00"},
+    {-0.001, Spaces(10) + "0.00", Spaces(6) + "0.00"},  // no "-0.00"
+    {0.125, Spaces(10) + "0.13", Spaces(6) + "0.13"},   // a half rounds away from zero
+    {1000.001, Spaces(6) + "1,000.00", Spaces(2) + "1,000.00"},
+    {1005, Spaces(6) + "1,005.00", Spaces(2) + "1,005.00"},
+    {1050.5, Spaces(6) + "1,050.50", Spaces(2) + "1,050.50"},
+    {2000001, Spaces(2) + "2,000,001.00", Spaces(2) + "2.00 mil"},
+    {12345678.9, Spaces(1) + "12,345,678.90", Spaces(1) + "12.35 mil"},
+    {1000999.5, Spaces(2) + "1,000,999.50", Spaces(2) + "1.00 mil"},
+    // Within one cent below a whole thousand or million: the whole number.
+    {1999.996, Spaces(6) + "2,000.00", Spaces(2) + "2,000.00"},
+    {1999.992, Spaces(6) + "2,000.00", Spaces(2) + "2,000.00"},
+    {1999999.996, Spaces(2) + "2,000,000.00", Spaces(2) + "2.00 mil"},
+    {1999.98, Spaces(6) + "1,999.98", Spaces(2) + "1,999.98"},
+    // Carries into a group already decided keep three-digit groups.
+    {999999.996, Spaces(2) + "1,000,000.00", Spaces(2) + "1.00 mil"},
+    {999.996, Spaces(6) + "1,000.00", Spaces(2) + "1,000.00"},
+    {1000999.996, Spaces(2) + "1,001,000.00", Spaces(2) + "1.00 mil"},
+    {1099.996, Spaces(6) + "1,100.00", Spaces(2) + "1,100.00"},
+    {1009.996, Spaces(6) + "1,010.00", Spaces(2) + "1,010.00"},
+    {99.996, Spaces(8) + "100.00", Spaces(4) + "100.00"},
+    {-999999.996, Spaces(3) + "-1000000.00", Spaces(1) + "-1.00 mil"},
+    {-999999.99, Spaces(4) + "-999999.99", "-999999.99"},
+    {-1234567.891, Spaces(3) + "-1234567.89", Spaces(1) + "-1.23 mil"},
+    // The widths of the " mil" field at its ends.
+    {-99990000, Spaces(2) + "-99990000.00", "-99.99 mil"},
+    {-100000000, Spaces(1) + "-100000000.00", "-100.00 mil"},
+    {999999999, "999,999,999.00", "1000.00 mil"},
+    {999999999.996, "1000,000,000.00", "1000.00 mil"},
+};
+
+void ExpectCase(const MoneyCase& c) {
+  EXPECT_EQ(output::MoneyText(c.amount), c.money) << c.amount;
+  EXPECT_EQ(output::MoneyShortText(c.amount), c.short_money) << c.amount;
+}
+
+TEST(MoneyFormat, DocumentedAmounts) {
+  for (const MoneyCase& c : kDocumentedCases) ExpectCase(c);
+}
+
+TEST(MoneyFormat, GroupsSnapsCarriesAndNegatives) {
+  for (const MoneyCase& c : kGroupCases) ExpectCase(c);
+}
+
+TEST(MoneyFormat, FixedWidthsBelowOneBillion) {
+  for (double amount = 0.0; amount < 1e9; amount = amount * 1.37 + 0.731) {
+    EXPECT_EQ(output::MoneyText(amount).size(), 14u) << amount;
+    if (amount < 999e6) {
+      EXPECT_EQ(output::MoneyShortText(amount).size(), 10u) << amount;
+    }
+  }
+  for (double amount = -0.731; amount > -99.99e6; amount = amount * 1.37 - 0.731) {
+    EXPECT_EQ(output::MoneyText(amount).size(), 14u) << amount;
+    EXPECT_EQ(output::MoneyShortText(amount).size(), 10u) << amount;
+  }
+}
+
+TEST(MoneyFormat, NotANumberFillsTheField) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(output::MoneyText(nan), std::string(14, '*'));
+  EXPECT_EQ(output::MoneyText(inf), std::string(14, '*'));
+  EXPECT_EQ(output::MoneyShortText(nan), std::string(10, '*'));
+  EXPECT_EQ(output::MoneyShortText(inf), ">1 billion");
+  EXPECT_EQ(output::MoneyShortText(-inf), "<-1billion");
+}
+
+TEST(FixedText, RoundsHalvesAwayFromZeroAndKeepsWideValuesWhole) {
+  EXPECT_EQ(output::FixedText(2.5, 3, 0), "  3");
+  EXPECT_EQ(output::FixedText(-2.5, 3, 0), " -3");
+  EXPECT_EQ(output::FixedText(9.995, 0, 2), "9.99");  // just below the half in binary
+  EXPECT_EQ(output::FixedText(9.9951, 0, 2), "10.00");
+  EXPECT_EQ(output::FixedText(12345.678, 4, 1), "12345.7");
+  EXPECT_EQ(output::FixedText(1e20, 0, 0), "100000000000000000000");
+}
+
+TEST(MoneyFormat, ScreenWritersLeaveTheCursorAfterTheField) {
+  pc::Headless machine;
+  pc::Crt& crt = machine.Machine().crt;
+  crt.Window(1, 1, 80, 25);
+  crt.SetTextAttr(0x1E);
+  crt.GotoXY(3, 2);
+  output::WriteMoney(crt, 1234.5);
+  output::WriteMoneyShort(crt, 2500000);
+  EXPECT_EQ(machine.Text(3, 2, 24), "      1,234.50  2.50 mil");
+  EXPECT_EQ(machine.Attr(3, 2), 0x1E);
+  EXPECT_EQ(machine.CursorX(), 27);
+  EXPECT_EQ(machine.CursorY(), 2);
+}
+
+}  // namespace
