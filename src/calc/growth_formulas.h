@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+
+namespace pc {
+class Pc;
+}
+
+namespace calc {
+
+// F7: years for a single deposit to grow to the future value; none when the
+// rate brings no growth at all (zero, or too small to register).
+std::optional<double> YearsToMaturity(double principal, double future_value, double rate,
+                                      double compoundings);
+// Ctrl-F7: the deposit needed today.
+double PresentValue(pc::Pc& pc, double future_value, double years, double rate,
+                    double compoundings);
+// Alt-F7: what a single deposit grows to.
+double MaturityValue(pc::Pc& pc, double principal, double years, double rate,
+                     double compoundings);
+// The largest maturity value Alt-F7 shows as a result.
+inline constexpr double kMaturityLimit = 999'999'999.99;
+
+// F8 and Ctrl-F8: regular deposits at the end of each interval.
+struct DepositGrowth {
+  double maturity_value = 0;  // FV
+  double deposit = 0;         // D
+  double deposit_count = 0;   // N = years x deposits per year, not rounded
+  double total_deposited = 0;
+  double interest = 0;
+};
+DepositGrowth ContinuousDepositValue(pc::Pc& pc, double deposit, double years, double rate,
+                                     double deposits_per_year, double compoundings);
+DepositGrowth DepositForFutureValue(pc::Pc& pc, double future_value, double years, double rate,
+                                    double deposits_per_year, double compoundings);
+
+}  // namespace calc

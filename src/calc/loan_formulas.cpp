@@ -1,0 +1,93 @@
+#include "calc/loan_formulas.h"
+
+#include <cmath>
+
+#include "calc/power.h"
+#include "shell/quidqt_state.h"
+
+namespace calc {
+
+double Rounded(double value) { return std::round(value); }
+
+LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
+                           std::uint8_t CalcMethod) {
+  const double n = payment_count;
+  LoanPayment result;
+  if (CalcMethod == shell::kMethodA) {
+    if (r == 0) {
+      result.payment = P / n;
+      return result;
+    }
+    const double i = (r / 100) / 12;
+    result.payment = (i / (1 - std::exp((-n) * std::log(1 + i)))) * P;
+  } else {
+    const double s = r / 100;
+    const int months24 = 24 * payment_count;
+    result.payment = ((n * s + s + 24) * P) / months24;
+  }
+  result.interest = n * result.payment - P;
+  return result;
+}
+
+LoanPrincipal PrincipalOfLoan(pc::Pc& pc, double M, double r, std::int16_t payment_count,
+                              std::uint8_t CalcMethod) {
+  const double n = payment_count;
+  LoanPrincipal result;
+  if (CalcMethod == shell::kMethodA) {
+    const double i = (r / 100) / 12;
+    if (r == 0) {
+      result.principal = n * M;
+      return result;
+    }
+    double growth = 1 + i;
+    const double exponent = -n;
+    result.principal = M / (i / (1 - Power(pc, growth, exponent)));
+  } else {
+    const double s = r / 100;
+    result.principal = ((24 * M) * n) / (n * s + s + 24);
+  }
+  result.interest = n * M - result.principal;
+  return result;
+}
+
+LoanPayoff PayoffNow(double P, std::int16_t n, double M, std::int16_t k) {
+  const double N = n;
+  const double all_digits = ((N + 1) / 2) * N;
+  const double j = N - (k + 1);
+  const double rest_digits = ((j + 1) / 2) * j;
+  LoanPayoff result;
+  result.rebate = (rest_digits / all_digits) * (N * M - P);
+  result.payoff = (N * M - k * M) - result.rebate;
+  result.interest_paid = (n * M - P) - result.rebate;
+  return result;
+}
+
+LoanTerm TermOfLoan(double P, double M, double r, std::uint8_t CalcMethod) {
+  LoanTerm result;
+  if (CalcMethod == shell::kMethodA) {
+    const double i = (r / 100) / 12;
+    const double a = 1 - (P * i) / M;
+    const double b = 1 + i;
+    if (a <= 0 || b <= 0) {
+      result.never_repaid = true;
+      result.minimum_payment = P * i + 0.01;
+      return result;
+    }
+    result.months = r == 0 ? Rounded(P / M) : Rounded(-(std::log(a) / std::log(b)));
+  } else {
+    const double s = r / 100;
+    const double i = s / 12;
+    const double c = s + 24;
+    const double d = (24 * M) / P - s;
+    if (d <= 0) {
+      result.never_repaid = true;
+      result.minimum_payment = P * i + 0.01;
+      return result;
+    }
+    result.months = Rounded(c / d);
+  }
+  result.years = result.months / 12;
+  return result;
+}
+
+}  // namespace calc

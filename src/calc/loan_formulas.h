@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+
+namespace pc {
+class Pc;
+}
+
+namespace calc {
+
+// F1 and Ctrl-F1: one side of the monthly-loan equation and the total interest.
+struct LoanPayment {
+  double payment = 0;  // M
+  double interest = 0;  // I
+};
+struct LoanPrincipal {
+  double principal = 0;  // P
+  double interest = 0;   // I
+};
+
+// F2: the payoff by the rule of 78, the current payment counted as earned.
+struct LoanPayoff {
+  double rebate = 0;         // R, the unearned interest given back
+  double payoff = 0;         // what pays the loan off now
+  double interest_paid = 0;  // the finance charge less the rebate
+};
+
+// Alt-F1: the term in months, a whole number kept as a real so that a term
+// beyond every integer range is still told as it is.
+struct LoanTerm {
+  bool never_repaid = false;  // the payment does not cover the interest
+  double minimum_payment = 0;  // when never repaid
+  double months = 0;
+  double years = 0;
+};
+
+// CalcMethod: 1 = A (add-on installments), 0 = E (equal principal reduction).
+LoanPayment MonthlyPayment(double principal, double rate, std::int16_t payment_count,
+                           std::uint8_t CalcMethod);
+LoanPrincipal PrincipalOfLoan(pc::Pc& pc, double payment, double rate,
+                              std::int16_t payment_count, std::uint8_t CalcMethod);
+LoanPayoff PayoffNow(double principal, std::int16_t payment_count, double payment,
+                     std::int16_t payments_made);
+LoanTerm TermOfLoan(double principal, double payment, double rate, std::uint8_t CalcMethod);
+
+// Rounded to the nearest whole number, halves away from zero.
+double Rounded(double value);
+
+}  // namespace calc
