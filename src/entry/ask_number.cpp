@@ -1,0 +1,40 @@
+#include "entry/ask_number.h"
+
+#include <string>
+
+#include "entry/field_editor.h"
+#include "entry/number_text.h"
+#include "pc/pc.h"
+
+namespace entry {
+
+void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
+  for (;;) {
+    std::string text = FixedText(value, 0, 2);
+    FieldEditor(pc, colors, text, escape_flag);
+    if (const auto number = ParseReal(text)) {
+      value = *number;
+      return;
+    }
+    value = 0;
+    pc.crt.WriteLn("Invalid numeric representation...");
+    pc.crt.Write("Again? ");
+  }
+}
+
+void AskWhole(pc::Pc& pc, const settings::ColorScheme& colors, std::int64_t& value,
+              std::uint8_t& escape_flag) {
+  for (;;) {
+    std::string text = WholeText(value);
+    FieldEditor(pc, colors, text, escape_flag);
+    if (const auto number = ParseWhole(text)) {
+      value = *number;
+      return;
+    }
+    value = 0;
+    pc.crt.WriteLn("Invalid integer representation...");
+    pc.crt.Write("Again? ");
+  }
+}
+
+}  // namespace entry

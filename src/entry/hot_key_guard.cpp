@@ -1,0 +1,76 @@
+#include "entry/hot_key_guard.h"
+
+#include <string>
+
+#include "dos/screen_image.h"
+#include "entry/any_key.h"
+#include "pc/pc.h"
+#include "pc/scan_codes.h"
+#include "settings/color_scheme.h"
+
+namespace entry {
+
+namespace {
+
+// A box over columns 25-56, rows 8-11 with the notice and "Press any key:  ".
+void NoticeBox(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view notice) {
+  auto& crt = pc.crt;
+  crt.Window(25, 8, 56, 11);
+  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.ClrScr();
+  crt.TextColor(colors.MenuText);
+
+  crt.Window(25, 8, 57, 11);  // one column wider: the last corner must not scroll
+  const std::string bar(30, '\xC4');
+  const std::string blank(30, ' ');
+  crt.WriteLn("\xDA" + bar + "\xBF");
+  crt.WriteLn("\xB3" + blank + "\xB3");
+  crt.WriteLn("\xB3" + blank + "\xB3");
+  crt.Write("\xC0" + bar + "\xD9");
+
+  crt.Window(26, 9, 55, 10);
+  crt.ClrScr();
+  crt.WriteLn(notice);
+  crt.Write("Press any key:  ");
+  WaitForAnyKey(pc);
+}
+
+}  // namespace
+
+std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index) {
+  switch (scan) {
+    case pc::scan::AltP: return "Cannot choose Printer now!";
+    case pc::scan::AltC: return cursor_index == 0 ? "" : "Cannot choose Calculator now!";
+    case pc::scan::AltN: return "Cannot choose Colors now!";
+    case pc::scan::AltM: return "Cannot change Mode now!";
+    case pc::scan::F5: return "Cannot Return to Main now!";
+    case pc::scan::F10: return cursor_index == 0 ? "" : "Cannot choose Help now!";
+    default: return "";
+  }
+}
+
+void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t scan, int cursor_index) {
+  auto& crt = pc.crt;
+  const pc::WindowRect window = crt.CurrentWindow();
+  const int x = crt.WhereX();
+  const int y = crt.WhereY();
+  dos::ScreenImage image;
+  dos::SaveScreen(pc, image);
+
+  const std::string_view notice = HotKeyNotice(scan, cursor_index);
+  if (!notice.empty()) {
+    NoticeBox(pc, colors, notice);
+  } else if (scan == pc::scan::AltC) {
+    // The pocket calculator runs here.
+  } else if (scan == pc::scan::F10) {
+    // Help runs here.
+  }
+
+  dos::RestoreScreen(pc, image);
+  crt.TextBackground(colors.WorkBack);
+  crt.TextColor(colors.PromptText);
+  crt.SetWindow(window);
+  crt.GotoXY(x, y);
+}
+
+}  // namespace entry

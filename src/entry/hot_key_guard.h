@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace pc {
+class Pc;
+}
+namespace settings {
+struct ColorScheme;
+}
+
+namespace entry {
+
+// The notice for a hot key pressed while a number is typed, or empty when the
+// key's service may run: Alt-C (pocket calculator) and F10 (help) at cursor
+// index 0. Alt-P, Alt-N, Alt-M and F5 are always refused.
+std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index);
+
+// Answers a hot key of the field editor. The screen, window and cursor are
+// saved, the service runs or the refusal is shown in a NoticeBox until a key
+// is pressed, and all is put back, with the colours PromptText on WorkBack.
+void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t scan, int cursor_index);
+
+}  // namespace entry
