@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+namespace pc {
+class Pc;
+}
+namespace settings {
+struct ColorScheme;
+}
+
+// The value prompts. Each writes its question at the cursor, offers the
+// variable's current value for editing and returns only with a value inside
+// its limits; a value out of range gets its remark and tone and the question
+// again on the next line, offering the refused value. After ESC the variable
+// is 1, escape_flag is 1 and the prompt returns at once: test escape_flag
+// after every prompt. The prompts never clear escape_flag.
+namespace entry {
+
+// 0 < v <= 10,000,000
+void AskPrincipal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag);
+// 0 < v <= 100,000,000
+void AskFutureValue(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag);
+// The annual percentage rate: 0 <= v <= 35
+void AskRate(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag);
+// The number of payments of a loan: 1 <= v <= 480
+void AskPaymentCount(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
+                     std::uint8_t& escape_flag);
+// 0 < v <= 50,000
+void AskMonthlyPayment(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                       std::uint8_t& escape_flag);
+// The withdrawal at each interval: 0 < v <= 50,000
+void AskWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag);
+// Payments already made on a loan of payment_count payments (at least 1):
+// 0 <= v <= payment_count
+void AskPaymentsMade(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
+                     std::uint8_t& escape_flag, std::int16_t payment_count);
+// 0 < v <= 125
+void AskYearsToMaturity(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                        std::uint8_t& escape_flag);
+// 0 < v <= 125
+void AskYearsOfWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                          std::uint8_t& escape_flag);
+// The regular deposit: 0 < v <= 50,000
+void AskDeposit(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag);
+// Frequencies, fractions allowed: 0 < v <= 365
+void AskDepositsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                        std::uint8_t& escape_flag);
+void AskWithdrawalsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                           std::uint8_t& escape_flag);
+void AskCompoundingsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                            std::uint8_t& escape_flag);
+
+}  // namespace entry
