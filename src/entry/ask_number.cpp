@@ -4,13 +4,14 @@
 
 #include "entry/field_editor.h"
 #include "entry/number_text.h"
+#include "output/text_fields.h"
 #include "pc/pc.h"
 
 namespace entry {
 
 void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
   for (;;) {
-    std::string text = FixedText(value, 0, 2);
+    std::string text = output::FixedText(value, 0, 2);
     FieldEditor(pc, colors, text, escape_flag);
     if (const auto number = ParseReal(text)) {
       value = *number;

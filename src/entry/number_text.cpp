@@ -2,61 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "output/text_fields.h"
 
 namespace entry {
 
 namespace {
 
-std::string RightAligned(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Adds one to the last digit of a digit string (a decimal point is skipped).
-void CarryUp(std::string& digits) {
-  for (auto at = digits.rbegin(); at != digits.rend(); ++at) {
-    if (*at == '.') continue;
-    if (*at != '9') {
-      ++*at;
-      return;
-    }
-    *at = '0';
-  }
-  digits.insert(0, 1, '1');
-}
 
 }  // namespace
 
-std::string FixedText(double value, int width, int decimals) {
-  decimals = std::clamp(decimals, 0, 30);
-  if (!std::isfinite(value)) return RightAligned(std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF", width);
-
-  // The exact decimal expansion of the magnitude, cut after one more digit
-  // than wanted: a double of at least 10^-(decimals+1) has at most
-  // 52 + 4 (decimals + 1) fractional digits, so the expansion is exact.
-  const double magnitude = std::fabs(value);
-  const int exact = 4 * (decimals + 1) + 56;
-  const int size = std::snprintf(nullptr, 0, "%.*f", exact, magnitude);
-  std::string digits(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(digits.data(), digits.size(), "%.*f", exact, magnitude);
-  digits.resize(static_cast<std::size_t>(size));
-
-  const std::size_t point = digits.find('.');
-  const bool round_up = digits[point + 1 + decimals] >= '5';
-  digits.resize(decimals == 0 ? point : point + 1 + decimals);
-  if (round_up) CarryUp(digits);
-
-  const bool zero = std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0' || c == '.'; });
-  if (value < 0 && !zero) digits.insert(0, 1, '-');
-  return RightAligned(std::move(digits), width);
-}
-
-std::string WholeText(std::int64_t value, int width) { return RightAligned(std::to_string(value), width); }
+std::string WholeText(std::int64_t value, int width) { return output::RightAligned(std::to_string(value), width); }
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::string_view number = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;

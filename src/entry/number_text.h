@@ -5,15 +5,8 @@
 #include <string_view>
 
 // Conversions between numbers and their text, as the run-time library's
-// Str and Val make them.
+// Str and Val make them (fixed-point text is output::FixedText).
 namespace entry {
-
-// value in fixed-point notation rounded to decimals places, halves away from
-// zero (no decimal point when decimals is 0), right-aligned in a field of
-// width characters and written in full when it needs more (width 0: no
-// leading spaces). A value that rounds to zero has no minus sign.
-// FixedText(12.5, 0, 2) is "12.50"; FixedText(3.14159, 8, 3) is "   3.142".
-std::string FixedText(double value, int width, int decimals);
 
 // value in plain decimal, right-aligned in width characters.
 std::string WholeText(std::int64_t value, int width = 0);

@@ -3,35 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
-
-using entry::FixedText;
-
-TEST(FixedText, RoundsHalvesAwayFromZeroAndPadsToTheWidth) {
-  struct Case {
-    double value;
-    int width, decimals;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, 0, 2, "0.00"},
-      {12.5, 0, 2, "12.50"},
-      {3.14159, 8, 3, "   3.142"},
-      {0.125, 0, 2, "0.13"},       // an exact half goes up
-      {2.5, 0, 0, "3"},            // no point when there are no decimals
-      {-2.5, 0, 0, "-3"},
-      {-0.125, 7, 2, "  -0.13"},
-      {-0.001, 0, 2, "0.00"},      // rounds to zero: no sign
-      {9.995, 0, 2, "9.99"},       // the double lies below the half
-      {99.996, 0, 2, "100.00"},    // the carry runs through every digit
-      {10000000, 14, 2, "   10000000.00"},
-      {1234567.891, 4, 1, "1234567.9"},  // wider than the field: written in full
-      {1e-300, 0, 2, "0.00"},
-      {480, 12, 0, "         480"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FixedText(c.value, c.width, c.decimals), c.text) << c.value;
-}
 
 TEST(WholeText, PlainDecimalInTheWidth) {
   EXPECT_EQ(entry::WholeText(0), "0");
