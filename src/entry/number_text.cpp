@@ -14,7 +14,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string WholeText(std::int64_t value, int width) { return output::RightAligned(std::to_string(value), width); }
+std::string WholeText(std::int64_t value, int width) {
+  return output::RightAligned(std::to_string(value), width);
+}
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::string_view number = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
