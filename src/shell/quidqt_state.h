@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "output/history_table.h"
 #include "settings/color_scheme.h"
 
 namespace shell {
@@ -29,6 +30,7 @@ struct QuidqtState {
   std::uint8_t MenuSelection = 1;
   bool quit = false;
   TrackerItems tracker;
+  output::HistoryTable history;  // the current calculator screen's results
 };
 
 }  // namespace shell

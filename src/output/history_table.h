@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace output {
+
+// One result of a calculator screen. Each kind of row fills only its own
+// fields; the others keep what an earlier row left in the slot.
+struct HistoryRow {
+  double Principal = 0;       // beginning principal; the present value for Ctrl-F7
+  double TotalInterest = 0;   // interest paid (loans) or earned
+  double Rate = 0;            // annual rate in percent
+  double PayoffAmount = 0;    // net amount to pay the loan off now
+  double MaturityValue = 0;   // future value; for withdrawals the total withdrawn
+  double Payment = 0;         // monthly loan payment; for withdrawals each withdrawal
+  double Years = 0;           // time span or term in years
+  double Deposit = 0;         // each regular deposit
+  double PeriodCount = 0;     // number of deposits or withdrawals (whole)
+  double TotalDeposited = 0;  // sum of the deposits
+  // Loan payments; payments already made for the payoff calculator. Wide
+  // enough for the term calculator's 32-bit count, so a term beyond 32,767
+  // payments is shown as it is.
+  std::int32_t PaymentCount = 0;
+  std::uint8_t Method = 1;  // CalcMethod when the row was made: 1 A, 0 E
+};
+
+// The result table of the current calculator screen: rows 1 to RowCount in
+// use, row 1 the oldest.
+struct HistoryTable {
+  static constexpr int kRows = 12;
+  std::array<HistoryRow, kRows> rows{};
+  int RowCount = 0;
+
+  // Row 1 to 12.
+  HistoryRow& Row(int number) { return rows[static_cast<std::size_t>(number - 1)]; }
+  const HistoryRow& Row(int number) const { return rows[static_cast<std::size_t>(number - 1)]; }
+};
+
+// Rows 2 to 12 move up one place; row 12 keeps its contents.
+void ScrollHistoryTable(HistoryTable& table);
+
+// Room for a new result: the oldest row dropped when 12 are in use,
+// otherwise one row more. The Add operation then fills row RowCount.
+void MakeRoomForRow(HistoryTable& table);
+
+// Each stores its kind's values into row RowCount without changing RowCount;
+// with RowCount outside 1 to 12 nothing is stored.
+void AddLoanPaymentRow(HistoryTable& table, double Principal, double TotalInterest, double Rate,
+                       double Payment, std::int32_t PaymentCount, std::uint8_t Method);
+void AddPayoffRow(HistoryTable& table, double Principal, double TotalInterest,
+                  double PayoffAmount, std::int32_t PaymentCount);
+void AddLoanTermRow(HistoryTable& table, double Principal, double Payment, double Rate,
+                    double Years, std::int32_t PaymentCount, std::uint8_t Method);
+void AddGrowthRow(HistoryTable& table, double Principal, double Rate, double Years,
+                  double MaturityValue);
+void AddDepositRow(HistoryTable& table, double Deposit, double Rate, double Years,
+                   double PeriodCount, double TotalDeposited, double TotalInterest,
+                   double MaturityValue);
+void AddWithdrawalRow(HistoryTable& table, double Payment, double Rate, double Years,
+                      double PeriodCount, double Principal, double TotalInterest,
+                      double MaturityValue);
+
+}  // namespace output
