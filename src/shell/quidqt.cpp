@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/rate_converter.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
 #include "help/loan_methods.h"
@@ -131,6 +132,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
   switch (scan) {
     case pc::scan::AltQ:
       state.quit = true;
+      break;
+    case pc::scan::AltI:
+      calc::ConvertInterestRates(pc, state.colors);
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);

@@ -1,0 +1,142 @@
+#include "calc/rate_converter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "calc/power.h"
+#include "entry/any_key.h"
+#include "entry/value_prompts.h"
+#include "pc/pc.h"
+
+namespace calc {
+namespace {
+
+constexpr std::uint8_t kScreenAttr = 0x74;  // red on light grey
+constexpr std::uint8_t kBoxShadeAttr = 0x77;
+
+constexpr const char* kTitle = "CONVERT BETWEEN SIMPLE AND COMPOUND ANNUAL INTEREST RATES";
+
+constexpr const char* kExplanation[] = {
+    "Interest rates come in two forms:  1) the Simple interest rate (also",
+    "called the Nominal rate), 2) the Compound interest rate.  The most common",
+    "form of declaration of these rates is the ANNUAL interest rate (although",
+    "credit cards often quote a monthly percentage rate [MPR].  Do not let this",
+    "throw you. Simply multiply the MPR by 12 to get the annual percentage rate",
+    "[APR]).",
+    "The simple annual interest rate is the amount of interest paid to your",
+    "account at the end of the year.",
+    "The compound annual interest rate takes into account a compounding frequency",
+    "(that is, interest paid to your account) more often than once per year.",
+    "Look at the following examples:",
+    "   1) $10,000.00 at 7.00% simple annual rate is worth $10,700.00 at the end",
+    "      of the year ($10,000.00 original principal plus $700.00 interest).",
+    "   2) $10,000.00 at 7.00% simple annual rate compounded quarterly is worth",
+    "      $10,719.00 at the end of the year ($10,000.00 original principle plus",
+    "      $719.00 interest {1st qtr: $175,  2nd qtr: $178,  3rd qtr: $181,  4th",
+    "      qtr: $185}).  This is actually the same as a compound annual rate of",
+    "      7.19%",
+    "Simply, a compound annual rate is the same as a simple annual rate that is",
+    "compounded a specific number of times.",
+};
+
+constexpr const char* kBottomLine =
+    "CONVERT BETWEEN INTEREST RATES                                 ESC to Quit";
+
+enum class Wanted { None, Simple, Compound };
+
+void ShowExplanation(pc::Crt& crt) {
+  crt.Window(1, 1, 80, 25);
+  crt.SetTextAttr(kScreenAttr);
+  crt.ClrScr();
+  crt.Window(3, 1, 80, 25);
+  const std::string title = kTitle;
+  crt.WriteLn(std::string(68 - title.size(), ' ') + title);
+  for (const char* line : kExplanation) crt.WriteLn(line);
+  crt.WriteLn();
+  crt.WriteLn();
+  crt.WriteLn();
+  crt.Write(kBottomLine);
+}
+
+// The S/C question; None after ESC.
+Wanted AskWhichRate(pc::Pc& pc) {
+  pc.crt.Write("Calculate (S)imple or (C)ompound rate:  ");
+  for (;;) {
+    const std::uint8_t key = pc.keyboard.ReadKey();
+    if (key == 0) {
+      pc.keyboard.ReadKey();
+      continue;
+    }
+    if (key == 27) return Wanted::None;
+    if (key == 'C' || key == 'c' || key == 'S' || key == 's') {
+      pc.crt.WriteLn(std::string(1, static_cast<char>(key)));
+      return key == 'C' || key == 'c' ? Wanted::Compound : Wanted::Simple;
+    }
+  }
+}
+
+std::string TwoDecimals(double value) {
+  char text[512];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, double rate) {
+  pc::Crt& crt = pc.crt;
+  crt.Window(6, 22, 75, 23);
+  crt.SetTextAttr(kBoxShadeAttr);
+  crt.ClrScr();
+  crt.Window(25, 22, 57, 23);
+  crt.SetBackgroundWhole(colors.WorkBack);
+  crt.ClrScr();
+  crt.TextColor(colors.PromptText);
+  crt.Window(27, 22, 57, 23);
+  crt.TextColor(colors.TableOddText);
+  crt.WriteLn((wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ") +
+              TwoDecimals(rate) + "%");
+  crt.TextColor(colors.QuestionText);
+  crt.ClrEol();
+  crt.Write("Press any key to continue...");
+  entry::WaitForAnyKey(pc);
+  crt.Window(1, 1, 80, 25);
+}
+
+}  // namespace
+
+double CompoundRateOf(pc::Pc& pc, double simple, double m) {
+  const double s = simple / 100;
+  double x = s / m + 1;
+  return (Power(pc, x, m) - 1) * 100;
+}
+
+double SimpleRateOf(pc::Pc& pc, double compound, double m) {
+  const double s = compound / 100;
+  double x = s + 1;
+  const double e = 1 / m;
+  return ((Power(pc, x, e) - 1) * m) * 100;
+}
+
+void ConvertInterestRates(pc::Pc& pc, const settings::ColorScheme& colors) {
+  ShowExplanation(pc.crt);
+  pc.crt.Window(6, 22, 75, 23);
+  pc.crt.SetBackgroundWhole(colors.WorkBack);
+  pc.crt.ClrScr();
+  pc.crt.TextColor(colors.PromptText);
+  pc.crt.Window(8, 22, 75, 23);
+
+  double r = 0;
+  double m = 0;
+  std::uint8_t EscapeFlag = 0;
+  entry::AskRate(pc, colors, r, EscapeFlag);
+  if (EscapeFlag) return;
+  entry::AskCompoundingsPerYear(pc, colors, m, EscapeFlag);
+  if (EscapeFlag) return;
+
+  const Wanted wanted = AskWhichRate(pc);
+  if (wanted == Wanted::None) return;
+  const double rate = wanted == Wanted::Compound ? CompoundRateOf(pc, r, m) : SimpleRateOf(pc, r, m);
+  ShowResult(pc, colors, wanted, rate);
+}
+
+}  // namespace calc
