@@ -1,12 +1,12 @@
 #include "calc/rate_converter.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "calc/power.h"
 #include "entry/any_key.h"
 #include "entry/value_prompts.h"
+#include "output/text_fields.h"
 #include "pc/pc.h"
 
 namespace calc {
@@ -50,8 +50,7 @@ void ShowExplanation(pc::Crt& crt) {
   crt.SetTextAttr(kScreenAttr);
   crt.ClrScr();
   crt.Window(3, 1, 80, 25);
-  const std::string title = kTitle;
-  crt.WriteLn(std::string(68 - title.size(), ' ') + title);
+  crt.WriteLn(output::RightAligned(kTitle, 68));
   for (const char* line : kExplanation) crt.WriteLn(line);
   crt.WriteLn();
   crt.WriteLn();
@@ -76,12 +75,6 @@ Wanted AskWhichRate(pc::Pc& pc) {
   }
 }
 
-std::string TwoDecimals(double value) {
-  char text[512];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
 void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, double rate) {
   pc::Crt& crt = pc.crt;
   crt.Window(6, 22, 75, 23);
@@ -94,7 +87,7 @@ void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, 
   crt.Window(27, 22, 57, 23);
   crt.TextColor(colors.TableOddText);
   crt.WriteLn((wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ") +
-              TwoDecimals(rate) + "%");
+              output::FixedText(rate, 0, 2) + "%");
   crt.TextColor(colors.QuestionText);
   crt.ClrEol();
   crt.Write("Press any key to continue...");

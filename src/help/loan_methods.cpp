@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/text_fields.h"
 #include "pc/pc.h"
 #include "shell/quidqt_state.h"
 
@@ -44,11 +45,6 @@ const ExplanationLine kExplanation[] = {
     {69, std::string("  Payment Amount: $  169.98  ").append(kBar).append("  Payment Amount:  $  167.22 ")},
 };
 
-std::string RightAligned(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return std::string(pad > 0 ? pad : 0, ' ').append(text);
-}
-
 void ShowExplanation(pc::Crt& crt, const settings::ColorScheme& colors) {
   crt.Window(1, 1, 80, 25);
   crt.SetBackgroundWhole(colors.WorkBack);
@@ -57,7 +53,7 @@ void ShowExplanation(pc::Crt& crt, const settings::ColorScheme& colors) {
   int row = 1;
   for (const ExplanationLine& line : kExplanation) {
     crt.GotoXY(1, row++);
-    crt.Write(RightAligned(line.text, line.width));
+    crt.Write(output::RightAligned(line.text, line.width));
   }
 }
 
