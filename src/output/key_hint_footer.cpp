@@ -1,0 +1,31 @@
+#include "output/key_hint_footer.h"
+
+#include <string>
+
+#include "output/text_fields.h"
+#include "pc/pc.h"
+#include "settings/color_scheme.h"
+
+namespace output {
+
+void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, FooterVariant variant) {
+  pc::Crt& crt = pc.crt;
+  const std::string rule(80, '\xC4');  // fills its row; the cursor goes to the next
+  crt.Window(1, 21, 80, 25);
+  crt.SetBackgroundWhole(colors.FooterBack);
+  crt.ClrScr();
+  crt.TextColor(colors.FooterText);
+  crt.Write(rule);
+  crt.WriteLn("  F5:  RETURN    F10:  HELP" +
+              RightAligned("Alt-C:  Calculator      ESC to Exit Process", 51));
+  if (variant == FooterVariant::Loan) {
+    crt.WriteLn("  Alt-M:  Change Calc. Mode" +
+                RightAligned("Alt-N:  New Colors      Alt-P:  Printer", 47));
+  } else {
+    crt.WriteLn("  Alt-N:  New Colors" + RightAligned("Alt-P:  Printer", 30));
+  }
+  crt.Write(rule);
+  crt.Window(1, 1, 80, 20);
+}
+
+}  // namespace output
