@@ -13,12 +13,13 @@ constexpr double kMillion = 1000000.0;
 constexpr double kBillion = 1000000000.0;
 
 // Takes the whole groups of size (a thousand or a million) off x when x
-// reaches them, first snapping an x within 0.01 below the next whole group
-// to the whole number. Answers the number of groups, 0 when x is below size.
+// reaches them, first snapping an x that rounds to the next whole group at
+// two decimals to the whole number (1,999.99 stays 1,999.99; 1,999.996 is
+// 2,000.00). Answers the number of groups, 0 when x is below size.
 double TakeGroups(double& x, double size) {
   if (x < size) return 0;
   const double distance = (std::trunc(x / size) + 1) * size - x;
-  if (distance <= 0.01) x = std::round(x);
+  if (distance < 0.005) x = std::round(x);
   const double groups = std::trunc(x / size);
   x -= groups * size;
   if (x < 0) x = 0;  // the subtraction of a huge amount

@@ -47,9 +47,12 @@ const MoneyCase kGroupCases[] = {
     {2000001, Spaces(2) + "2,000,001.00", Spaces(2) + "2.00 mil"},
     {12345678.9, Spaces(1) + "12,345,678.90", Spaces(1) + "12.35 mil"},
     {1000999.5, Spaces(2) + "1,000,999.50", Spaces(2) + "1.00 mil"},
-    // Within one cent below a whole thousand or million: the whole number.
+    // Rounding to a whole thousand or million at two decimals: the whole
+    // number; a cent or more below it: the cents as they are.
     {1999.996, Spaces(6) + "2,000.00", Spaces(2) + "2,000.00"},
-    {1999.992, Spaces(6) + "2,000.00", Spaces(2) + "2,000.00"},
+    {1999.992, Spaces(6) + "1,999.99", Spaces(2) + "1,999.99"},
+    {1999.99, Spaces(6) + "1,999.99", Spaces(2) + "1,999.99"},
+    {1999999.99, Spaces(2) + "1,999,999.99", Spaces(2) + "2.00 mil"},
     {1999999.996, Spaces(2) + "2,000,000.00", Spaces(2) + "2.00 mil"},
     {1999.98, Spaces(6) + "1,999.98", Spaces(2) + "1,999.98"},
     // Carries into a group already decided keep three-digit groups.
