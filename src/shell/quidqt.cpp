@@ -7,6 +7,7 @@
 #include "entry/any_key.h"
 #include "help/loan_methods.h"
 #include "output/screen_areas.h"
+#include "output/text_fields.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "shell/menu_bar.h"
@@ -40,11 +41,6 @@ constexpr const char* kDisclaimer[] = {
     " warranties, expressed or implied.  Neither the author nor Brinvale",
     " shall be liable for ANY TYPE of DAMAGE caused by use of QUIDQUOTIENT",
 };
-
-std::string RightAligned(std::string_view text, std::size_t width) {
-  std::string field(width > text.size() ? width - text.size() : 0, ' ');
-  return field.append(text);
-}
 
 std::string BoxRow(std::string_view inner) {
   return std::string(" ") + kVertical + std::string(inner) + kVertical;
@@ -96,10 +92,10 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.WriteLn();
   crt.WriteLn(std::string(" ") + kTopLeft + std::string(36, kHorizontal) + kTopRight);
   crt.WriteLn(blank);
-  crt.WriteLn(std::string(" ") + kVertical + RightAligned("QUIDQUOTIENT", 24) +
-              RightAligned(std::string(1, kVertical), 13));
-  crt.WriteLn(std::string(" ") + kVertical + RightAligned("Version 3.10", 24) +
-              RightAligned(std::string(1, kVertical), 13));
+  crt.WriteLn(std::string(" ") + kVertical + output::RightAligned("QUIDQUOTIENT", 24) +
+              output::RightAligned(std::string(1, kVertical), 13));
+  crt.WriteLn(std::string(" ") + kVertical + output::RightAligned("Version 3.10", 24) +
+              output::RightAligned(std::string(1, kVertical), 13));
   crt.WriteLn(blank);
   for (const char* line : kMakerNotice) crt.WriteLn(BoxRow(line));
   crt.WriteLn(blank);
