@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "calc/calc_inputs.h"
 
 namespace pc {
 class Pc;
@@ -13,10 +16,12 @@ struct ColorScheme;
 namespace params {
 
 // One entry of a change list: its hot letter (shown first and used as its
-// key) and the rest of its label.
+// key), the rest of its label, and the input that choosing it asks again
+// (none for Recalculate, which switches the loan method).
 struct ParamEntry {
   char hot_letter;
   std::string_view label;
+  std::optional<calc::CalcInput> input = std::nullopt;
 };
 
 // The pop-up list of changeable inputs in the middle of the calculator screen.

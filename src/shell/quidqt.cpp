@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/calculators.h"
 #include "calc/rate_converter.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
@@ -134,6 +135,42 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);
+      break;
+    case pc::scan::F1:
+      calc::FindLoanPayment(pc, state);
+      break;
+    case pc::scan::CtrlF1:
+      calc::FindLoanPrincipal(pc, state);
+      break;
+    case pc::scan::F2:
+      calc::FindLoanPayoff(pc, state);
+      break;
+    case pc::scan::AltF1:
+      calc::FindTermOfLoan(pc, state);
+      break;
+    case pc::scan::F7:
+      calc::FindYearsToMaturity(pc, state);
+      break;
+    case pc::scan::CtrlF7:
+      calc::FindPresentValue(pc, state);
+      break;
+    case pc::scan::AltF7:
+      calc::FindMaturityValue(pc, state);
+      break;
+    case pc::scan::F8:
+      calc::FindDepositMaturityValue(pc, state);
+      break;
+    case pc::scan::CtrlF8:
+      calc::FindDepositAmount(pc, state);
+      break;
+    case pc::scan::F9:
+      calc::FindWithdrawalAmount(pc, state);
+      break;
+    case pc::scan::CtrlF9:
+      calc::FindPrincipalNeeded(pc, state);
+      break;
+    case pc::scan::AltF9:
+      calc::FindHowLongMoneyLasts(pc, state);
       break;
     case pc::scan::Left:
     case pc::scan::Right:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/report_pacing.h"
 #include "output/history_table.h"
 #include "settings/color_scheme.h"
 
@@ -31,6 +32,7 @@ struct QuidqtState {
   bool quit = false;
   TrackerItems tracker;
   output::HistoryTable history;  // the current calculator screen's results
+  calc::ReportPacing report_pacing;  // of the current calculator screen's printed report
 };
 
 }  // namespace shell

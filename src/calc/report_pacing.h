@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace calc {
+
+// The pacing of the printed report within one calculator visit: a header
+// block comes before the 1st, 14th, 27th ... printed row.
+struct ReportPacing {
+  bool ReportHeaderPrinted = false;  // the next printed row needs no header block
+  std::int16_t PrintedRowCount = 0;  // rows printed since the last header block
+};
+
+// After a report line: a print abort turns the output back to the screen and
+// restarts the pacing; otherwise the row is counted.
+void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort);
+
+}  // namespace calc

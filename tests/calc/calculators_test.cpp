@@ -1,0 +1,301 @@
+#include "calc/calculators.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pc/headless.h"
+#include "settings/color_scheme.h"
+#include "shell/quidqt.h"
+#include "shell/quidqt_state.h"
+
+namespace {
+
+using Calculator = void (*)(pc::Pc&, shell::QuidqtState&);
+
+const std::string kQuestion = "Change Parameters (Y/N):  ";
+
+// A typed value: the offered text rubbed out, the value, Enter.
+std::string Value(const std::string& text) {
+  std::string keys;
+  for (int i = 0; i < 14; ++i) keys += "{Bksp}";
+  return keys + text + "{Enter}";
+}
+
+std::string Values(const std::vector<std::string>& texts) {
+  std::string keys;
+  for (const std::string& text : texts) keys += Value(text);
+  return keys;
+}
+
+struct CalculatorVisit : ::testing::Test {
+  pc::Headless machine;
+  shell::QuidqtState state;
+
+  CalculatorVisit() { state.colors = settings::DefaultColors(); }
+
+  void Start(Calculator calculator) {
+    machine.Start([this, calculator](pc::Pc& pc) {
+      calculator(pc, state);
+      return 0;
+    });
+  }
+  std::uint8_t Colour(std::uint8_t text) const { return state.colors.WorkBack * 16 + text; }
+};
+
+TEST_F(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
+  Start(calc::FindLoanPayment);
+  EXPECT_NE(machine.Row(1).find("AMORTIZATION MODE : Find Monthly Payment Amount"), std::string::npos)
+      << machine.Screen();
+  EXPECT_NE(machine.Row(18).find("AMORTIZATION is the process"), std::string::npos);
+  EXPECT_NE(machine.Row(23).find("Alt-M:  Change Calc. Mode"), std::string::npos);
+  EXPECT_EQ(machine.Text(1, 2, 29), "What is the principle:  $0.00");
+  machine.Keys(Value("8,000"));
+  EXPECT_EQ(machine.Text(1, 3, 14), "A.P.R.:  %0.00");
+  machine.Keys(Value("10"));
+  EXPECT_EQ(machine.Text(1, 4, 35), "How many payments will be made:  #0");
+  machine.Keys(Value("60"));
+
+  EXPECT_NE(machine.Row(1).find("FIND LOAN PAYMENT (MONTHLY) AMOUNT"), std::string::npos)
+      << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 6, 15), "$      8,000.00");
+  EXPECT_EQ(machine.Text(24, 6, 14), "      2,198.58");
+  EXPECT_EQ(machine.Text(63, 6, 15), "$        169.98");
+  EXPECT_EQ(machine.Text(79, 6, 1), "A");
+  EXPECT_EQ(machine.Attr(2, 6), Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
+  EXPECT_EQ(machine.Attr(1, 7), Colour(state.colors.QuestionText));
+  EXPECT_EQ(machine.CursorX(), 27);
+  EXPECT_EQ(machine.CursorY(), 7);
+  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_NE(machine.Row(22).find("F5:  RETURN"), std::string::npos);  // the footer stays
+}
+
+TEST_F(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
+  Start(calc::FindLoanPayment);
+  machine.Keys(Values({"8000", "10", "60"}));
+  machine.Keys("y");
+  EXPECT_EQ(machine.Text(29, 9, 13), "Interest Rate") << machine.Screen();
+  machine.Keys("i");
+  EXPECT_EQ(machine.Text(1, 1, 15), "A.P.R.:  %10.00") << machine.Screen();
+  machine.Keys(Value("12"));
+  EXPECT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(machine.Text(64, 6, 14), "        169.98") << machine.Screen();
+  EXPECT_EQ(machine.Text(64, 7, 14), "        177.96");
+  EXPECT_EQ(machine.Text(38, 7, 9), "    12.00");
+  EXPECT_EQ(machine.Attr(2, 7), Colour(state.colors.TableEvenText));
+  EXPECT_EQ(machine.Text(1, 8, 26), kQuestion);
+
+  machine.Keys("yi5{Esc}");  // abandoned: the rate stays 12
+  EXPECT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(machine.Text(64, 7, 14), "        177.96") << machine.Screen();
+  EXPECT_EQ(machine.Text(38, 7, 9), "    12.00");
+  EXPECT_EQ(machine.Text(1, 8, 26), kQuestion);
+  EXPECT_EQ(machine.Row(9), std::string(80, ' '));
+
+  machine.Keys("n");
+  EXPECT_TRUE(machine.Finished());
+}
+
+TEST_F(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
+  Start(calc::FindLoanPayment);
+  machine.Keys(Values({"8000", "10", "60"}) + "yr");
+  EXPECT_EQ(state.CalcMethod, shell::kMethodE);
+  EXPECT_EQ(machine.Text(64, 7, 14), "        167.22") << machine.Screen();
+  EXPECT_EQ(machine.Text(24, 7, 14), "      2,033.33");
+  EXPECT_EQ(machine.Text(79, 6, 2), "A ");
+  EXPECT_EQ(machine.Text(79, 7, 1), "E");
+  machine.Keys("yR");
+  EXPECT_EQ(state.CalcMethod, shell::kMethodA);
+  EXPECT_EQ(machine.Text(64, 8, 14), "        169.98");
+  EXPECT_EQ(machine.Text(79, 8, 1), "A");
+  EXPECT_EQ(state.history.RowCount, 3);
+}
+
+TEST_F(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
+  Start(calc::FindLoanPayment);
+  machine.Keys(Values({"1000", "10", "12"}));
+  for (int thousands = 2; thousands <= 13; ++thousands) {
+    machine.Keys("yp" + Value(std::to_string(thousands) + "000"));
+  }
+  EXPECT_EQ(state.history.RowCount, 12);
+  EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 17, 15), "$     13,000.00");
+  EXPECT_EQ(machine.Attr(2, 6), Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Text(1, 18, 26), kQuestion);
+  machine.Keys("yi{Esc}");  // with 12 rows an abandoned change replaces row 12
+  EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 17, 15), "$     13,000.00");
+}
+
+TEST_F(CalculatorVisit, EnteringAgainStartsWithAnEmptyTable) {
+  machine.Start([this](pc::Pc& pc) {
+    calc::FindLoanPayment(pc, state);
+    calc::FindLoanPayment(pc, state);
+    return 0;
+  });
+  machine.Keys(Values({"8000", "10", "60"}) + "ypp" + Value("9000") + "n");
+  machine.Keys(Values({"7000", "10", "60"}));
+  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(machine.Text(1, 6, 15), "$      7,000.00") << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
+}
+
+TEST_F(CalculatorVisit, EscAtAFirstPromptLeavesAtOnce) {
+  Start(calc::FindYearsToMaturity);
+  machine.Keys(Value("10000") + "{Esc}");
+  EXPECT_TRUE(machine.Finished());
+  EXPECT_EQ(state.history.RowCount, 0);
+}
+
+struct WorkedCase {
+  const char* name;
+  Calculator calculator;
+  std::vector<std::string> values;  // in prompt order
+  int column;
+  std::string shown;  // on the first row of the table, row 6
+  int question_row;
+};
+
+// Each calculator's worked example through its prompts, as its table shows it.
+TEST(Calculators, WorkedExamplesToTheCent) {
+  const WorkedCase cases[] = {
+      {"F1", calc::FindLoanPayment, {"8000", "10", "60"}, 64, "        169.98", 7},
+      {"Ctrl-F1", calc::FindLoanPrincipal, {"169.98", "10", "60"}, 2, "      8,000.17", 7},
+      {"F2", calc::FindLoanPayoff, {"8000", "60", "169.98", "24"}, 26, "      1,441.84", 7},
+      {"F2 payoff", calc::FindLoanPayoff, {"8000", "60", "169.98", "24"}, 64, "      5,362.32", 7},
+      {"F2 last payment", calc::FindLoanPayoff, {"8000", "60", "169.98", "59"}, 64, "        169.98", 7},
+      {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"}, 49, "        60          5.00", 7},
+      {"Alt-F1 no rate", calc::FindTermOfLoan, {"1000", "300", "0"}, 49, "         3          0.25", 7},
+      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"}, 31, "            7.27", 7},
+      {"Ctrl-F7", calc::FindPresentValue, {"20015.97", "10", "7", "4"}, 1, "$     10,000.00", 7},
+      {"Alt-F7", calc::FindMaturityValue, {"10000", "10", "7", "4"}, 59, "     20,015.97", 7},
+      {"Alt-F7 yearly", calc::FindMaturityValue, {"10000", "10", "7.1859", "1"}, 59, "     20,015.97", 7},
+      {"F8", calc::FindDepositMaturityValue, {"1000", "20", "10", "2", "4"}, 20,
+       "    20.00      40   $ 40,000.00    $ 82,658.13   $122,658.13", 8},
+      {"F8 no rate", calc::FindDepositMaturityValue, {"1000", "20", "0", "2", "4"}, 56,
+       "      0.00   $ 40,000.00", 8},
+      {"Ctrl-F8", calc::FindDepositAmount, {"122658.13", "20", "10", "2", "4"}, 1, "$  1,000.00", 8},
+      {"Ctrl-F8 no rate", calc::FindDepositAmount, {"40000", "20", "0", "2", "4"}, 1, "$  1,000.00", 8},
+      {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "12", "20"}, 1, "$    726.14", 8},
+      {"Ctrl-F9", calc::FindPrincipalNeeded, {"726.14", "12", "6", "12", "20"}, 40, "$ 99,999.44", 8},
+      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "1000", "12", "0", "12"}, 20,
+       "     8.33     100", 8},
+  };
+  for (const WorkedCase& c : cases) {
+    pc::Headless machine;
+    shell::QuidqtState state;
+    state.colors = settings::DefaultColors();
+    machine.Start([&](pc::Pc& pc) {
+      c.calculator(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(c.values));
+    EXPECT_EQ(machine.Text(c.column, 6, static_cast<int>(c.shown.size())), c.shown)
+        << c.name << "\n" << machine.Screen();
+    EXPECT_EQ(machine.Text(1, c.question_row, 26), kQuestion) << c.name;
+    EXPECT_EQ(state.history.RowCount, 1) << c.name;
+  }
+}
+
+struct SpecialCase {
+  const char* name;
+  Calculator calculator;
+  std::vector<std::string> values;
+  std::vector<std::string> lines;  // from row 1
+  std::uint8_t attribute;          // of the message's first character
+};
+
+// No row, no table: the message, then the question under it.
+TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
+  const settings::ColorScheme colors = settings::DefaultColors();
+  const std::uint8_t work_red = static_cast<std::uint8_t>(colors.WorkBack * 16 + 12);
+  const SpecialCase cases[] = {
+      {"Alt-F1 A", calc::FindTermOfLoan, {"10000", "100", "12"},
+       {"Infinite Diversion...", "Minimum Payment:  $ 100.01"}, 0x0C},
+      {"Alt-F1 term", calc::FindTermOfLoan, {"10000000", "0.000000000001", "0"},
+       {"Term exceeds 2147483647 payments...", "Payments needed:  10000000000000000000"}, 0x0C},
+      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "0", "1"},
+       {"", "No change in Principle.", "Interest Rate = 0"}, 0},
+      {"Alt-F7", calc::FindMaturityValue, {"10000000", "125", "35", "365"},
+       {"Maturity value equals or exceeds $1 billion."}, 0},
+      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "400", "12", "6", "12"},
+       {"Infinite Divergence...",
+        "If these values are correct, your account cannot decrease significantly.",
+        "Minimum Reasonable Withdrawl:  $ 513.99"},
+       work_red},
+  };
+  for (const SpecialCase& c : cases) {
+    pc::Headless machine;
+    shell::QuidqtState state;
+    state.colors = colors;
+    machine.Start([&](pc::Pc& pc) {
+      c.calculator(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(c.values));
+    int row = 1;
+    for (const std::string& line : c.lines) {
+      EXPECT_EQ(machine.Row(row), line + std::string(80 - line.size(), ' '))
+          << c.name << "\n" << machine.Screen();
+      ++row;
+    }
+    if (c.attribute != 0) {
+      EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;
+    }
+    EXPECT_EQ(machine.Text(1, row, 26), kQuestion) << c.name;
+    EXPECT_EQ(state.history.RowCount, 0) << c.name;
+    // The visit goes on: a change that cures it gives the first row.
+    machine.Keys("n");
+    EXPECT_TRUE(machine.Finished()) << c.name;
+  }
+}
+
+TEST_F(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
+  Start(calc::FindTermOfLoan);
+  machine.Keys(Values({"10000", "100"}));
+  const std::uint64_t before = machine.Clock();
+  machine.Keys(Value("12"));
+  EXPECT_GE(machine.Clock() - before, 1200u);
+  EXPECT_EQ(machine.Attr(1, 1), 0x0C);  // the steady line; the blinking one was deleted
+  EXPECT_EQ(machine.Attr(1, 2), 0x0C);
+  EXPECT_EQ(machine.Text(1, 3, 26), kQuestion);
+  EXPECT_NE(machine.Row(17).find("\xC9"), std::string::npos);  // the banner stays
+  // A payment that repays the loan: its row replaces the message.
+  machine.Keys("ya" + Value("200"));
+  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(machine.Text(49, 6, 10), "        70") << machine.Screen();
+}
+
+TEST(Calculators, EveryKeyOfTheMainLoopEntersItsCalculator) {
+  struct KeyCase {
+    const char* key;
+    const char* title;
+  };
+  const KeyCase cases[] = {
+      {"{F1}", "AMORTIZATION MODE : Find Monthly Payment Amount"},
+      {"{Ctrl-F1}", "AMORTIZATION MODE : Find Amount of Principle"},
+      {"{F2}", "AMORTIZATION MODE : Find Amount of Pay Off at This Time"},
+      {"{Alt-F1}", "AMORTIZATION MODE : Find Term (Length) of Loan"},
+      {"{F7}", "CAPITAL GROWTH MODE : Find Number of Years to a Particular Amount"},
+      {"{Ctrl-F7}", "CAPITAL GROWTH MODE : Find Present Value for a Future Amount"},
+      {"{Alt-F7}", "CAPITAL GROWTH MODE : Find Future Value on Present Deposit"},
+      {"{F8}", "CAPITAL GROWTH MODE : Find Maturity Value for Continuous Deposits"},
+      {"{Ctrl-F8}", "CAPITAL GROWTH MODE : Find Continuous Deposit Amount to Future Value"},
+      {"{F9}", "CAPITAL DEPRICIATION MODE : Find How Much to Withdraw Over Time"},
+      {"{Ctrl-F9}", "CAPITAL DEPRICIATION MODE : Find Principle Needed For Specific Withdrawls"},
+      {"{Alt-F9}", "CAPITAL DEPRICIATION MODE : Find How Long Money Will Last"},
+  };
+  for (const KeyCase& c : cases) {
+    pc::Headless machine;
+    machine.Start(shell::RunQuidqt);
+    machine.Keys("x");
+    machine.Keys(c.key);
+    EXPECT_NE(machine.Row(1).find(c.title), std::string::npos) << c.key << "\n" << machine.Screen();
+    machine.Keys("{Esc}{Alt-Q}");  // ESC at the first prompt: back to the menu bar
+    EXPECT_TRUE(machine.Finished()) << c.key;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "params/change_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/calculators.h"
+#include "pc/headless.h"
+#include "settings/color_scheme.h"
+#include "shell/quidqt.h"
+#include "shell/quidqt_state.h"
+
+namespace {
+
+using Calculator = void (*)(pc::Pc&, shell::QuidqtState&);
+
+const std::string kQuestion = "Change Parameters (Y/N):  ";
+
+std::string Value(const std::string& text) {
+  std::string keys;
+  for (int i = 0; i < 14; ++i) keys += "{Bksp}";
+  return keys + text + "{Enter}";
+}
+
+std::string Values(const std::vector<std::string>& texts) {
+  std::string keys;
+  for (const std::string& text : texts) keys += Value(text);
+  return keys;
+}
+
+const std::vector<std::string> kLoan = {"8000", "10", "60"};
+const std::vector<std::string> kPayoff = {"8000", "60", "169.98", "24"};
+const std::vector<std::string> kDeposits = {"1000", "20", "10", "2", "4"};
+
+struct ChangeLoop : ::testing::Test {
+  pc::Headless machine;
+  shell::QuidqtState state;
+
+  ChangeLoop() { state.colors = settings::DefaultColors(); }
+
+  void Visit(Calculator calculator, const std::vector<std::string>& values) {
+    machine.Start([this, calculator](pc::Pc& pc) {
+      calculator(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(values));
+  }
+};
+
+TEST_F(ChangeLoop, OtherKeysWriteTheQuestionAgainInItsPlace) {
+  Visit(calc::FindLoanPayment, kLoan);
+  machine.Keys("x7 {F1}{Up}{Alt-X}");
+  EXPECT_FALSE(machine.Finished());
+  EXPECT_EQ(machine.Row(7), kQuestion + std::string(80 - kQuestion.size(), ' '));
+  EXPECT_EQ(machine.CursorX(), 27);
+  EXPECT_EQ(machine.CursorY(), 7);
+  EXPECT_EQ(state.history.RowCount, 1);
+}
+
+TEST(ChangeLoopKeys, NoOrEscEndsTheCalculatorAndYesOpensTheList) {
+  struct KeyCase {
+    const char* keys;
+    bool ends;
+  };
+  const KeyCase cases[] = {{"n", true}, {"N", true}, {"{Esc}", true},
+                           {"y", false}, {"Y", false}, {"y{Esc}", true}};
+  for (const KeyCase& c : cases) {
+    pc::Headless machine;
+    shell::QuidqtState state;
+    state.colors = settings::DefaultColors();
+    machine.Start([&](pc::Pc& pc) {
+      calc::FindLoanPayment(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(kLoan));
+    machine.Keys(c.keys);
+    EXPECT_EQ(machine.Finished(), c.ends) << c.keys;
+    if (!c.ends) {
+      EXPECT_EQ(machine.Text(29, 8, 9), "Principle") << c.keys << machine.Screen();
+    }
+  }
+}
+
+struct ListCase {
+  const char* name;
+  Calculator calculator;
+  std::vector<std::string> values;
+  // Each entry's key and the prompt it asks, with the current value offered.
+  std::vector<std::pair<std::string, std::string>> entries;
+};
+
+// Every entry of the twelve lists asks its own input, offering its value; ESC
+// at the prompt abandons the change, so the table keeps its one row.
+TEST(ChangeLists, EachEntryAsksItsInput) {
+  const std::string principal = "What is the principle:  $";
+  const std::string rate = "A.P.R.:  %";
+  const std::string count = "How many payments will be made:  #";
+  const std::string monthly = "Monthly Payment:  $ ";
+  const std::string future = "What will be the investment's future value:  $";
+  const std::string compound = "How many times per year is the interest compounded:   ";
+  const std::string years = "Years to Maturity:  ";
+  const std::string withdrawals = "How many times per year will you withdraw this amount:  ";
+  const std::string time = "Number of years you plan to withdraw money at this rate:  ";
+  const std::string withdrawal = "How much is your withdrawl at each interval:  $ ";
+  const ListCase cases[] = {
+      {"F1", calc::FindLoanPayment, kLoan,
+       {{"p", principal + "8000.00"}, {"i", rate + "10.00"}, {"n", count + "60"}}},
+      {"Ctrl-F1", calc::FindLoanPrincipal, {"169.98", "10", "60"},
+       {{"m", monthly + "169.98"}, {"i", rate + "10.00"}, {"N", count + "60"}}},
+      {"F2", calc::FindLoanPayoff, kPayoff,
+       {{"p", principal + "8000.00"}, {"a", monthly + "169.98"}, {"n", count + "60"},
+        {"#", "# of Payments already made:  24"}}},
+      {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"},
+       {{"p", principal + "8000.00"}, {"i", rate + "10.00"}, {"a", monthly + "169.98"}}},
+      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"},
+       {{"p", principal + "10000.00"}, {"i", rate + "10.00"}, {"f", future + "20000.00"},
+        {"c", compound + "1.00"}}},
+      {"Ctrl-F7", calc::FindPresentValue, {"20000", "10", "7", "4"},
+       {{"y", years + "10.00"}, {"i", rate + "7.00"}, {"f", future + "20000.00"},
+        {"c", compound + "4.00"}}},
+      {"Alt-F7", calc::FindMaturityValue, {"10000", "10", "7", "4"},
+       {{"p", principal + "10000.00"}, {"i", rate + "7.00"}, {"y", years + "10.00"},
+        {"c", compound + "4.00"}}},
+      {"F8", calc::FindDepositMaturityValue, kDeposits,
+       {{"$", "What will be your continuous deposit amount:  $ 1000.00"},
+        {"i", rate + "10.00"},
+        {"y", years + "20.00"},
+        {"d", "How many times per year will you make a deposit:      2.00"},
+        {"c", compound + "4.00"}}},
+      {"Ctrl-F8", calc::FindDepositAmount, {"50000", "20", "10", "2", "4"},
+       {{"f", future + "50000.00"}, {"Y", years + "20.00"}}},
+      {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "4", "20"},
+       {{"p", principal + "100000.00"}, {"i", rate + "6.00"}, {"c", compound + "12.00"},
+        {"w", withdrawals + "4.00"}, {"t", time + "20.00"}}},
+      {"Ctrl-F9", calc::FindPrincipalNeeded, {"700", "12", "6", "4", "20"},
+       {{"v", withdrawal + "700.00"}, {"T", time + "20.00"}, {"c", compound + "4.00"}}},
+      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "1000", "12", "6", "4"},
+       {{"p", principal + "100000.00"}, {"v", withdrawal + "1000.00"}, {"w", withdrawals + "12.00"},
+        {"c", compound + "4.00"}}},
+  };
+  for (const ListCase& c : cases) {
+    pc::Headless machine;
+    shell::QuidqtState state;
+    state.colors = settings::DefaultColors();
+    machine.Start([&](pc::Pc& pc) {
+      c.calculator(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(c.values));
+    for (const auto& [key, prompt] : c.entries) {
+      machine.Keys("y" + key);
+      EXPECT_EQ(machine.Text(1, 1, static_cast<int>(prompt.size())), prompt)
+          << c.name << " " << key << "\n" << machine.Screen();
+      machine.Keys("{Esc}");
+      EXPECT_EQ(state.history.RowCount, 1) << c.name << " " << key;
+    }
+    EXPECT_FALSE(machine.Finished()) << c.name;
+  }
+}
+
+TEST_F(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
+  Visit(calc::FindLoanPayment, kLoan);
+  const std::string row = machine.Row(6);
+  machine.Keys("{Alt-M}");
+  EXPECT_NE(machine.FindRow("ADD-ON INSTALLMENTS"), 0) << machine.Screen();
+  machine.Keys("e");  // switch to E
+  EXPECT_EQ(state.CalcMethod, shell::kMethodE);
+  EXPECT_EQ(machine.Row(6), row) << machine.Screen();
+  EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
+  EXPECT_EQ(machine.Attr(1, 7), state.colors.WorkBack * 16 + state.colors.QuestionText);
+  EXPECT_EQ(machine.CursorY(), 7);
+  EXPECT_EQ(machine.FindRow("ADD-ON INSTALLMENTS"), 0);
+  machine.Keys("yp" + Value("8000"));  // the next row uses the new method
+  EXPECT_EQ(machine.Text(79, 6, 1), "A");
+  EXPECT_EQ(machine.Text(79, 7, 1), "E");
+  EXPECT_EQ(machine.Text(64, 7, 14), "        167.22");
+}
+
+TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInTheLoanAndSingleDepositLoops) {
+  struct AltMCase {
+    const char* name;
+    Calculator calculator;
+    std::vector<std::string> values;
+    bool explains;
+  };
+  const AltMCase cases[] = {
+      {"F1", calc::FindLoanPayment, kLoan, true},
+      {"F2", calc::FindLoanPayoff, kPayoff, true},
+      {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"}, true},
+      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"}, true},
+      {"F8", calc::FindDepositMaturityValue, kDeposits, false},
+      {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "12", "20"}, false},
+  };
+  for (const AltMCase& c : cases) {
+    pc::Headless machine;
+    shell::QuidqtState state;
+    state.colors = settings::DefaultColors();
+    machine.Start([&](pc::Pc& pc) {
+      c.calculator(pc, state);
+      return 0;
+    });
+    machine.Keys(Values(c.values));
+    const int question_row = machine.FindRow(kQuestion);
+    machine.Keys("{Alt-M}");
+    EXPECT_EQ(machine.FindRow("ADD-ON INSTALLMENTS") != 0, c.explains) << c.name;
+    if (c.explains) machine.Keys("{Esc}");
+    EXPECT_EQ(machine.FindRow(kQuestion), question_row) << c.name << "\n" << machine.Screen();
+    EXPECT_EQ(state.CalcMethod, shell::kMethodA) << c.name;
+    EXPECT_FALSE(machine.Finished()) << c.name;
+  }
+}
+
+TEST_F(ChangeLoop, FewerPaymentsThanAreMadeAskThePaymentsMadeAgain) {
+  Visit(calc::FindLoanPayoff, kPayoff);
+  machine.Keys("yn" + Value("12"));
+  EXPECT_EQ(machine.Text(1, 2, 31), "# of Payments already made:  24") << machine.Screen();
+  EXPECT_EQ(state.history.RowCount, 1);
+  machine.Keys(Value("12"));
+  ASSERT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(state.history.Row(2).PaymentCount, 12);
+  EXPECT_EQ(machine.Text(64, 7, 14), "          0.00") << machine.Screen();
+}
+
+TEST_F(ChangeLoop, EscAtThePaymentsMadeAgainAbandonsTheWholeChange) {
+  Visit(calc::FindLoanPayoff, kPayoff);
+  machine.Keys("yn" + Value("12") + "{Esc}");
+  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(machine.Text(64, 6, 14), "      5,362.32") << machine.Screen();
+  machine.Keys("yn");
+  EXPECT_EQ(machine.Text(1, 1, 36), "How many payments will be made:  #60");
+}
+
+TEST(ChangeLoopKeys, F5RunsTheMenuBarAtOnceAndItsKeyIsDispatchedAfterwards) {
+  pc::Headless machine;
+  machine.Start(shell::RunQuidqt);
+  machine.Keys("x{F1}" + Values(kLoan));
+  ASSERT_NE(machine.FindRow(kQuestion), 0) << machine.Screen();
+  machine.Keys("{F5}");
+  EXPECT_NE(machine.Row(1).find("Amortization"), std::string::npos) << machine.Screen();
+  EXPECT_EQ(machine.FindRow(kQuestion), 0);
+  machine.Keys("{F7}");  // the bar hands F7 on: the F1 calculator has ended
+  EXPECT_NE(machine.Row(1).find("CAPITAL GROWTH MODE"), std::string::npos) << machine.Screen();
+  machine.Keys("{Esc}{Alt-Q}");
+  EXPECT_TRUE(machine.Finished());
+}
+
+}  // namespace
