@@ -14,13 +14,18 @@ using output::HistoryRow;
 
 constexpr double kLongestTerm = std::numeric_limits<std::int32_t>::max();
 
+// The two message rows at the top, black; the question then goes on row 3.
+void ClearMessageRows(pc::Crt& crt) {
+  crt.Window(1, 1, 80, 2);
+  crt.SetTextAttr(0);
+  crt.ClrScr();
+}
+
 // The payment never repays the loan: the message blinks for a moment, then
 // stays with the least payment that would.
 void ShowInfiniteDiversion(pc::Pc& pc, double minimum_payment) {
   pc::Crt& crt = pc.crt;
-  crt.Window(1, 1, 80, 2);
-  crt.SetTextAttr(0);
-  crt.ClrScr();
+  ClearMessageRows(crt);
   crt.TextColor(140);
   crt.Write("Infinite Diversion...");
   pc.timer.Delay(1200);
@@ -34,11 +39,8 @@ void ShowInfiniteDiversion(pc::Pc& pc, double minimum_payment) {
 }
 
 // A term beyond the 32-bit count of payments: told in full instead of a row.
-void ShowTermTooLong(pc::Pc& pc, double months) {
-  pc::Crt& crt = pc.crt;
-  crt.Window(1, 1, 80, 2);
-  crt.SetTextAttr(0);
-  crt.ClrScr();
+void ShowTermTooLong(pc::Crt& crt, double months) {
+  ClearMessageRows(crt);
   crt.TextColor(12);
   crt.WriteLn("Term exceeds 2147483647 payments...");
   crt.Write("Payments needed:  " + output::FixedText(months, 0, 0));
@@ -84,7 +86,7 @@ std::optional<HistoryRow> CalculateTermOfLoan(pc::Pc& pc, const CalcInputs& in,
     return std::nullopt;
   }
   if (found.months > kLongestTerm) {
-    ShowTermTooLong(pc, found.months);
+    ShowTermTooLong(pc.crt, found.months);
     return std::nullopt;
   }
   return HistoryRow{.Principal = in.Principal,

@@ -5,47 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "calculator_run.h"
 #include "pc/headless.h"
-#include "settings/color_scheme.h"
 #include "shell/quidqt.h"
-#include "shell/quidqt_state.h"
 
 namespace {
 
-using Calculator = void (*)(pc::Pc&, shell::QuidqtState&);
+using calc_test::Calculator;
+using calc_test::CalculatorRun;
+using calc_test::kQuestion;
+using calc_test::Value;
+using calc_test::Values;
 
-const std::string kQuestion = "Change Parameters (Y/N):  ";
-
-// A typed value: the offered text rubbed out, the value, Enter.
-std::string Value(const std::string& text) {
-  std::string keys;
-  for (int i = 0; i < 14; ++i) keys += "{Bksp}";
-  return keys + text + "{Enter}";
-}
-
-std::string Values(const std::vector<std::string>& texts) {
-  std::string keys;
-  for (const std::string& text : texts) keys += Value(text);
-  return keys;
-}
-
-struct CalculatorVisit : ::testing::Test {
-  pc::Headless machine;
-  shell::QuidqtState state;
-
-  CalculatorVisit() { state.colors = settings::DefaultColors(); }
-
-  void Start(Calculator calculator) {
-    machine.Start([this, calculator](pc::Pc& pc) {
-      calculator(pc, state);
-      return 0;
-    });
-  }
-  std::uint8_t Colour(std::uint8_t text) const { return state.colors.WorkBack * 16 + text; }
-};
-
-TEST_F(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
-  Start(calc::FindLoanPayment);
+TEST(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
+  CalculatorRun run(calc::FindLoanPayment);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   EXPECT_NE(machine.Row(1).find("AMORTIZATION MODE : Find Monthly Payment Amount"), std::string::npos)
       << machine.Screen();
   EXPECT_NE(machine.Row(18).find("AMORTIZATION is the process"), std::string::npos);
@@ -63,17 +38,19 @@ TEST_F(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
   EXPECT_EQ(machine.Text(24, 6, 14), "      2,198.58");
   EXPECT_EQ(machine.Text(63, 6, 15), "$        169.98");
   EXPECT_EQ(machine.Text(79, 6, 1), "A");
-  EXPECT_EQ(machine.Attr(2, 6), Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.colors.TableOddText));
   EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
-  EXPECT_EQ(machine.Attr(1, 7), Colour(state.colors.QuestionText));
+  EXPECT_EQ(machine.Attr(1, 7), run.Colour(state.colors.QuestionText));
   EXPECT_EQ(machine.CursorX(), 27);
   EXPECT_EQ(machine.CursorY(), 7);
   EXPECT_EQ(state.history.RowCount, 1);
   EXPECT_NE(machine.Row(22).find("F5:  RETURN"), std::string::npos);  // the footer stays
 }
 
-TEST_F(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
-  Start(calc::FindLoanPayment);
+TEST(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
+  CalculatorRun run(calc::FindLoanPayment);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys(Values({"8000", "10", "60"}));
   machine.Keys("y");
   EXPECT_EQ(machine.Text(29, 9, 13), "Interest Rate") << machine.Screen();
@@ -84,7 +61,7 @@ TEST_F(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
   EXPECT_EQ(machine.Text(64, 6, 14), "        169.98") << machine.Screen();
   EXPECT_EQ(machine.Text(64, 7, 14), "        177.96");
   EXPECT_EQ(machine.Text(38, 7, 9), "    12.00");
-  EXPECT_EQ(machine.Attr(2, 7), Colour(state.colors.TableEvenText));
+  EXPECT_EQ(machine.Attr(2, 7), run.Colour(state.colors.TableEvenText));
   EXPECT_EQ(machine.Text(1, 8, 26), kQuestion);
 
   machine.Keys("yi5{Esc}");  // abandoned: the rate stays 12
@@ -98,8 +75,10 @@ TEST_F(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
   EXPECT_TRUE(machine.Finished());
 }
 
-TEST_F(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
-  Start(calc::FindLoanPayment);
+TEST(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
+  CalculatorRun run(calc::FindLoanPayment);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys(Values({"8000", "10", "60"}) + "yr");
   EXPECT_EQ(state.CalcMethod, shell::kMethodE);
   EXPECT_EQ(machine.Text(64, 7, 14), "        167.22") << machine.Screen();
@@ -113,8 +92,10 @@ TEST_F(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
   EXPECT_EQ(state.history.RowCount, 3);
 }
 
-TEST_F(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
-  Start(calc::FindLoanPayment);
+TEST(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
+  CalculatorRun run(calc::FindLoanPayment);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys(Values({"1000", "10", "12"}));
   for (int thousands = 2; thousands <= 13; ++thousands) {
     machine.Keys("yp" + Value(std::to_string(thousands) + "000"));
@@ -122,28 +103,30 @@ TEST_F(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
   EXPECT_EQ(state.history.RowCount, 12);
   EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
   EXPECT_EQ(machine.Text(1, 17, 15), "$     13,000.00");
-  EXPECT_EQ(machine.Attr(2, 6), Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.colors.TableOddText));
   EXPECT_EQ(machine.Text(1, 18, 26), kQuestion);
   machine.Keys("yi{Esc}");  // with 12 rows an abandoned change replaces row 12
   EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
   EXPECT_EQ(machine.Text(1, 17, 15), "$     13,000.00");
 }
 
-TEST_F(CalculatorVisit, EnteringAgainStartsWithAnEmptyTable) {
-  machine.Start([this](pc::Pc& pc) {
+TEST(CalculatorVisit, EnteringAgainStartsWithAnEmptyTable) {
+  CalculatorRun run([](pc::Pc& pc, shell::QuidqtState& state) {
     calc::FindLoanPayment(pc, state);
     calc::FindLoanPayment(pc, state);
-    return 0;
   });
+  pc::Headless& machine = run.machine;
   machine.Keys(Values({"8000", "10", "60"}) + "ypp" + Value("9000") + "n");
   machine.Keys(Values({"7000", "10", "60"}));
-  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(run.state.history.RowCount, 1);
   EXPECT_EQ(machine.Text(1, 6, 15), "$      7,000.00") << machine.Screen();
   EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
 }
 
-TEST_F(CalculatorVisit, EscAtAFirstPromptLeavesAtOnce) {
-  Start(calc::FindYearsToMaturity);
+TEST(CalculatorVisit, EscAtAFirstPromptLeavesAtOnce) {
+  CalculatorRun run(calc::FindYearsToMaturity);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys(Value("10000") + "{Esc}");
   EXPECT_TRUE(machine.Finished());
   EXPECT_EQ(state.history.RowCount, 0);
@@ -184,14 +167,9 @@ TEST(Calculators, WorkedExamplesToTheCent) {
        "     8.33     100", 8},
   };
   for (const WorkedCase& c : cases) {
-    pc::Headless machine;
-    shell::QuidqtState state;
-    state.colors = settings::DefaultColors();
-    machine.Start([&](pc::Pc& pc) {
-      c.calculator(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(c.values));
+    CalculatorRun run(c.calculator, c.values);
+    pc::Headless& machine = run.machine;
+    shell::QuidqtState& state = run.state;
     EXPECT_EQ(machine.Text(c.column, 6, static_cast<int>(c.shown.size())), c.shown)
         << c.name << "\n" << machine.Screen();
     EXPECT_EQ(machine.Text(1, c.question_row, 26), kQuestion) << c.name;
@@ -227,14 +205,8 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
        work_red},
   };
   for (const SpecialCase& c : cases) {
-    pc::Headless machine;
-    shell::QuidqtState state;
-    state.colors = colors;
-    machine.Start([&](pc::Pc& pc) {
-      c.calculator(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(c.values));
+    CalculatorRun run(c.calculator, c.values);
+    pc::Headless& machine = run.machine;
     int row = 1;
     for (const std::string& line : c.lines) {
       EXPECT_EQ(machine.Row(row), line + std::string(80 - line.size(), ' '))
@@ -245,15 +217,17 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
       EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;
     }
     EXPECT_EQ(machine.Text(1, row, 26), kQuestion) << c.name;
-    EXPECT_EQ(state.history.RowCount, 0) << c.name;
+    EXPECT_EQ(run.state.history.RowCount, 0) << c.name;
     // The visit goes on: a change that cures it gives the first row.
     machine.Keys("n");
     EXPECT_TRUE(machine.Finished()) << c.name;
   }
 }
 
-TEST_F(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
-  Start(calc::FindTermOfLoan);
+TEST(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
+  CalculatorRun run(calc::FindTermOfLoan);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys(Values({"10000", "100"}));
   const std::uint64_t before = machine.Clock();
   machine.Keys(Value("12"));

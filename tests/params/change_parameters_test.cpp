@@ -6,51 +6,28 @@
 #include <utility>
 #include <vector>
 
+#include "../calc/calculator_run.h"
 #include "calc/calculators.h"
 #include "pc/headless.h"
-#include "settings/color_scheme.h"
 #include "shell/quidqt.h"
 #include "shell/quidqt_state.h"
 
 namespace {
 
-using Calculator = void (*)(pc::Pc&, shell::QuidqtState&);
-
-const std::string kQuestion = "Change Parameters (Y/N):  ";
-
-std::string Value(const std::string& text) {
-  std::string keys;
-  for (int i = 0; i < 14; ++i) keys += "{Bksp}";
-  return keys + text + "{Enter}";
-}
-
-std::string Values(const std::vector<std::string>& texts) {
-  std::string keys;
-  for (const std::string& text : texts) keys += Value(text);
-  return keys;
-}
+using calc_test::Calculator;
+using calc_test::CalculatorRun;
+using calc_test::kQuestion;
+using calc_test::Value;
+using calc_test::Values;
 
 const std::vector<std::string> kLoan = {"8000", "10", "60"};
 const std::vector<std::string> kPayoff = {"8000", "60", "169.98", "24"};
 const std::vector<std::string> kDeposits = {"1000", "20", "10", "2", "4"};
 
-struct ChangeLoop : ::testing::Test {
-  pc::Headless machine;
-  shell::QuidqtState state;
-
-  ChangeLoop() { state.colors = settings::DefaultColors(); }
-
-  void Visit(Calculator calculator, const std::vector<std::string>& values) {
-    machine.Start([this, calculator](pc::Pc& pc) {
-      calculator(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(values));
-  }
-};
-
-TEST_F(ChangeLoop, OtherKeysWriteTheQuestionAgainInItsPlace) {
-  Visit(calc::FindLoanPayment, kLoan);
+TEST(ChangeLoop, OtherKeysWriteTheQuestionAgainInItsPlace) {
+  CalculatorRun run(calc::FindLoanPayment, kLoan);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys("x7 {F1}{Up}{Alt-X}");
   EXPECT_FALSE(machine.Finished());
   EXPECT_EQ(machine.Row(7), kQuestion + std::string(80 - kQuestion.size(), ' '));
@@ -67,14 +44,8 @@ TEST(ChangeLoopKeys, NoOrEscEndsTheCalculatorAndYesOpensTheList) {
   const KeyCase cases[] = {{"n", true}, {"N", true}, {"{Esc}", true},
                            {"y", false}, {"Y", false}, {"y{Esc}", true}};
   for (const KeyCase& c : cases) {
-    pc::Headless machine;
-    shell::QuidqtState state;
-    state.colors = settings::DefaultColors();
-    machine.Start([&](pc::Pc& pc) {
-      calc::FindLoanPayment(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(kLoan));
+    CalculatorRun run(calc::FindLoanPayment, kLoan);
+    pc::Headless& machine = run.machine;
     machine.Keys(c.keys);
     EXPECT_EQ(machine.Finished(), c.ends) << c.keys;
     if (!c.ends) {
@@ -141,14 +112,9 @@ TEST(ChangeLists, EachEntryAsksItsInput) {
         {"c", compound + "4.00"}}},
   };
   for (const ListCase& c : cases) {
-    pc::Headless machine;
-    shell::QuidqtState state;
-    state.colors = settings::DefaultColors();
-    machine.Start([&](pc::Pc& pc) {
-      c.calculator(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(c.values));
+    CalculatorRun run(c.calculator, c.values);
+    pc::Headless& machine = run.machine;
+    shell::QuidqtState& state = run.state;
     for (const auto& [key, prompt] : c.entries) {
       machine.Keys("y" + key);
       EXPECT_EQ(machine.Text(1, 1, static_cast<int>(prompt.size())), prompt)
@@ -160,8 +126,10 @@ TEST(ChangeLists, EachEntryAsksItsInput) {
   }
 }
 
-TEST_F(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
-  Visit(calc::FindLoanPayment, kLoan);
+TEST(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
+  CalculatorRun run(calc::FindLoanPayment, kLoan);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   const std::string row = machine.Row(6);
   machine.Keys("{Alt-M}");
   EXPECT_NE(machine.FindRow("ADD-ON INSTALLMENTS"), 0) << machine.Screen();
@@ -194,14 +162,9 @@ TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInTheLoanAndSingleDepositLoops) 
       {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "12", "20"}, false},
   };
   for (const AltMCase& c : cases) {
-    pc::Headless machine;
-    shell::QuidqtState state;
-    state.colors = settings::DefaultColors();
-    machine.Start([&](pc::Pc& pc) {
-      c.calculator(pc, state);
-      return 0;
-    });
-    machine.Keys(Values(c.values));
+    CalculatorRun run(c.calculator, c.values);
+    pc::Headless& machine = run.machine;
+    shell::QuidqtState& state = run.state;
     const int question_row = machine.FindRow(kQuestion);
     machine.Keys("{Alt-M}");
     EXPECT_EQ(machine.FindRow("ADD-ON INSTALLMENTS") != 0, c.explains) << c.name;
@@ -212,8 +175,10 @@ TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInTheLoanAndSingleDepositLoops) 
   }
 }
 
-TEST_F(ChangeLoop, FewerPaymentsThanAreMadeAskThePaymentsMadeAgain) {
-  Visit(calc::FindLoanPayoff, kPayoff);
+TEST(ChangeLoop, FewerPaymentsThanAreMadeAskThePaymentsMadeAgain) {
+  CalculatorRun run(calc::FindLoanPayoff, kPayoff);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys("yn" + Value("12"));
   EXPECT_EQ(machine.Text(1, 2, 31), "# of Payments already made:  24") << machine.Screen();
   EXPECT_EQ(state.history.RowCount, 1);
@@ -223,8 +188,10 @@ TEST_F(ChangeLoop, FewerPaymentsThanAreMadeAskThePaymentsMadeAgain) {
   EXPECT_EQ(machine.Text(64, 7, 14), "          0.00") << machine.Screen();
 }
 
-TEST_F(ChangeLoop, EscAtThePaymentsMadeAgainAbandonsTheWholeChange) {
-  Visit(calc::FindLoanPayoff, kPayoff);
+TEST(ChangeLoop, EscAtThePaymentsMadeAgainAbandonsTheWholeChange) {
+  CalculatorRun run(calc::FindLoanPayoff, kPayoff);
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
   machine.Keys("yn" + Value("12") + "{Esc}");
   EXPECT_EQ(state.history.RowCount, 1);
   EXPECT_EQ(machine.Text(64, 6, 14), "      5,362.32") << machine.Screen();
