@@ -5,7 +5,6 @@
 #include <string>
 
 #include "pc/headless.h"
-#include "pc/scan_codes.h"
 #include "shell/quidqt.h"
 #include "shell/quidqt_state.h"
 
@@ -104,33 +103,30 @@ TEST_F(LoanMethodsTest, OtherKeysAndExtendedKeysAreIgnored) {
   EXPECT_EQ(method, shell::kMethodE);
 }
 
-TEST(LoanMethodsFromTheMainLoop, AltMSwitchesTheRunsMethod) {
-  pc::Headless machine;
-  shell::QuidqtState state;
-  state.colors = settings::DefaultColors();
-  machine.Start([&](pc::Pc& pc) {
-    shell::Dispatch(pc, state, ::pc::scan::AltM);
-    shell::Dispatch(pc, state, ::pc::scan::AltM);
-    return 0;
-  });
-  machine.Keys("e");
-  EXPECT_EQ(state.CalcMethod, shell::kMethodE);
-  machine.Keys("{Esc}");
-  ASSERT_TRUE(machine.Finished());
-  EXPECT_EQ(state.CalcMethod, shell::kMethodE);
-}
-
-TEST(LoanMethodsFromTheMainLoop, WholeRunOpensTheExplanationAndGoesBack) {
+// The explanation's worked comparison is what F1 computes by each method.
+TEST(LoanMethodsFromTheMainLoop, TheNextLoanCalculationUsesTheChosenMethod) {
   pc::Headless machine;
   machine.Start(shell::RunQuidqt);
   machine.Keys("x");
+  const std::string clear = "{End}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}";
+  const std::string loan = "{F1}" + clear + "8000{Enter}" + clear + "10{Enter}" + clear + "60{Enter}";
+  const std::string by_a = "$      2,198.58    10.00%          60   $        169.98 A";
+  const std::string by_e = "$      2,033.33    10.00%          60   $        167.22 E";
+
+  machine.Keys(loan);  // A at start
+  EXPECT_NE(machine.FindRow(by_a), 0) << machine.Screen();
+  // Alt-M at the change-parameter question: the explanation, then the question again.
   machine.Keys("{Alt-M}");
-  EXPECT_EQ(machine.Text(9, 24, 45), "Do you wish to change modes (Add-On/Equal):  ")
-      << machine.Screen();
-  EXPECT_NE(machine.FindRow("ADD-ON INSTALLMENTS"), 0);
-  machine.Keys("{F10}E");
-  EXPECT_FALSE(machine.Finished());
-  machine.Keys("{Alt-Q}");
+  EXPECT_NE(machine.FindRow("Do you wish to change modes (Add-On/Equal):"), 0) << machine.Screen();
+  machine.Keys("e");
+  EXPECT_NE(machine.FindRow("Change Parameters (Y/N):"), 0) << machine.Screen();
+  machine.Keys("n");
+  machine.Keys(loan);
+  EXPECT_NE(machine.FindRow(by_e), 0) << machine.Screen();
+  machine.Keys("n{Alt-M}a");
+  machine.Keys(loan);
+  EXPECT_NE(machine.FindRow(by_a), 0) << machine.Screen();
+  machine.Keys("n{Alt-Q}");
   EXPECT_TRUE(machine.Finished());
 }
 
