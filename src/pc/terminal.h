@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "pc/host.h"
+
+namespace pc {
+
+// The host terminal as the PC's screen and keyboard: the video memory drawn
+// with ncursesw (CP437 glyphs in Unicode, the VGA colours, the BIOS cursor),
+// the keys read as raw bytes and decoded by KeyDecoder.
+//
+// The terminal is given back as it was found when the object goes, and also
+// when the process dies of SIGINT, SIGTERM, SIGHUP, SIGQUIT, a fatal signal or
+// an uncaught exception. SIGTSTP gives it back until SIGCONT; a terminal
+// smaller than 80 x 25 shows a notice until it is made larger again.
+// One Terminal exists at a time in a process.
+class Terminal final : public Host {
+ public:
+  // Set while a child program has the terminal: a Terminal opened under it
+  // draws over its parent's screen and leaves it in place at exit.
+  static constexpr const char* kSharedScreenVariable = "QUIDQT_SHARED_SCREEN";
+
+  // Takes the terminal (alternate screen, raw keys). On failure (not a
+  // terminal, unknown TERM) returns nullptr with a one-line reason in *error.
+  static std::unique_ptr<Terminal> Open(std::string* error);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  std::optional<BiosKey> NextKey(bool wait) override;
+  void Present(const VideoMemory& video) override;
+  void Sleep(std::uint32_t milliseconds) override;
+  std::uint64_t Ticks() const override;
+  DateTime Now() const override;
+  void Bell() override;
+
+  // The child gets the terminal's own modes; the alternate screen stays, so
+  // the shell's screen never shows. Resume takes raw keys again and redraws.
+  void SuspendForChild() override;
+  void ResumeAfterChild() override;
+
+ private:
+  class Impl;
+  explicit Terminal(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pc
