@@ -500,10 +500,7 @@ void Terminal::Impl::Sleep(std::uint32_t milliseconds) {
   }
 }
 
-void Terminal::Impl::Bell() {
-  beep();
-  fflush(stdout);
-}
+void Terminal::Impl::Bell() { beep(); }
 
 // ---------------------------------------------------------------------------
 // Signals
