@@ -236,6 +236,10 @@ class Terminal::Impl {
   void UpdateRestoreBytes();
 
   // Signals noted by the handlers: resize, stop, continue.
+  struct Notes {
+    bool resize = false, stop = false, resume = false;
+  };
+  Notes ReadNotes();
   void HandleSignals();
   void Stop();
   void GiveBack();
@@ -505,20 +509,28 @@ void Terminal::Impl::Bell() { beep(); }
 // ---------------------------------------------------------------------------
 // Signals
 
-void Terminal::Impl::HandleSignals() {
-  bool resize = false, stop = false, resume = false;
-  char notes[64];
-  for (ssize_t n; (n = read(wake_read_, notes, sizeof notes)) > 0;) {
+Terminal::Impl::Notes Terminal::Impl::ReadNotes() {
+  Notes notes;
+  char bytes[64];
+  for (ssize_t n; (n = read(wake_read_, bytes, sizeof bytes)) > 0;) {
     for (ssize_t i = 0; i < n; ++i) {
-      resize |= notes[i] == 'W';
-      stop |= notes[i] == 'S';
-      resume |= notes[i] == 'C';
+      notes.resize |= bytes[i] == 'W';
+      notes.stop |= bytes[i] == 'S';
+      notes.resume |= bytes[i] == 'C';
     }
   }
+  return notes;
+}
+
+void Terminal::Impl::HandleSignals() {
+  const Notes notes = ReadNotes();
   if (child_running_) return;  // ResumeAfterChild redraws
-  if (stop) Stop();
-  if (stop || resume) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  if (stop || resume || resize) Resize();
+  if (notes.stop) {
+    Stop();
+    ReadNotes();  // the SIGCONT that ended the stop, and any resize meanwhile
+  }
+  if (notes.stop || notes.resume) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  if (notes.stop || notes.resume || notes.resize) Resize();
 }
 
 // The terminal as it was found; under a parent the screen stays for the
@@ -602,15 +614,13 @@ void Terminal::Impl::ShowNotice() {
 // Screen
 
 void Terminal::Impl::Present(const VideoMemory& video) {
-  {
-    pollfd fd{wake_read_, POLLIN, 0};
-    if (poll(&fd, 1, 0) > 0) HandleSignals();
-  }
   std::memcpy(latest_.data(), video.Bytes(), kScreenBytes);
   latest_x_ = video.CursorX();
   latest_y_ = video.CursorY();
   latest_mode_ = video.Mode();
   have_latest_ = true;
+  pollfd fd{wake_read_, POLLIN, 0};
+  if (poll(&fd, 1, 0) > 0) HandleSignals();
   if (fits_ && !child_running_) Draw();
 }
 
