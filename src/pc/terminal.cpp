@@ -262,7 +262,6 @@ class Terminal::Impl {
   int wake_read_;
   int wake_write_;
   std::vector<char> alt_stack_;
-  bool handlers_installed_ = false;
   std::array<struct sigaction, 12> previous_actions_{};
 
   KeyDecoder decoder_;
@@ -393,7 +392,6 @@ void Terminal::Impl::InstallHandlers() {
   for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK);
   for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART);
   g_shared.previous_terminate = std::set_terminate(OnTerminate);
-  handlers_installed_ = true;
 }
 
 void Terminal::Impl::RemoveHandlers() {
@@ -430,7 +428,7 @@ Terminal::Impl::~Impl() {
     SignalBlock block;
     g_shared.taken = 0;
     GiveBack();
-    if (handlers_installed_) RemoveHandlers();
+    RemoveHandlers();
     g_shared.wake_fd = -1;
   }
   delscreen(screen_);

@@ -36,8 +36,9 @@ class Terminal final : public Host {
   DateTime Now() const override;
   void Bell() override;
 
-  // The child gets the terminal's own modes; the alternate screen stays, so
-  // the shell's screen never shows. Resume takes raw keys again and redraws.
+  // Called before a child program starts and after it has ended. The child
+  // gets the terminal's own modes and the alternate screen stays, so the
+  // shell's screen never shows; Resume takes raw keys again and redraws.
   void SuspendForChild() override;
   void ResumeAfterChild() override;
 
