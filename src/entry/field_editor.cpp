@@ -101,7 +101,8 @@ void FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors, std::string& t
         // At the end of a full text a new character would fall out at once:
         // it is not taken, and the cursor stays on the field.
         if (IsFieldCharacter(ch) && index < kFieldLength) {
-          text.insert(static_cast<std::size_t>(index), 1, static_cast<char>(ch));
+          const auto at = static_cast<std::size_t>(index);
+          text = text.substr(0, at) + static_cast<char>(ch) + text.substr(at);
           ++index;
           if (length() > kFieldLength) text.resize(kFieldLength);
           crt.GotoXY(start_x, start_y);

@@ -14,9 +14,10 @@ constexpr int kExactDigits = 80;
 // digits after the point.
 std::string Expansion(double magnitude, int precision) {
   const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
+  if (size <= 0) return "0";
   std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
-  text.resize(static_cast<std::size_t>(size));
+  const int written = std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
+  text.resize(static_cast<std::size_t>(written == size ? size : 0));
   return text;
 }
 
