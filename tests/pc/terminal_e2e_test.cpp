@@ -1,0 +1,143 @@
+// The real quidqt in a tmux pane of 80 x 25: the screen shows, keys decode,
+// and the terminal is given back as it was found.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) {
+  std::string quoted = "'";
+  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Polls up to 5 s.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+const char* const kTitleLine = "│            QUIDQUOTIENT            │";
+
+// A tmux server of the test's own that runs a shell script in one pane. The
+// script gets the run's directory as $1 and the program as $2.
+class TerminalRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    const std::string name = "quidqt-e2e-" + std::to_string(getpid());
+    socket_ = name;
+    dir_ = fs::temp_directory_path() / name;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  void TearDown() override {
+    if (socket_.empty()) return;
+    Tmux("kill-server");
+    fs::remove_all(dir_);
+  }
+
+  // The script's last step writes the exit code to rc; the pane then stays.
+  void Start(const std::string& script) {
+    std::ofstream(dir_ / "run.sh") << script << "\nexec sleep 60\n";
+    Tmux("-f /dev/null new-session -d -x 80 -y 25 " +
+         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " +
+               Quote(QUIDQT_BINARY)));
+  }
+
+  std::string Tmux(const std::string& arguments) {
+    return Output("tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
+  }
+  std::string Screen() { return Tmux("capture-pane -p"); }
+  bool ScreenShows(const std::string& text) {
+    return Eventually([&] { return Screen().find(text) != std::string::npos; });
+  }
+  bool ScreenLoses(const std::string& text) {
+    return Eventually([&] { return Screen().find(text) == std::string::npos; });
+  }
+  bool Exists(const std::string& file) {
+    return Eventually([&] { return fs::exists(dir_ / file); });
+  }
+  std::string File(const std::string& name) { return ReadFile(dir_ / name); }
+
+  std::string socket_;
+  fs::path dir_;
+};
+
+// Records the terminal's modes before and after the program and its exit code.
+const char* const kRecordedRun = R"(stty -g > "$1/before"
+PROGRAM
+code=$?
+stty -g > "$1/after"
+echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
+
+std::string RecordedRun(const std::string& program) {
+  std::string script = kRecordedRun;
+  script.replace(script.find("PROGRAM"), 7, program);
+  return script;
+}
+
+TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {
+  Start(RecordedRun(R"("$2")"));
+  ASSERT_TRUE(ScreenShows(kTitleLine)) << Screen();
+  ASSERT_TRUE(ScreenShows("DISCLAIMER:  The calculations done by QUIDQUOTIENT")) << Screen();
+
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenLoses("DISCLAIMER")) << Screen();
+
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+  EXPECT_EQ(File("after"), File("before"));
+  EXPECT_EQ(Screen().find("QUIDQUOTIENT"), std::string::npos) << "still in the alternate screen";
+}
+
+TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
+  Start(RecordedRun(R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  ASSERT_TRUE(Exists("pid"));
+
+  ASSERT_EQ(kill(std::stoi(File("pid")), SIGTERM), 0);
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "143\n");  // 128 + SIGTERM: the signal's own ending
+  EXPECT_EQ(File("after"), File("before"));
+  EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
+}
+
+}  // namespace
