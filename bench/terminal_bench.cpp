@@ -156,6 +156,40 @@ void BM_KeystrokeAtDisclaimer(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAtDisclaimer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Typing a number into the first prompt of the F1 calculator: bytes sent for
+// each digit typed.
+void BM_KeystrokeTypingANumber(benchmark::State& state) {
+  constexpr std::string_view kDigits = "12345678";
+  double bytes = 0, keys = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PtyRun run;
+    if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
+      state.SkipWithError("quidqt did not show the disclaimer");
+      return;
+    }
+    run.Send("x");
+    run.ReadUntilQuiet(100ms);
+    run.Send("\x1bOP");  // F1
+    if (!run.ReadUntil("What is the principle")) {
+      state.SkipWithError("the F1 calculator did not ask for the principal");
+      return;
+    }
+    run.Send("\x7f\x7f\x7f\x7f");  // the offered 0.00 erased
+    run.ReadUntilQuiet(100ms);
+    run.Forget();
+    state.ResumeTiming();
+    for (const char digit : kDigits) {
+      run.Send(std::string_view(&digit, 1));
+      run.ReadUntilQuiet(30ms);
+    }
+    bytes += static_cast<double>(run.Bytes());
+    keys += static_cast<double>(kDigits.size());
+  }
+  state.counters["bytes_per_digit"] = bytes / keys;
+}
+BENCHMARK(BM_KeystrokeTypingANumber)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Waiting for a key should cost nothing: no CPU, no wake-ups.
 void BM_IdleWaitingForKey(benchmark::State& state) {
   const char* setting = std::getenv("QUIDQT_BENCH_IDLE_MS");
