@@ -140,4 +140,61 @@ TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
   EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
 }
 
+// Past the disclaimer, at the menu bar.
+class AtTheMenuBar : public TerminalRun {
+ protected:
+  void SetUp() override {
+    TerminalRun::SetUp();
+    if (IsSkipped()) return;
+    Start(RecordedRun(R"("$2")"));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+};
+
+TEST_F(AtTheMenuBar, EveryCalculatorOpensByItsKey) {
+  struct Case {
+    const char* keys;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"F1", "Find Monthly Payment Amount"},
+      {"C-F1", "Find Amount of Principle"},
+      {"F2", "Find Amount of Pay Off at This Time"},
+      {"M-F1", "Find Term (Length) of Loan"},
+      {"F7", "Find Number of Years to a Particular Amount"},
+      {"C-F7", "Find Present Value for a Future Amount"},
+      {"M-F7", "Find Future Value on Present Deposit"},
+      {"F8", "Find Maturity Value for Continuous Deposits"},
+      {"C-F8", "Find Continuous Deposit Amount to Future Value"},
+      {"F9", "Find How Much to Withdraw Over Time"},
+      {"C-F9", "Find Principle Needed For Specific Withdrawls"},
+      {"M-F9", "Find How Long Money Will Last"},
+      {"M-a Down Enter", "Find Term (Length) of Loan"},
+      {"M-g Down Down Down Enter", "Find Maturity Value for Continuous Deposits"},
+  };
+  for (const Case& c : cases) {
+    Tmux(std::string("send-keys ") + c.keys);
+    EXPECT_TRUE(ScreenShows(c.title)) << c.keys << "\n" << Screen();
+    Tmux("send-keys Escape");  // ESC at the first prompt: back to the bar
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << c.keys << "\n" << Screen();
+  }
+}
+
+TEST_F(AtTheMenuBar, ALoanPaymentTypedWithCommasAndTheRateConverter) {
+  Tmux("send-keys F1 BSpace BSpace BSpace BSpace 8,000");
+  EXPECT_TRUE(ScreenShows("What is the principle:  $8,000")) << Screen();
+  Tmux("send-keys Enter BSpace BSpace BSpace BSpace 10 Enter BSpace 60 Enter");
+  EXPECT_TRUE(ScreenShows("$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A"))
+      << Screen();
+  Tmux("send-keys n M-i");
+  EXPECT_TRUE(ScreenShows("CONVERT BETWEEN SIMPLE AND COMPOUND ANNUAL INTEREST RATES")) << Screen();
+  Tmux("send-keys BSpace BSpace BSpace BSpace 7 Enter BSpace BSpace BSpace BSpace 4 Enter c");
+  EXPECT_TRUE(ScreenShows("Compound Rate is:  7.19%")) << Screen();
+  Tmux("send-keys x M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+}
+
 }  // namespace
