@@ -1,5 +1,6 @@
 #include "calc/rate_converter.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,10 @@ constexpr const char* kBottomLine =
 
 enum class Wanted { None, Simple, Compound };
 
+// The result row of the box takes 30 characters: a 31st would wrap and push
+// the row out of the two-row box.
+constexpr std::size_t kResultWidth = 30;
+
 void ShowExplanation(pc::Crt& crt) {
   crt.Window(1, 1, 80, 25);
   crt.SetTextAttr(kScreenAttr);
@@ -75,6 +80,16 @@ Wanted AskWhichRate(pc::Pc& pc) {
   }
 }
 
+// The label, the rate with two decimals and "%". A rate too large for the row
+// (a tiny compounding frequency can give one) fills its room with asterisks.
+std::string ResultLine(Wanted wanted, double rate) {
+  const std::string label = wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ";
+  const std::size_t room = kResultWidth - label.size() - 1;
+  std::string figure = output::FixedText(rate, 0, 2);
+  if (!std::isfinite(rate) || figure.size() > room) figure.assign(room, '*');
+  return label + figure + "%";
+}
+
 void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, double rate) {
   pc::Crt& crt = pc.crt;
   crt.Window(6, 22, 75, 23);
@@ -86,8 +101,7 @@ void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, 
   crt.TextColor(colors.PromptText);
   crt.Window(27, 22, 57, 23);
   crt.TextColor(colors.TableOddText);
-  crt.WriteLn((wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ") +
-              output::FixedText(rate, 0, 2) + "%");
+  crt.WriteLn(ResultLine(wanted, rate));
   crt.TextColor(colors.QuestionText);
   crt.ClrEol();
   crt.Write("Press any key to continue...");

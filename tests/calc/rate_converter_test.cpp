@@ -117,6 +117,11 @@ TEST(Converter, ResultsBothWays) {
       {"12", "12", "C", "Compound Rate is:  12.68%"}, {"0", "12", "c", "Compound Rate is:  0.00%"},
       {"0", "12", "S", "Simple Rate is:  0.00%"},  {"8.25", "1", "c", "Compound Rate is:  8.25%"},
       {"8.25", "1", "S", "Simple Rate is:  8.25%"},
+      // Tiny frequencies: the widest rate the row holds, then too wide or infinite.
+      {"35", "0.015", "S", "Simple Rate is:  732839986.15%"},
+      {"35", "0.014", "S", "Simple Rate is:  ************%"},
+      {"35", "0.0001", "S", "Simple Rate is:  ************%"},
+      {"35", "0.0001", "C", "Compound Rate is:  0.08%"},
   };
   const settings::ColorScheme colors = settings::DefaultColors();
   for (const Conversion& c : cases) {
@@ -127,7 +132,9 @@ TEST(Converter, ResultsBothWays) {
     });
     machine.Keys(Typed(c.rate) + Typed(c.m) + c.key);
     const std::string result = c.result;
-    EXPECT_EQ(machine.Text(27, 22, static_cast<int>(result.size())), result) << machine.Screen();
+    EXPECT_EQ(machine.Text(27, 22, 31), result + std::string(31 - result.size(), ' '))
+        << machine.Screen();
+    EXPECT_EQ(machine.Text(27, 23, 28), "Press any key to continue...") << c.m;
     machine.Keys("x");
     EXPECT_TRUE(machine.Finished());
   }
