@@ -1,5 +1,6 @@
 #include "shell/draw_box.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pc/pc.h"
@@ -15,7 +16,7 @@ void DrawBox(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t 
   crt.TextColor(fg);
   // One column wider than the frame, so that its last corner does not scroll.
   crt.Window(left + 1, top, right, bottom);
-  const int w = right - left - 3;
+  const int w = std::max(right - left - 3, 0);  // a box too narrow has corners only
   const int h = bottom - top - 1;
   const std::string line(static_cast<std::size_t>(w), '\xC4');
   crt.WriteLn("\xDA" + line + "\xBF");
