@@ -12,7 +12,7 @@ bool Even(double y);
 // x to the power y through the natural logarithm. A negative base is taken
 // by the parity of the exponent, and the caller's base is made positive:
 //   y < 1 and x < 0      writes "You have used an imaginary number.  Sorry..."
-//                        on its own line at the cursor and answers 0;
+//                        and a line break at the cursor, and answers 0;
 //   x < 0, y not even    x := -x, answers -(x to the y);
 //   x < 0, y even        x := -x, answers x to the y;
 //   x = 0                answers 0 for every y (no logarithm taken);

@@ -7,6 +7,7 @@
 #include "dos/screen_image.h"
 #include "pc/headless.h"
 #include "settings/color_scheme.h"
+#include "shell/quidqt.h"
 
 namespace {
 
@@ -201,6 +202,33 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     EXPECT_EQ(editor.text, c.moves.empty() ? "0.007" : "70.00");
     EXPECT_TRUE(editor.machine.Tones().empty());
   }
+}
+
+// In a whole run the refused keys leave the calculator where it was: F5 does
+// not return to the main loop while a number is typed, and the number goes on.
+TEST(HotKeyGuard, ACalculatorPromptInAWholeRunKeepsItsScreenAndNumber) {
+  pc::Headless machine;
+  machine.Start(shell::RunQuidqt);
+  machine.Keys("x{F1}{Bksp}{Bksp}{Bksp}{Bksp}8,000");
+  ASSERT_EQ(machine.Text(1, 2, 30), "What is the principle:  $8,000") << machine.Screen();
+  dos::ScreenImage before;
+  dos::SaveScreen(machine.Machine(), before);
+  const int x = machine.CursorX(), y = machine.CursorY();
+  for (const char* key : {"{F5}", "{Alt-P}", "{Alt-M}", "{Alt-N}", "{Alt-C}", "{F10}"}) {
+    SCOPED_TRACE(key);
+    machine.Keys(key);
+    EXPECT_NE(machine.FindRow("Cannot "), 0) << machine.Screen();
+    machine.Keys("z");
+    dos::ScreenImage after;
+    dos::SaveScreen(machine.Machine(), after);
+    EXPECT_EQ(after, before) << machine.Screen();
+    EXPECT_EQ(machine.CursorX(), x);
+    EXPECT_EQ(machine.CursorY(), y);
+  }
+  machine.Keys("{Enter}{Bksp}{Bksp}{Bksp}{Bksp}10{Enter}{Bksp}60{Enter}");
+  EXPECT_EQ(machine.Text(1, 6, 15), "$      8,000.00") << machine.Screen();
+  machine.Keys("n{Alt-Q}");
+  EXPECT_TRUE(machine.Finished());
 }
 
 }  // namespace
