@@ -18,11 +18,12 @@ namespace output {
 // " 10.00 mil" from one million up (negative amounts too), ">1 billion"
 // and "<-1billion" beyond plus or minus one billion.
 //
-// Both snap an amount within one cent below a whole thousand or million
-// (where the amount reaches that group) to the whole number. A carry that
-// rounding brings into a higher group is written in that group, so every
-// group after the first keeps three digits: an amount a fraction of a cent
-// below one million gives "  1,000,000.00" and "  1.00 mil".
+// Both snap an amount that rounds at two decimals to the next whole thousand
+// or million (where the amount reaches that group) to the whole number, so
+// 1,999.99 stays 1,999.99 and 1,999.996 is 2,000.00. A carry that rounding
+// brings into a higher group is written in that group, so every group after
+// the first keeps three digits: an amount a fraction of a cent below one
+// million gives "  1,000,000.00" and "  1.00 mil".
 std::string MoneyText(double amount);
 std::string MoneyShortText(double amount);
 

@@ -11,13 +11,16 @@ namespace {
 constexpr int kExactDigits = 80;
 
 // The exact decimal expansion of a finite non-negative value, with precision
-// digits after the point.
+// digits after the point; zero, with its point and digits, should the
+// conversion fail.
 std::string Expansion(double magnitude, int precision) {
+  const std::string zero = "0." + std::string(static_cast<std::size_t>(precision), '0');
   const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
-  if (size <= 0) return "0";
+  if (size <= 0) return zero;
   std::string text(static_cast<std::size_t>(size) + 1, '\0');
   const int written = std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
-  text.resize(static_cast<std::size_t>(written == size ? size : 0));
+  if (written != size) return zero;
+  text.resize(static_cast<std::size_t>(size));
   return text;
 }
 
