@@ -7,6 +7,14 @@
 
 namespace calc {
 
+namespace {
+
+// A zero rate, or a monthly rate too small to register in 1 + i: the loan
+// carries no interest (the written formulas would divide by zero).
+bool InterestFree(double r, double i) { return r == 0 || 1 + i == 1; }
+
+}  // namespace
+
 double Rounded(double value) { return std::round(value); }
 
 LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
@@ -14,11 +22,11 @@ LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
   const double n = payment_count;
   LoanPayment result;
   if (CalcMethod == shell::kMethodA) {
-    if (r == 0) {
+    const double i = (r / 100) / 12;
+    if (InterestFree(r, i)) {
       result.payment = P / n;
       return result;
     }
-    const double i = (r / 100) / 12;
     result.payment = (i / (1 - std::exp((-n) * std::log(1 + i)))) * P;
   } else {
     const double s = r / 100;
@@ -35,7 +43,7 @@ LoanPrincipal PrincipalOfLoan(pc::Pc& pc, double M, double r, std::int16_t payme
   LoanPrincipal result;
   if (CalcMethod == shell::kMethodA) {
     const double i = (r / 100) / 12;
-    if (r == 0) {
+    if (InterestFree(r, i)) {
       result.principal = n * M;
       return result;
     }
@@ -73,7 +81,7 @@ LoanTerm TermOfLoan(double P, double M, double r, std::uint8_t CalcMethod) {
       result.minimum_payment = P * i + 0.01;
       return result;
     }
-    result.months = r == 0 ? Rounded(P / M) : Rounded(-(std::log(a) / std::log(b)));
+    result.months = InterestFree(r, i) ? Rounded(P / M) : Rounded(-(std::log(a) / std::log(b)));
   } else {
     const double s = r / 100;
     const double i = s / 12;

@@ -17,7 +17,7 @@ using calc_test::kQuestion;
 using calc_test::Value;
 using calc_test::Values;
 
-TEST(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
+TEST(CalculatorVisit, LoanPaymentAddsItsRowUnderItsTitle) {
   CalculatorRun run(calc::FindLoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
@@ -25,12 +25,7 @@ TEST(CalculatorVisit, LoanPaymentAsksItsInputsInOrderAndAddsItsRow) {
       << machine.Screen();
   EXPECT_NE(machine.Row(18).find("AMORTIZATION is the process"), std::string::npos);
   EXPECT_NE(machine.Row(23).find("Alt-M:  Change Calc. Mode"), std::string::npos);
-  EXPECT_EQ(machine.Text(1, 2, 29), "What is the principle:  $0.00");
-  machine.Keys(Value("8,000"));
-  EXPECT_EQ(machine.Text(1, 3, 14), "A.P.R.:  %0.00");
-  machine.Keys(Value("10"));
-  EXPECT_EQ(machine.Text(1, 4, 35), "How many payments will be made:  #0");
-  machine.Keys(Value("60"));
+  machine.Keys(Values({"8,000", "10", "60"}));
 
   EXPECT_NE(machine.Row(1).find("FIND LOAN PAYMENT (MONTHLY) AMOUNT"), std::string::npos)
       << machine.Screen();
@@ -132,6 +127,55 @@ TEST(CalculatorVisit, EscAtAFirstPromptLeavesAtOnce) {
   EXPECT_EQ(state.history.RowCount, 0);
 }
 
+struct PromptCase {
+  const char* name;
+  Calculator calculator;
+  std::vector<std::string> questions;  // with the offered first value
+};
+
+// The first prompts, one a line from row 2, each offering 0.
+TEST(Calculators, EachAsksItsInputsInOrder) {
+  const std::string principal = "What is the principle:  $0.00";
+  const std::string future = "What will be the investment's future value:  $0.00";
+  const std::string rate = "A.P.R.:  %0.00";
+  const std::string count = "How many payments will be made:  #0";
+  const std::string payment = "Monthly Payment:  $ 0.00";
+  const std::string withdrawal = "How much is your withdrawl at each interval:  $ 0.00";
+  const std::string made = "# of Payments already made:  0";
+  const std::string maturity = "Years to Maturity:  0.00";
+  const std::string withdrawing = "Number of years you plan to withdraw money at this rate:  0.00";
+  const std::string deposit = "What will be your continuous deposit amount:  $ 0.00";
+  const std::string deposits = "How many times per year will you make a deposit:      0.00";
+  const std::string withdrawals = "How many times per year will you withdraw this amount:  0.00";
+  const std::string compounded = "How many times per year is the interest compounded:   0.00";
+  const PromptCase cases[] = {
+      {"F1", calc::FindLoanPayment, {principal, rate, count}},
+      {"Ctrl-F1", calc::FindLoanPrincipal, {payment, rate, count}},
+      {"F2", calc::FindLoanPayoff, {principal, count, payment, made}},
+      {"Alt-F1", calc::FindTermOfLoan, {principal, payment, rate}},
+      {"F7", calc::FindYearsToMaturity, {principal, future, rate, compounded}},
+      {"Ctrl-F7", calc::FindPresentValue, {future, maturity, rate, compounded}},
+      {"Alt-F7", calc::FindMaturityValue, {principal, maturity, rate, compounded}},
+      {"F8", calc::FindDepositMaturityValue, {deposit, maturity, rate, deposits, compounded}},
+      {"Ctrl-F8", calc::FindDepositAmount, {future, maturity, rate, deposits, compounded}},
+      {"F9", calc::FindWithdrawalAmount, {principal, rate, compounded, withdrawals, withdrawing}},
+      {"Ctrl-F9", calc::FindPrincipalNeeded, {withdrawal, withdrawals, rate, compounded, withdrawing}},
+      {"Alt-F9", calc::FindHowLongMoneyLasts, {principal, withdrawal, withdrawals, rate, compounded}},
+  };
+  for (const PromptCase& c : cases) {
+    CalculatorRun run(c.calculator);
+    pc::Headless& machine = run.machine;
+    int row = 2;
+    for (const std::string& question : c.questions) {
+      EXPECT_EQ(machine.Row(row), question + std::string(80 - question.size(), ' '))
+          << c.name << "\n" << machine.Screen();
+      machine.Keys(Value("1"));  // 1 is inside every range
+      ++row;
+    }
+    EXPECT_EQ(run.state.history.RowCount, 1) << c.name << "\n" << machine.Screen();
+  }
+}
+
 struct WorkedCase {
   const char* name;
   Calculator calculator;
@@ -182,22 +226,23 @@ struct SpecialCase {
   Calculator calculator;
   std::vector<std::string> values;
   std::vector<std::string> lines;  // from row 1
-  std::uint8_t attribute;          // of the message's first character
+  std::uint8_t attribute;          // of the first row's first cell
 };
 
 // No row, no table: the message, then the question under it.
 TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
   const settings::ColorScheme colors = settings::DefaultColors();
   const std::uint8_t work_red = static_cast<std::uint8_t>(colors.WorkBack * 16 + 12);
+  const std::uint8_t prompt = static_cast<std::uint8_t>(colors.WorkBack * 16 + colors.PromptText);
   const SpecialCase cases[] = {
       {"Alt-F1 A", calc::FindTermOfLoan, {"10000", "100", "12"},
        {"Infinite Diversion...", "Minimum Payment:  $ 100.01"}, 0x0C},
       {"Alt-F1 term", calc::FindTermOfLoan, {"10000000", "0.000000000001", "0"},
        {"Term exceeds 2147483647 payments...", "Payments needed:  10000000000000000000"}, 0x0C},
       {"F7", calc::FindYearsToMaturity, {"10000", "20000", "0", "1"},
-       {"", "No change in Principle.", "Interest Rate = 0"}, 0},
+       {"", "No change in Principle.", "Interest Rate = 0"}, prompt},
       {"Alt-F7", calc::FindMaturityValue, {"10000000", "125", "35", "365"},
-       {"Maturity value equals or exceeds $1 billion."}, 0},
+       {"Maturity value equals or exceeds $1 billion."}, prompt},
       {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "400", "12", "6", "12"},
        {"Infinite Divergence...",
         "If these values are correct, your account cannot decrease significantly.",
@@ -213,12 +258,10 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
           << c.name << "\n" << machine.Screen();
       ++row;
     }
-    if (c.attribute != 0) {
-      EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;
-    }
+    EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;
     EXPECT_EQ(machine.Text(1, row, 26), kQuestion) << c.name;
     EXPECT_EQ(run.state.history.RowCount, 0) << c.name;
-    // The visit goes on: a change that cures it gives the first row.
+    // The visit goes on with the question; N leaves.
     machine.Keys("n");
     EXPECT_TRUE(machine.Finished()) << c.name;
   }

@@ -31,6 +31,7 @@ TEST(LoanFormulas, MonthlyPaymentAndItsPrincipalRoundTrip) {
       {10'000'000, 35, 480, kMethodA, 291'666.96, 130'000'142.23},
       {1000, 12, 1, kMethodA, 1010.00, 10.00},
       {1000, 12, 1, kMethodE, 1010.00, 10.00},
+      {8000, 1e-13, 60, kMethodA, 133.33, 0},  // a rate too small to register in 1 + i
   };
   for (const PaymentCase& c : cases) {
     const calc::LoanPayment found = calc::MonthlyPayment(c.principal, c.rate, c.count, c.method);
@@ -99,6 +100,9 @@ TEST(LoanFormulas, TermOfLoan) {
       {10'000, 99, 12, kMethodA, true, 100.01},
       {10'000, 8, 12, kMethodE, true, 100.01},  // 24 x 8 / 10,000 is below the rate
       {10'000, 100.5, 12, kMethodA, false, 533},
+      // A rate too small to register in 1 + i: the payments of a loan without interest.
+      {8000, 169.98, 1e-13, kMethodA, false, 47},
+      {100, 50'000, 1e-13, kMethodA, false, 0},
   };
   for (const TermCase& c : cases) {
     const calc::LoanTerm found = calc::TermOfLoan(c.principal, c.payment, c.rate, c.method);
