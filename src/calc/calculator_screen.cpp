@@ -63,8 +63,9 @@ void RunCalculator(pc::Pc& pc, shell::QuidqtState& state, const Calculator& calc
   pc.crt.Window(1, 1, 80, 20);
 
   for (;;) {
-    if (const std::optional<output::HistoryRow> row =
-            calculator.Calculate(pc, inputs, state.CalcMethod)) {
+    const std::optional<output::HistoryRow> row =
+        calculator.Calculate(pc, inputs, state.CalcMethod);
+    if (row) {
       output::MakeRoomForRow(state.history);
       AddRow(state.history, CalcCode, *row);
       if (state.OutputTarget == shell::kPrinter) {
@@ -75,8 +76,12 @@ void RunCalculator(pc::Pc& pc, shell::QuidqtState& state, const Calculator& calc
       }
       output::ScreenTable(pc, state.colors, CalcCode, state.history);
     }
+    const int shown = state.history.RowCount;
     params::AskChangeParameters(pc, state, inputs, state.history.RowCount, CalcCode, EscapeFlag);
     if (EscapeFlag == 1) return;
+    // After a message no row holds these inputs, so an abandoned change has
+    // no row to replace: the rows shown stay.
+    if (!row) state.history.RowCount = shown;
   }
 }
 

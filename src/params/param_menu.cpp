@@ -123,9 +123,13 @@ class ParamMenu {
 
 void ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
                    std::span<const ParamEntry> entries, int& chosen, std::uint8_t& leave_flag) {
-  ParamMenu menu(pc, colors, entries);
-  menu.Draw();
-  const int choice = menu.Run();
+  // A list with nothing to choose leaves as ESC does.
+  int choice = 0;
+  if (!entries.empty()) {
+    ParamMenu menu(pc, colors, entries);
+    menu.Draw();
+    choice = menu.Run();
+  }
   pc.crt.SetBackgroundWhole(colors.WorkBack);
   if (choice == 0) {
     leave_flag = 1;

@@ -285,6 +285,23 @@ TEST(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
   EXPECT_EQ(machine.Text(49, 6, 10), "        70") << machine.Screen();
 }
 
+// After a message there is no row of the same inputs for an abandoned change
+// to replace: the earlier results stay in the table.
+TEST(CalculatorVisit, AChangeAbandonedAfterAMessageKeepsTheRowsShown) {
+  CalculatorRun run(calc::FindTermOfLoan, {"10000", "200", "12"});
+  pc::Headless& machine = run.machine;
+  shell::QuidqtState& state = run.state;
+  machine.Keys("ya" + Value("100"));
+  ASSERT_EQ(machine.Text(1, 1, 21), "Infinite Diversion...") << machine.Screen();
+  machine.Keys("ya{Esc}");
+  EXPECT_EQ(machine.Text(1, 1, 21), "Infinite Diversion...") << machine.Screen();
+  EXPECT_EQ(state.history.RowCount, 1);
+  machine.Keys("ya" + Value("300"));
+  ASSERT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(machine.Text(49, 6, 10), "        70") << machine.Screen();
+  EXPECT_EQ(machine.Text(49, 7, 10), "        41");
+}
+
 TEST(Calculators, EveryKeyOfTheMainLoopEntersItsCalculator) {
   struct KeyCase {
     const char* key;

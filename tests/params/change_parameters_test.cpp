@@ -54,6 +54,48 @@ TEST(ChangeLoopKeys, NoOrEscEndsTheCalculatorAndYesOpensTheList) {
   }
 }
 
+// The twelve lists as the ParamMenu shows them, in order.
+TEST(ChangeLists, EachCalculatorShowsItsList) {
+  struct ShownCase {
+    const char* name;
+    Calculator calculator;
+    std::vector<std::string> values;
+    std::vector<std::string> shown;
+  };
+  const std::string p = "Principle", m = "Monthly Payment", a = "Amount of Payment",
+                    i = "Interest Rate", n = "Number of Payments", made = "# of Payments Made",
+                    r = "Recalculate", f = "Future Value", cf = "Compound Frequency",
+                    y = "Years to Maturity", dep = "$Con't. Dep. Amount", d = "Deposits per Year",
+                    w = "Withdrawl Frequency", t = "Time in Years", v = "Value to Withdraw";
+  const ShownCase cases[] = {
+      {"F1", calc::FindLoanPayment, kLoan, {p, i, n, r}},
+      {"Ctrl-F1", calc::FindLoanPrincipal, {"169.98", "10", "60"}, {m, i, n, r}},
+      {"F2", calc::FindLoanPayoff, kPayoff, {p, a, n, made}},
+      {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"}, {p, i, a, r}},
+      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"}, {p, i, f, cf}},
+      {"Ctrl-F7", calc::FindPresentValue, {"20000", "10", "7", "4"}, {y, i, f, cf}},
+      {"Alt-F7", calc::FindMaturityValue, {"10000", "10", "7", "4"}, {p, i, y, cf}},
+      {"F8", calc::FindDepositMaturityValue, kDeposits, {dep, i, y, d, cf}},
+      {"Ctrl-F8", calc::FindDepositAmount, {"50000", "20", "10", "2", "4"}, {f, i, y, d, cf}},
+      {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "4", "20"}, {p, i, cf, w, t}},
+      {"Ctrl-F9", calc::FindPrincipalNeeded, {"700", "12", "6", "4", "20"}, {v, i, cf, w, t}},
+      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "1000", "12", "6", "4"},
+       {p, i, cf, w, v}},
+  };
+  for (const ShownCase& c : cases) {
+    CalculatorRun run(c.calculator, c.values);
+    pc::Headless& machine = run.machine;
+    machine.Keys("y");
+    const int last = 7 + static_cast<int>(c.shown.size());
+    for (int row = 8; row <= last; ++row) {
+      const std::string& label = c.shown[static_cast<std::size_t>(row - 8)];
+      EXPECT_EQ(machine.Text(29, row, 23), label + std::string(23 - label.size(), ' '))
+          << c.name << "\n" << machine.Screen();
+    }
+    EXPECT_EQ(machine.Text(27, last + 1, 1), "\xC0") << c.name;  // the frame closes under it
+  }
+}
+
 struct ListCase {
   const char* name;
   Calculator calculator;
@@ -101,15 +143,18 @@ TEST(ChangeLists, EachEntryAsksItsInput) {
         {"d", "How many times per year will you make a deposit:      2.00"},
         {"c", compound + "4.00"}}},
       {"Ctrl-F8", calc::FindDepositAmount, {"50000", "20", "10", "2", "4"},
-       {{"f", future + "50000.00"}, {"Y", years + "20.00"}}},
+       {{"f", future + "50000.00"}, {"i", rate + "10.00"}, {"Y", years + "20.00"},
+        {"d", "How many times per year will you make a deposit:      2.00"},
+        {"c", compound + "4.00"}}},
       {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "4", "20"},
        {{"p", principal + "100000.00"}, {"i", rate + "6.00"}, {"c", compound + "12.00"},
         {"w", withdrawals + "4.00"}, {"t", time + "20.00"}}},
       {"Ctrl-F9", calc::FindPrincipalNeeded, {"700", "12", "6", "4", "20"},
-       {{"v", withdrawal + "700.00"}, {"T", time + "20.00"}, {"c", compound + "4.00"}}},
+       {{"v", withdrawal + "700.00"}, {"i", rate + "6.00"}, {"c", compound + "4.00"},
+        {"w", withdrawals + "12.00"}, {"T", time + "20.00"}}},
       {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "1000", "12", "6", "4"},
-       {{"p", principal + "100000.00"}, {"v", withdrawal + "1000.00"}, {"w", withdrawals + "12.00"},
-        {"c", compound + "4.00"}}},
+       {{"p", principal + "100000.00"}, {"i", rate + "6.00"}, {"c", compound + "4.00"},
+        {"w", withdrawals + "12.00"}, {"v", withdrawal + "1000.00"}}},
   };
   for (const ListCase& c : cases) {
     CalculatorRun run(c.calculator, c.values);

@@ -173,4 +173,15 @@ TEST_F(ParamMenuTest, EscSetsTheLeaveFlagAndWipesRowsSixToTwenty) {
   EXPECT_EQ(machine.Attr(1, 21), 0x70);
 }
 
+// A list with nothing to choose leaves as ESC does, without waiting for a key.
+TEST_F(ParamMenuTest, AnEmptyListLeavesAtOnce) {
+  const std::vector<ParamEntry> none;
+  Open(none);
+  ASSERT_TRUE(machine.Finished());
+  EXPECT_EQ(leave, 1);
+  EXPECT_EQ(chosen, -1);
+  EXPECT_EQ(machine.Row(7), std::string(80, ' '));
+  EXPECT_EQ(machine.Attr(1, 6), colors.WorkBack * 17);
+}
+
 }  // namespace
