@@ -191,7 +191,7 @@ TEST(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
   EXPECT_EQ(machine.Text(64, 7, 14), "        167.22");
 }
 
-TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInTheLoanAndSingleDepositLoops) {
+TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInThePaymentPayoffTermAndGrowthLoops) {
   struct AltMCase {
     const char* name;
     Calculator calculator;
@@ -203,7 +203,9 @@ TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInTheLoanAndSingleDepositLoops) 
       {"F2", calc::FindLoanPayoff, kPayoff, true},
       {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"}, true},
       {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"}, true},
+      {"Alt-F7", calc::FindMaturityValue, {"10000", "10", "7", "4"}, true},
       {"F8", calc::FindDepositMaturityValue, kDeposits, false},
+      {"Ctrl-F8", calc::FindDepositAmount, {"50000", "20", "10", "2", "4"}, false},
       {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "12", "20"}, false},
   };
   for (const AltMCase& c : cases) {
