@@ -45,9 +45,10 @@ class Crt {
 
   std::uint8_t TextAttr() const { return text_attr_; }
   void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
-  // Low nibble and blink bit.
+  // The low nibble; a colour above 15 (16 + c, 128 + c) is c blinking.
   void TextColor(std::uint8_t colour) {
-    text_attr_ = static_cast<std::uint8_t>((text_attr_ & 0x70) | (colour & 0x8F));
+    if (colour > 15) colour = static_cast<std::uint8_t>((colour & 0x0F) | 0x80);
+    text_attr_ = static_cast<std::uint8_t>((text_attr_ & 0x70) | colour);
   }
   // Background, bits 4-6.
   void TextBackground(std::uint8_t colour) {

@@ -83,6 +83,8 @@ TEST_F(CrtTest, ColoursAndTheBiosCharacterWrite) {
   crt.TextBackground(3);
   crt.TextColor(14 + 128);
   EXPECT_EQ(crt.TextAttr(), 0xBE);
+  crt.TextColor(16 + 4);  // above 15: blinking
+  EXPECT_EQ(crt.TextAttr(), 0xB4);
   crt.SetBackgroundWhole(4);
   EXPECT_EQ(crt.TextAttr(), 0x44);
   crt.Window(1, 1, 80, 25);
