@@ -78,6 +78,13 @@ bool ReadOnlyFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
+// Only a plain file is a DOS file: a directory, a pipe or a device is refused
+// before anything could wait on it.
+bool NotAPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // A missing file whose directory is missing too is "path not found".
 int OpenError(const std::string& host_path, int err) {
   if (err == ENOENT) {
@@ -88,6 +95,21 @@ int OpenError(const std::string& host_path, int err) {
     }
   }
   return DosErrorFromErrno(err);
+}
+
+// The part of a host path below a drive's root, in DOS form without the
+// drive ("HOME\\ANN"); nullopt when the path is not inside the root.
+std::optional<std::string> DosPathBelow(const std::string& root, std::string_view host_path) {
+  const std::string normal = fs::path(host_path).lexically_normal().string();
+  const bool inside = root == "/" || normal == root ||
+                      (normal.size() > root.size() && normal.compare(0, root.size(), root) == 0 &&
+                       normal[root.size()] == '/');
+  if (!inside) return std::nullopt;
+  std::string rest = root == "/" ? normal.substr(1) : normal.substr(root.size());
+  while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
+  while (!rest.empty() && rest.back() == '/') rest.pop_back();
+  std::replace(rest.begin(), rest.end(), '/', '\\');
+  return rest;
 }
 
 }  // namespace
@@ -176,9 +198,11 @@ int Dos::ChangeDir(std::string_view dos_path) {
   if (::stat(target.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     return dos_error::kPathNotFound;
   }
-  const std::string dos = ToDos(target.path);
-  if (dos.empty()) return dos_error::kPathNotFound;
-  current_dirs_[dos[0]] = dos.substr(3);
+  // The directory of the drive the path names, even where another drive's
+  // root reaches it too.
+  const auto below = DosPathBelow(config_.drives.at(target.drive), target.path);
+  if (!below) return dos_error::kPathNotFound;
+  current_dirs_[target.drive] = *below;
   return dos_error::kNone;
 }
 
@@ -191,7 +215,7 @@ Dos::HostPath Dos::ToHost(std::string_view dos_path) const {
   }
   const auto root = config_.drives.find(drive);
   if (root == config_.drives.end()) {
-    return {{}, drive <= LastDrive() ? dos_error::kDriveNotReady : dos_error::kInvalidDrive};
+    return {{}, drive <= LastDrive() ? dos_error::kDriveNotReady : dos_error::kInvalidDrive, drive};
   }
   std::vector<std::string> stack;
   const bool absolute = !dos_path.empty() && (dos_path[0] == '\\' || dos_path[0] == '/');
@@ -202,25 +226,22 @@ Dos::HostPath Dos::ToHost(std::string_view dos_path) const {
   Apply(stack, SplitComponents(dos_path));
   std::string host = root->second;
   for (const std::string& part : stack) host = Join(host, FindEntry(host, part));
-  return {host, dos_error::kNone};
+  return {host, dos_error::kNone, drive};
 }
 
+// The drive with the longest root that holds the path.
 std::string Dos::ToDos(std::string_view host_path) const {
-  const std::string normal = fs::path(host_path).lexically_normal().string();
   const std::pair<const char, std::string>* best = nullptr;
+  std::string best_rest;
   for (const auto& drive : config_.drives) {
-    const std::string& root = drive.second;
-    const bool inside = root == "/" || normal == root ||
-                        (normal.size() > root.size() && normal.compare(0, root.size(), root) == 0 &&
-                         normal[root.size()] == '/');
-    if (inside && (best == nullptr || root.size() > best->second.size())) best = &drive;
+    const auto rest = DosPathBelow(drive.second, host_path);
+    if (rest && (best == nullptr || drive.second.size() > best->second.size())) {
+      best = &drive;
+      best_rest = *rest;
+    }
   }
   if (best == nullptr) return {};
-  std::string rest = best->second == "/" ? normal.substr(1) : normal.substr(best->second.size());
-  while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
-  while (!rest.empty() && rest.back() == '/') rest.pop_back();
-  std::replace(rest.begin(), rest.end(), '/', '\\');
-  return std::string{best->first} + ":\\" + rest;
+  return std::string{best->first} + ":\\" + best_rest;
 }
 
 DosFile::DosFile(DosFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -240,15 +261,11 @@ int DosFile::Open(const Dos& dos, std::string_view dos_path, Mode mode) {
   Close();
   const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
+  if (NotAPlainFile(target.path)) return dos_error::kAccessDenied;
   if (mode != Mode::Read && ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
   const int flags = mode == Mode::Read ? O_RDONLY : mode == Mode::Write ? O_WRONLY : O_RDWR;
   fd_ = ::open(target.path.c_str(), flags | O_CLOEXEC);
   if (fd_ < 0) return OpenError(target.path, errno);
-  struct stat st {};
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    Close();
-    return dos_error::kAccessDenied;
-  }
   return dos_error::kNone;
 }
 
@@ -256,7 +273,7 @@ int DosFile::Create(const Dos& dos, std::string_view dos_path) {
   Close();
   const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
-  if (ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
+  if (NotAPlainFile(target.path) || ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
   fd_ = ::open(target.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) return OpenError(target.path, errno);
   return dos_error::kNone;

@@ -73,6 +73,7 @@ class Dos {
   struct HostPath {
     std::string path;
     int error = dos_error::kNone;
+    char drive = 0;  // the drive the DOS path names
   };
   HostPath ToHost(std::string_view dos_path) const;
   // The DOS form of a host path; empty when no drive holds it.

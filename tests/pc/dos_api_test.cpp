@@ -1,6 +1,7 @@
 #include "pc/dos_api.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,11 @@ TEST_F(DosPaths, ChangingDirectoryAndDrive) {
   EXPECT_EQ(dos.ChangeDrive('c'), pc::dos_error::kNone);
   EXPECT_EQ(dos.CurrentDir(), "C:\\");
   EXPECT_EQ(dos.LastDrive(), 'E');
+  // A directory of C: that another drive also reaches stays a directory of C:.
+  EXPECT_EQ(dos.ChangeDir("\\TMP"), pc::dos_error::kNone);
+  EXPECT_EQ(dos.CurrentDir(), "C:\\tmp");
+  EXPECT_EQ(dos.ChangeDrive('e'), pc::dos_error::kNone);
+  EXPECT_EQ(dos.CurrentDir(), dos.ToDos(dir) + "\\Sub");
 }
 
 TEST_F(DosPaths, FileErrorsAreDosCodes) {
@@ -56,6 +62,9 @@ TEST_F(DosPaths, FileErrorsAreDosCodes) {
   EXPECT_EQ(file.Open(dos, "NODIR\\X.CFG", pc::DosFile::Mode::ReadWrite), pc::dos_error::kPathNotFound);
   EXPECT_EQ(file.Create(dos, "NODIR\\X.CFG"), pc::dos_error::kPathNotFound);
   EXPECT_EQ(file.Open(dos, ".", pc::DosFile::Mode::Read), pc::dos_error::kAccessDenied);
+  ASSERT_EQ(::mkfifo((dir + "/PIPE.CFG").c_str(), 0644), 0);  // no file: a read would wait forever
+  EXPECT_EQ(file.Open(dos, "PIPE.CFG", pc::DosFile::Mode::ReadWrite), pc::dos_error::kAccessDenied);
+  EXPECT_EQ(file.Create(dos, "PIPE.CFG"), pc::dos_error::kAccessDenied);
 
   std::ofstream(dir + "/RO.CFG") << "12";
   fs::permissions(dir + "/RO.CFG", fs::perms::owner_read);
