@@ -32,7 +32,8 @@ constexpr std::array<std::uint8_t, ColorScheme::kEntries> kDefaults = {
 // A signed decimal integer, leading blanks skipped; anything else gives 0.
 int FieldValue(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: from_chars takes only the minus.
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return 0;

@@ -41,6 +41,7 @@ TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
   };
   const Case cases[] = {
       {" 12", 12}, {"12 ", 0}, {"", 0}, {"00015", 1}, {"300", 44}, {"-1", 255}, {"x", 0}, {"+7", 7},
+      {"+-5", 0}, {"-", 0}, {"+", 0},
   };
   for (const Case& c : cases) {
     ColorScheme scheme = settings::DefaultColors();
@@ -103,12 +104,31 @@ TEST_F(LoadColors, MissingFileReportsCodeTwoAndSetsDefaults) {
 
 TEST_F(LoadColors, ExistingFileIsReadFromTheProgramsDirectory) {
   std::ofstream(machine.Directory() + "/quidqt.cfg") << "1\x18" "14\x18";  // any case
+  fs::create_directory(machine.Directory() + "/elsewhere");
+  std::ofstream(machine.Directory() + "/elsewhere/QUIDQT.CFG") << "2\x18";
+  machine.Machine().dos.ChangeDir("elsewhere");  // started from another directory
   Load();
   EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
   EXPECT_EQ(machine.Row(3).find("Reading " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u);
   EXPECT_EQ(scheme.MenuBack, 1);
   EXPECT_EQ(scheme.MenuSelectBack, 14);
   EXPECT_EQ(scheme.MenuSelectText, 12);
+}
+
+// Before DOS 3.0 the program is not told its own path: the current directory.
+TEST(LoadColorsOldDos, FileIsLookedForInTheCurrentDirectory) {
+  pc::Headless machine({.version = {2, 11}});
+  std::ofstream(machine.Directory() + "/QUIDQT.CFG") << "1\x18";
+  fs::create_directory(machine.Directory() + "/elsewhere");
+  std::ofstream(machine.Directory() + "/elsewhere/QUIDQT.CFG") << "2\x18";
+  ColorScheme scheme;
+  machine.Start([&](pc::Pc& pc) {
+    pc.dos.ChangeDir("elsewhere");
+    settings::LoadColorScheme(pc, scheme);
+    return 0;
+  });
+  EXPECT_EQ(machine.Row(1).substr(0, 24), "Checking for QUIDQT.CFG ");
+  EXPECT_EQ(scheme.MenuBack, 2);
 }
 
 TEST_F(LoadColors, ReadOnlyFileIsNotReadAndGivesCodeFive) {
