@@ -25,10 +25,8 @@ void Crt::Window(int x1, int y1, int x2, int y2) {
 }
 
 void Crt::GotoXY(int x, int y) {
-  const int col = window_.x1 + x - 1;
-  const int row = window_.y1 + y - 1;
-  if (x < 1 || y < 1 || col > window_.x2 || row > window_.y2) return;
-  video_.SetCursor(col - 1, row - 1);
+  if (x < 1 || y < 1 || x > window_.x2 - window_.x1 + 1 || y > window_.y2 - window_.y1 + 1) return;
+  video_.SetCursor(window_.x1 + x - 2, window_.y1 + y - 2);
 }
 
 void Crt::ClrScr() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "pc/headless.h"
 
 namespace {
@@ -45,7 +47,7 @@ TEST_F(CrtTest, GotoXYIsWindowRelativeAndIgnoredOutside) {
   crt.GotoXY(3, 2);
   EXPECT_EQ(machine.CursorX(), 23);
   EXPECT_EQ(machine.CursorY(), 6);
-  for (auto [x, y] : {std::pair{0, 1}, {11, 1}, {1, 6}, {1, 0}}) {
+  for (auto [x, y] : {std::pair{0, 1}, {11, 1}, {1, 6}, {1, 0}, {INT_MAX, 1}, {1, INT_MAX}}) {
     crt.GotoXY(x, y);
     EXPECT_EQ(crt.WhereX(), 3);
     EXPECT_EQ(crt.WhereY(), 2);
