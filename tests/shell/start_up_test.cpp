@@ -11,6 +11,8 @@ using pc::Headless;
 
 TEST(StartUp, TitleBoxAndDisclaimerThenAltQEndsWithTheScreenAsFound) {
   Headless machine;
+  machine.Machine().video.SetMode(pc::kMonoTextMode);  // what the program finds
+  machine.Machine().crt.SetTextAttr(0x1E);
   machine.Start(shell::RunQuidqt);
   const std::string gap(12, ' ');
   EXPECT_EQ(machine.Row(4).substr(0, 40), " \xB3" + gap + "QUIDQUOTIENT" + gap + "\xB3 ") << machine.Screen();
@@ -31,8 +33,9 @@ TEST(StartUp, TitleBoxAndDisclaimerThenAltQEndsWithTheScreenAsFound) {
   machine.Keys("{Alt-Q}");
   ASSERT_TRUE(machine.Finished());
   EXPECT_EQ(machine.ExitCode(), 0);
-  EXPECT_EQ(machine.Attr(40, 12), 0x07);
-  EXPECT_EQ(machine.Machine().crt.TextAttr(), 0x07);
+  EXPECT_EQ(machine.Attr(40, 12), 0x07);  // cleared by the mode set
+  EXPECT_EQ(machine.Machine().video.Mode(), pc::kMonoTextMode);
+  EXPECT_EQ(machine.Machine().crt.TextAttr(), 0x1E);
 }
 
 }  // namespace
