@@ -115,16 +115,20 @@ class PtyRun {
 
 constexpr std::string_view kDisclaimerShown = "Press Any Key To Continue";
 
+// The run has reached the disclaimer; otherwise the benchmark is marked failed.
+bool ShowsDisclaimer(PtyRun& run, benchmark::State& state) {
+  if (run.Started() && run.ReadUntil(kDisclaimerShown)) return true;
+  state.SkipWithError("quidqt did not show the disclaimer");
+  return false;
+}
+
 // The whole start-up screen, from exec to the disclaimer's key hint.
 void BM_StartUpToDisclaimer(benchmark::State& state) {
   double bytes = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     PtyRun run;
-    if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
-      state.SkipWithError("quidqt did not show the disclaimer");
-      return;
-    }
+    if (!ShowsDisclaimer(run, state)) return;
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     run.ReadUntilQuiet(100ms);
     bytes += static_cast<double>(run.Bytes());
@@ -139,10 +143,7 @@ void BM_KeystrokeAtDisclaimer(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     PtyRun run;
-    if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
-      state.SkipWithError("quidqt did not show the disclaimer");
-      return;
-    }
+    if (!ShowsDisclaimer(run, state)) return;
     run.ReadUntilQuiet(100ms);
     run.Forget();
     state.ResumeTiming();
@@ -164,10 +165,7 @@ void BM_KeystrokeTypingANumber(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     PtyRun run;
-    if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
-      state.SkipWithError("quidqt did not show the disclaimer");
-      return;
-    }
+    if (!ShowsDisclaimer(run, state)) return;
     run.Send("x");
     run.ReadUntilQuiet(100ms);
     run.Send("\x1bOP");  // F1
@@ -196,10 +194,7 @@ void BM_IdleWaitingForKey(benchmark::State& state) {
   const int idle_ms = setting ? std::atoi(setting) : 2000;
   for (auto _ : state) {
     PtyRun run;
-    if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
-      state.SkipWithError("quidqt did not show the disclaimer");
-      return;
-    }
+    if (!ShowsDisclaimer(run, state)) return;
     run.ReadUntilQuiet(100ms);
     run.Forget();
     const double cpu = run.CpuSeconds();
