@@ -7,8 +7,6 @@
 namespace calc {
 namespace {
 
-double Raised(pc::Pc& pc, double base, double exponent) { return Power(pc, base, exponent); }
-
 // The effective annual rate j and the discount factor v of one withdrawal
 // interval.
 struct IntervalRate {
@@ -20,7 +18,7 @@ struct IntervalRate {
 IntervalRate RateOfInterval(pc::Pc& pc, double r, double m, double w) {
   IntervalRate rate;
   const double c = (r / 100) / m + 1;
-  rate.j = Raised(pc, c, m) - 1;
+  rate.j = PowerOf(pc, c, m) - 1;
   rate.v = 1 / (rate.j / w + 1);
   return rate;
 }
@@ -28,7 +26,7 @@ IntervalRate RateOfInterval(pc::Pc& pc, double r, double m, double w) {
 // No interest over the whole term: a zero rate, or one too small to register
 // against the number of withdrawals (the formulas would divide by zero).
 bool NoInterest(pc::Pc& pc, double r, const IntervalRate& rate, double N) {
-  return r == 0 || Raised(pc, rate.v, N) == 1;
+  return r == 0 || PowerOf(pc, rate.v, N) == 1;
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ Withdrawals WithdrawalAmount(pc::Pc& pc, double P, double r, double m, double w,
     return result;
   }
   result.withdrawal =
-      (rate.PerInterval(w) * P) / (1 - Raised(pc, rate.v, result.withdrawal_count));
+      (rate.PerInterval(w) * P) / (1 - PowerOf(pc, rate.v, result.withdrawal_count));
   result.interest = (w * t) * result.withdrawal - P;
   return result;
 }
@@ -60,7 +58,7 @@ Withdrawals PrincipalNeeded(pc::Pc& pc, double W, double w, double r, double m, 
     return result;
   }
   result.principal =
-      (W / rate.PerInterval(w)) * (1 - Raised(pc, rate.v, result.withdrawal_count));
+      (W / rate.PerInterval(w)) * (1 - PowerOf(pc, rate.v, result.withdrawal_count));
   result.interest = (w * t) * W - result.principal;
   return result;
 }

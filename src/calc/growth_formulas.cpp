@@ -7,8 +7,6 @@
 namespace calc {
 namespace {
 
-double Raised(pc::Pc& pc, double base, double exponent) { return Power(pc, base, exponent); }
-
 // The growth of one unit deposited at the end of each of the N intervals:
 // FV over D. With no growth per interval (a zero rate, or one too small to
 // register) it is the number of deposits itself.
@@ -17,9 +15,9 @@ double DepositFactor(pc::Pc& pc, double r, double k, double m, double N) {
   const double q = m / k;           // compoundings per deposit interval
   const double g = ik / q + 1;
   const double e = q * N;
-  const double interval_growth = Raised(pc, g, q) - 1;
+  const double interval_growth = PowerOf(pc, g, q) - 1;
   if (interval_growth == 0) return N;
-  return (Raised(pc, g, e) - 1) / interval_growth;
+  return (PowerOf(pc, g, e) - 1) / interval_growth;
 }
 
 }  // namespace
@@ -34,13 +32,13 @@ std::optional<double> YearsToMaturity(double P, double FV, double r, double m) {
 double PresentValue(pc::Pc& pc, double FV, double t, double r, double m) {
   const double g = (r / 100) / m + 1;
   const double e = m * t;
-  return FV / Raised(pc, g, e);
+  return FV / PowerOf(pc, g, e);
 }
 
 double MaturityValue(pc::Pc& pc, double P, double t, double r, double m) {
   const double g = r / (100 * m) + 1;
   const double e = m * t;
-  return Raised(pc, g, e) * P;
+  return PowerOf(pc, g, e) * P;
 }
 
 DepositGrowth ContinuousDepositValue(pc::Pc& pc, double D, double t, double r, double k,

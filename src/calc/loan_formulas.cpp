@@ -13,9 +13,10 @@ namespace {
 // carries no interest (the written formulas would divide by zero).
 bool InterestFree(double r, double i) { return r == 0 || 1 + i == 1; }
 
-}  // namespace
-
+// Rounded to the nearest whole number, halves away from zero.
 double Rounded(double value) { return std::round(value); }
+
+}  // namespace
 
 LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
                            std::uint8_t CalcMethod) {

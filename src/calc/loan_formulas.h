@@ -42,7 +42,4 @@ LoanPayoff PayoffNow(double principal, std::int16_t payment_count, double paymen
                      std::int16_t payments_made);
 LoanTerm TermOfLoan(double principal, double payment, double rate, std::uint8_t CalcMethod);
 
-// Rounded to the nearest whole number, halves away from zero.
-double Rounded(double value);
-
 }  // namespace calc

@@ -19,4 +19,7 @@ bool Even(double y);
 //   x > 0                answers x to the y.
 double Power(pc::Pc& pc, double& x, const double& y);
 
+// Power on a copy of the base, for formulas whose base is a value of their own.
+inline double PowerOf(pc::Pc& pc, double x, double y) { return Power(pc, x, y); }
+
 }  // namespace calc

@@ -58,7 +58,6 @@ class Crt {
   void SetBackgroundWhole(std::uint8_t colour) {
     text_attr_ = static_cast<std::uint8_t>(colour * 17);
   }
-  std::uint8_t NormAttr() const { return norm_attr_; }
 
   // BIOS video service 09h: the character with the attribute, count times
   // from the cursor on; the cursor does not move.

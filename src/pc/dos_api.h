@@ -52,7 +52,6 @@ class Dos {
   explicit Dos(PcConfig config);
 
   DosVersion Version() const { return config_.version; }
-  void SetVersion(DosVersion version) { config_.version = version; }
 
   // The program's own full path in DOS form; empty before DOS 3.0.
   std::string ProgramPath() const;

@@ -31,13 +31,11 @@ class HeadlessHost final : public Host {
   struct ScriptEnded {};
 
   std::optional<BiosKey> NextKey(bool wait) override;
-  void Present(const VideoMemory&) override { ++presents_; }
+  void Present(const VideoMemory&) override {}
   void Sleep(std::uint32_t milliseconds) override { clock_ += milliseconds; }
   std::uint64_t Ticks() const override { return clock_; }
   DateTime Now() const override;
   void Bell() override { ++bells_; }
-
-  void SetDate(const DateTime& start) { start_ = start; }
 
   // Called by the driving thread.
   void Push(const std::vector<BiosKey>& keys);
@@ -47,7 +45,6 @@ class HeadlessHost final : public Host {
   bool Finished() const;
 
   int Bells() const { return bells_; }
-  std::uint64_t Presents() const { return presents_; }
 
  private:
   mutable std::mutex mutex_;
@@ -59,7 +56,6 @@ class HeadlessHost final : public Host {
   std::uint64_t clock_ = 0;
   DateTime start_{1991, 6, 14, 5, 9, 30, 0, 0};
   int bells_ = 0;
-  std::uint64_t presents_ = 0;
 };
 
 struct HeadlessOptions {

@@ -25,8 +25,6 @@ class Speaker {
   void Beep();
 
   const std::vector<Tone>& Tones() const { return tones_; }
-  // Tones sounded since the mark, for callers that look at one sequence.
-  std::size_t Mark() const { return tones_.size(); }
 
  private:
   void EndTone();

@@ -32,9 +32,6 @@ class VideoMemory {
   VideoMemory();
   explicit VideoMemory(std::unique_ptr<VideoBlock> block);
 
-  // The segment the screen lives at for the current mode: B000h in mode 7.
-  std::uint16_t Segment() const { return Mode() == kMonoTextMode ? 0xB000 : 0xB800; }
-
   std::uint8_t Byte(int offset) const { return bytes_[offset]; }
   void SetByte(int offset, std::uint8_t value) { bytes_[offset] = value; }
 

@@ -110,3 +110,24 @@ TEST_F(CrtTest, TextModeClearsTheScreenAndResetsWindowAndAttribute) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Speaker, TonesAreTimedAndEachSequenceRingsOnce) {
+  pc::Headless machine;
+  machine.Start([](pc::Pc& pc) {
+    for (int round = 0; round < 2; ++round) {
+      pc.speaker.Sound(400);
+      pc.timer.Delay(100);
+      pc.speaker.Sound(100);
+      pc.timer.Delay(50);
+      pc.speaker.NoSound();
+    }
+    return 0;
+  });
+  ASSERT_TRUE(machine.Finished());
+  EXPECT_EQ(machine.Tones(), (std::vector<pc::Tone>{{400, 100}, {100, 50}, {400, 100}, {100, 50}}));
+  EXPECT_EQ(machine.Host().Bells(), 2);
+}
+
+}  // namespace
