@@ -26,76 +26,68 @@ void MakeRoomForRow(HistoryTable& table) {
   }
 }
 
-void AddLoanPaymentRow(HistoryTable& table, double Principal, double TotalInterest, double Rate,
-                       double Payment, std::int32_t PaymentCount, std::uint8_t Method) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->Rate = Rate;
-  row->Payment = Payment;
-  row->PaymentCount = PaymentCount;
-  row->Method = Method;
+void AddLoanPaymentRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Principal = row.Principal;
+  slot->TotalInterest = row.TotalInterest;
+  slot->Rate = row.Rate;
+  slot->Payment = row.Payment;
+  slot->PaymentCount = row.PaymentCount;
+  slot->Method = row.Method;
 }
 
-void AddPayoffRow(HistoryTable& table, double Principal, double TotalInterest,
-                  double PayoffAmount, std::int32_t PaymentCount) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->PayoffAmount = PayoffAmount;
-  row->PaymentCount = PaymentCount;
+void AddPayoffRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Principal = row.Principal;
+  slot->TotalInterest = row.TotalInterest;
+  slot->PayoffAmount = row.PayoffAmount;
+  slot->PaymentCount = row.PaymentCount;
 }
 
-void AddLoanTermRow(HistoryTable& table, double Principal, double Payment, double Rate,
-                    double Years, std::int32_t PaymentCount, std::uint8_t Method) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->Payment = Payment;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PaymentCount = PaymentCount;
-  row->Method = Method;
+void AddLoanTermRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Principal = row.Principal;
+  slot->Payment = row.Payment;
+  slot->Rate = row.Rate;
+  slot->Years = row.Years;
+  slot->PaymentCount = row.PaymentCount;
+  slot->Method = row.Method;
 }
 
-void AddGrowthRow(HistoryTable& table, double Principal, double Rate, double Years,
-                  double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->MaturityValue = MaturityValue;
+void AddGrowthRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Principal = row.Principal;
+  slot->Rate = row.Rate;
+  slot->Years = row.Years;
+  slot->MaturityValue = row.MaturityValue;
 }
 
-void AddDepositRow(HistoryTable& table, double Deposit, double Rate, double Years,
-                   double PeriodCount, double TotalDeposited, double TotalInterest,
-                   double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Deposit = Deposit;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PeriodCount = PeriodCount;
-  row->TotalDeposited = TotalDeposited;
-  row->TotalInterest = TotalInterest;
-  row->MaturityValue = MaturityValue;
+void AddDepositRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Deposit = row.Deposit;
+  slot->Rate = row.Rate;
+  slot->Years = row.Years;
+  slot->PeriodCount = row.PeriodCount;
+  slot->TotalDeposited = row.TotalDeposited;
+  slot->TotalInterest = row.TotalInterest;
+  slot->MaturityValue = row.MaturityValue;
 }
 
-void AddWithdrawalRow(HistoryTable& table, double Payment, double Rate, double Years,
-                      double PeriodCount, double Principal, double TotalInterest,
-                      double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Payment = Payment;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PeriodCount = PeriodCount;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->MaturityValue = MaturityValue;
+void AddWithdrawalRow(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  slot->Payment = row.Payment;
+  slot->Rate = row.Rate;
+  slot->Years = row.Years;
+  slot->PeriodCount = row.PeriodCount;
+  slot->Principal = row.Principal;
+  slot->TotalInterest = row.TotalInterest;
+  slot->MaturityValue = row.MaturityValue;
 }
 
 }  // namespace output

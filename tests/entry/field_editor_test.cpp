@@ -18,13 +18,13 @@ struct Editor {
   static constexpr int kColumn = 10, kRow = 5;
   pc::Headless machine;
   std::string text;
-  std::uint8_t escape_flag = 0;
+  std::uint8_t EscapeFlag = 0;
 
   explicit Editor(std::string start) : text(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.GotoXY(kColumn - 4, kRow - 3);
-      entry::FieldEditor(pc, kColors, text, escape_flag);
+      entry::FieldEditor(pc, kColors, text, EscapeFlag);
       return 0;
     });
   }
@@ -98,7 +98,7 @@ TEST(FieldEditor, KeyTable) {
     editor.machine.Keys("{Enter}");
     ASSERT_TRUE(editor.machine.Finished());
     EXPECT_EQ(editor.text, WithoutCommas(c.after));
-    EXPECT_EQ(editor.escape_flag, 0);
+    EXPECT_EQ(editor.EscapeFlag, 0);
     EXPECT_EQ(editor.machine.CursorX(), 5) << "Enter goes to the next line of the window";
     EXPECT_EQ(editor.machine.CursorY(), Editor::kRow + 1);
   }
@@ -119,7 +119,7 @@ TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
   editor.machine.Keys("{Esc}");
   ASSERT_TRUE(editor.machine.Finished());
   EXPECT_EQ(editor.text, "1");
-  EXPECT_EQ(editor.escape_flag, 1);
+  EXPECT_EQ(editor.EscapeFlag, 1);
   EXPECT_EQ(editor.machine.CursorY(), Editor::kRow) << "no line break";
   EXPECT_EQ(editor.machine.CursorX(), Editor::kColumn + 3);
 }
@@ -128,7 +128,7 @@ TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
 struct GuardedEditor {
   pc::Headless machine;
   std::string text;
-  std::uint8_t escape_flag = 0;
+  std::uint8_t EscapeFlag = 0;
 
   explicit GuardedEditor(std::string start) : text(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
@@ -140,7 +140,7 @@ struct GuardedEditor {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.SetTextAttr(0x2F);
       pc.crt.GotoXY(6, 2);
-      entry::FieldEditor(pc, kColors, text, escape_flag);
+      entry::FieldEditor(pc, kColors, text, EscapeFlag);
       return 0;
     });
   }
