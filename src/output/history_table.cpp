@@ -9,6 +9,17 @@ HistoryRow* NewestRow(HistoryTable& table) {
   return &table.Row(table.RowCount);
 }
 
+// Copies the named fields of the row into the newest row; the others keep
+// what an earlier row left there.
+template <auto... Fields>
+void StoreFields(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  ((slot->*Fields = row.*Fields), ...);
+}
+
+using R = HistoryRow;
+
 }  // namespace
 
 void ScrollHistoryTable(HistoryTable& table) {
@@ -27,67 +38,31 @@ void MakeRoomForRow(HistoryTable& table) {
 }
 
 void AddLoanPaymentRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Principal = row.Principal;
-  slot->TotalInterest = row.TotalInterest;
-  slot->Rate = row.Rate;
-  slot->Payment = row.Payment;
-  slot->PaymentCount = row.PaymentCount;
-  slot->Method = row.Method;
+  StoreFields<&R::Principal, &R::TotalInterest, &R::Rate, &R::Payment, &R::PaymentCount,
+              &R::Method>(table, row);
 }
 
 void AddPayoffRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Principal = row.Principal;
-  slot->TotalInterest = row.TotalInterest;
-  slot->PayoffAmount = row.PayoffAmount;
-  slot->PaymentCount = row.PaymentCount;
+  StoreFields<&R::Principal, &R::TotalInterest, &R::PayoffAmount, &R::PaymentCount>(table, row);
 }
 
 void AddLoanTermRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Principal = row.Principal;
-  slot->Payment = row.Payment;
-  slot->Rate = row.Rate;
-  slot->Years = row.Years;
-  slot->PaymentCount = row.PaymentCount;
-  slot->Method = row.Method;
+  StoreFields<&R::Principal, &R::Payment, &R::Rate, &R::Years, &R::PaymentCount, &R::Method>(table,
+                                                                                             row);
 }
 
 void AddGrowthRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Principal = row.Principal;
-  slot->Rate = row.Rate;
-  slot->Years = row.Years;
-  slot->MaturityValue = row.MaturityValue;
+  StoreFields<&R::Principal, &R::Rate, &R::Years, &R::MaturityValue>(table, row);
 }
 
 void AddDepositRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Deposit = row.Deposit;
-  slot->Rate = row.Rate;
-  slot->Years = row.Years;
-  slot->PeriodCount = row.PeriodCount;
-  slot->TotalDeposited = row.TotalDeposited;
-  slot->TotalInterest = row.TotalInterest;
-  slot->MaturityValue = row.MaturityValue;
+  StoreFields<&R::Deposit, &R::Rate, &R::Years, &R::PeriodCount, &R::TotalDeposited,
+              &R::TotalInterest, &R::MaturityValue>(table, row);
 }
 
 void AddWithdrawalRow(HistoryTable& table, const HistoryRow& row) {
-  HistoryRow* slot = NewestRow(table);
-  if (slot == nullptr) return;
-  slot->Payment = row.Payment;
-  slot->Rate = row.Rate;
-  slot->Years = row.Years;
-  slot->PeriodCount = row.PeriodCount;
-  slot->Principal = row.Principal;
-  slot->TotalInterest = row.TotalInterest;
-  slot->MaturityValue = row.MaturityValue;
+  StoreFields<&R::Payment, &R::Rate, &R::Years, &R::PeriodCount, &R::Principal, &R::TotalInterest,
+              &R::MaturityValue>(table, row);
 }
 
 }  // namespace output
