@@ -7,9 +7,9 @@
 namespace help {
 namespace {
 
-// The help text as it is shown: one line per text line, at most 79 columns.
-// Lines 1-20 are the contents page; each section opens with its heading and
-// an underline of dashes.
+// The help text as it is shown, each line ended by a line break (the blank
+// lines at its end are lines of the text). Lines 1-20 are the contents page;
+// each section opens with its heading and an underline of dashes.
 constexpr std::string_view kHelpText = R"help(CONTENTS OF HELP:
 ----------------
 
