@@ -4,6 +4,7 @@
 
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "help/help_viewer.h"
 #include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
@@ -62,10 +63,8 @@ void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t s
   const std::string_view notice = HotKeyNotice(scan, cursor_index);
   if (!notice.empty()) {
     NoticeBox(pc, colors, notice);
-  } else if (scan == pc::scan::AltC) {
-    // The pocket calculator runs here.
   } else if (scan == pc::scan::F10) {
-    // Help runs here.
+    help::ShowHelp(pc, colors);
   }
 
   dos::RestoreScreen(pc, image);

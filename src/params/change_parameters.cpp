@@ -5,6 +5,7 @@
 #include "calc/ask_input.h"
 #include "calc/calculator_records.h"
 #include "dos/screen_image.h"
+#include "help/help_viewer.h"
 #include "help/loan_methods.h"
 #include "params/param_menu.h"
 #include "pc/pc.h"
@@ -78,6 +79,9 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     const std::uint8_t scan = pc.keyboard.ReadKey();
     if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      PutBack(pc, settings.colors, context);
+    } else if (scan == pc::scan::F10) {
+      help::ShowHelp(pc, settings.colors);
       PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::F5) {
       shell::MenuBar(pc, settings.colors, settings.MenuSelection);

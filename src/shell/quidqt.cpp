@@ -7,6 +7,7 @@
 #include "calc/rate_converter.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "help/help_viewer.h"
 #include "help/loan_methods.h"
 #include "output/screen_areas.h"
 #include "output/text_fields.h"
@@ -143,6 +144,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.settings.colors, state.settings.CalcMethod);
+      break;
+    case pc::scan::F10:
+      help::ShowHelp(pc, state.settings.colors);
       break;
     case pc::scan::Left:
     case pc::scan::Right:

@@ -156,6 +156,8 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     std::string moves;
     std::string key;
     std::string notice;  // empty: served without a notice
+    std::string shown = "";  // what the service shows, then the key that leaves it
+    std::string leave = "";
   };
   const Case cases[] = {
       {"", "{Alt-P}", "Cannot choose Printer now!"},
@@ -166,7 +168,7 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
       {"{Home}", "{Alt-M}", "Cannot change Mode now!"},
       {"{Home}", "{F5}", "Cannot Return to Main now!"},
       {"", "{F10}", "Cannot choose Help now!"},
-      {"{Home}", "{F10}", ""},
+      {"{Home}", "{F10}", "", "CONTENTS OF HELP:", "{Esc}"},
   };
   const auto colors = kColors;
   const std::uint8_t notice_attr = static_cast<std::uint8_t>(colors.MenuBack * 16 + colors.MenuText);
@@ -178,7 +180,10 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     const int x = editor.machine.CursorX(), y = editor.machine.CursorY();
 
     editor.machine.Keys(c.key);
-    if (c.notice.empty()) {
+    if (!c.shown.empty()) {
+      EXPECT_NE(editor.machine.FindRow(c.shown), 0) << editor.machine.Screen();
+      editor.machine.Keys(c.leave);
+    } else if (c.notice.empty()) {
       EXPECT_EQ(editor.Image(), before) << editor.machine.Screen();
     } else {
       EXPECT_EQ(editor.machine.Text(25, 8, 32), "\xDA" + std::string(30, '\xC4') + "\xBF");

@@ -237,6 +237,35 @@ TEST(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
   EXPECT_EQ(machine.Text(64, 7, 14), "        167.22");
 }
 
+// Each service at the question draws over the calculator's screen; after it
+// the screen is as it was and the question is written again in its place.
+TEST(ChangeLoop, ServiceKeysRunAndPutTheScreenBack) {
+  struct ServiceCase {
+    std::string key;
+    std::string shown;  // a text of the service's screen
+    std::string leave;  // the keys that end it
+  };
+  const ServiceCase cases[] = {
+      {"{F10}", "CONTENTS OF HELP:", "{Esc}"},
+  };
+  for (const ServiceCase& c : cases) {
+    CalculatorRun run(calc::code::LoanPayment, kLoan);
+    pc::Headless& machine = run.machine;
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) rows.push_back(machine.Row(row));
+    machine.Keys(c.key);
+    EXPECT_NE(machine.FindRow(c.shown), 0) << c.key << "\n" << machine.Screen();
+    machine.Keys(c.leave);
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_EQ(machine.Row(row), rows[row - 1]) << c.key << " row " << row;
+    }
+    EXPECT_EQ(machine.CursorX(), 27);
+    EXPECT_EQ(machine.CursorY(), 7);
+    machine.Keys("n");
+    EXPECT_TRUE(machine.Finished()) << c.key;
+  }
+}
+
 TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInThePaymentPayoffTermAndGrowthLoops) {
   struct AltMCase {
     const char* name;

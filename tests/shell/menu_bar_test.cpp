@@ -338,7 +338,8 @@ TEST(MenuBarInMainLoop, PanelChoicesStartTheirTools) {
     const char* shown;
   };
   for (const Case& c : {Case{"om", "ADD-ON INSTALLMENTS"},
-                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"}}) {
+                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"},
+                        Case{"oh", "CONTENTS OF HELP:"}, Case{"{F10}", "CONTENTS OF HELP:"}}) {
     Headless machine;
     machine.Start(shell::RunQuidqt);
     machine.Keys("x");
