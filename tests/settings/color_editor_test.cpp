@@ -55,8 +55,8 @@ TEST(ColorGridKeys, WrapRowsAndColumnsButNotPastTheEnds) {
 }
 
 // The editor run over a screen full of a pattern that it must leave where it
-// does not draw; the key after it returns is kept.
-struct ColorEditor : ::testing::Test {
+// does not draw, on the default scheme; the key read after it returns is kept.
+struct EditorRun {
   pc::Headless machine;
   ColorScheme colors = settings::DefaultColors();
   int key_after = -1;
@@ -64,7 +64,7 @@ struct ColorEditor : ::testing::Test {
   static std::uint8_t PatternChar(int col, int row) { return static_cast<std::uint8_t>('A' + (col + row) % 26); }
   static constexpr std::uint8_t kPatternAttr = 0x2E;
 
-  void Open() {
+  EditorRun() {
     machine.Start([&](pc::Pc& pc) {
       for (int row = 1; row <= 25; ++row) {
         for (int col = 1; col <= 80; ++col) {
@@ -94,14 +94,17 @@ struct ColorEditor : ::testing::Test {
   }
 };
 
-TEST_F(ColorEditor, DrawsOverTheScreenWithoutClearingIt) {
-  Open();
+TEST(ColorEditor, DrawsOverTheScreenWithoutClearingIt) {
+  EditorRun run;
+  const pc::Headless& machine = run.machine;
+  const ColorScheme& colors = run.colors;
   for (int row = 1; row <= 22; ++row) {
     for (int col = 1; col <= 80; ++col) {
       const bool kept = row <= 2 || (col >= 45 && !(col >= 55 && col <= 76 && row >= 8 && row <= 18));
       if (!kept) continue;
-      ASSERT_EQ(machine.Char(col, row), PatternChar(col, row)) << col << "," << row << "\n" << machine.Screen();
-      ASSERT_EQ(machine.Attr(col, row), kPatternAttr) << col << "," << row;
+      ASSERT_EQ(machine.Char(col, row), EditorRun::PatternChar(col, row)) << col << "," << row << "\n"
+                                                                          << machine.Screen();
+      ASSERT_EQ(machine.Attr(col, row), EditorRun::kPatternAttr) << col << "," << row;
     }
   }
   EXPECT_EQ(machine.Text(2, 24, 41), "ESC to Exit Color Change    \x1B\x18\x19\x1A Home/End");
@@ -126,10 +129,10 @@ TEST_F(ColorEditor, DrawsOverTheScreenWithoutClearingIt) {
   EXPECT_EQ(machine.Attr(26, 18), colors.MenuSelectBack * 16 + colors.MenuSelectText);
   EXPECT_EQ(machine.Attr(25, 18), colors.MenuSelectBack * 16 + colors.MenuHotLetter);
   EXPECT_EQ(machine.Attr(22, 18), colors.HelpKeysBack * 17);  // element 9 cleared deeper the first time
-  EXPECT_EQ(BlinkingCells(), 33);
+  EXPECT_EQ(run.BlinkingCells(), 33);
 }
 
-TEST_F(ColorEditor, TheSelectedElementAloneBlinks) {
+TEST(ColorEditor, TheSelectedElementAloneBlinks) {
   struct Blinking {
     int col, row;  // one cell of the element's texts
     int cells;     // how many cells blink
@@ -139,24 +142,24 @@ TEST_F(ColorEditor, TheSelectedElementAloneBlinks) {
       {3, 4, 33}, {3, 6, 18}, {3, 7, 7},   {3, 8, 7},  {3, 10, 15}, {3, 13, 33},
       {8, 15, 82}, {20, 10, 33}, {20, 13, 27}, {25, 16, 3}, {26, 16, 8}, {26, 18, 15},
   };
-  Open();
+  EditorRun run;
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE(k);
     const Blinking& e = elements[k - 1];
-    EXPECT_TRUE(Blinks(e.col, e.row));
-    EXPECT_EQ(BlinkingCells(), e.cells);
-    machine.Keys("{Down}");
+    EXPECT_TRUE(run.Blinks(e.col, e.row));
+    EXPECT_EQ(run.BlinkingCells(), e.cells);
+    run.machine.Keys("{Down}");
   }
-  EXPECT_TRUE(Blinks(3, 4));  // round to element 1
+  EXPECT_TRUE(run.Blinks(3, 4));  // round to element 1
   // Of the panel, only the first hot letter and the first item's rest.
-  machine.Keys("{Up}{Up}{Up}");
-  EXPECT_FALSE(Blinks(25, 17));
-  machine.Keys("{Down}");
-  EXPECT_FALSE(Blinks(26, 17));
-  EXPECT_FALSE(Blinks(25, 18));
+  run.machine.Keys("{Up}{Up}{Up}");
+  EXPECT_FALSE(run.Blinks(25, 17));
+  run.machine.Keys("{Down}");
+  EXPECT_FALSE(run.Blinks(26, 17));
+  EXPECT_FALSE(run.Blinks(25, 18));
 }
 
-TEST_F(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
+TEST(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
   struct Case {
     std::string element_keys;  // from element 1
     std::string grid_keys;
@@ -173,98 +176,74 @@ TEST_F(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element_keys + " " + c.grid_keys);
-    pc::Headless fresh;
-    ColorScheme scheme = settings::DefaultColors();
-    fresh.Start([&](pc::Pc& pc) {
-      settings::EditColors(pc, scheme);
-      return 0;
-    });
-    fresh.Keys(c.element_keys + "{Enter}");
-    EXPECT_EQ(fresh.CursorX(), c.start_column);
-    EXPECT_EQ(fresh.CursorY(), c.start_row);
-    fresh.Keys(c.grid_keys + "{Enter}");
-    EXPECT_EQ(scheme.*c.background, c.background_after);
-    EXPECT_EQ(scheme.*c.text, c.text_after);
-    ColorScheme others = scheme;
+    EditorRun run;
+    run.machine.Keys(c.element_keys + "{Enter}");
+    EXPECT_EQ(run.machine.CursorX(), c.start_column);
+    EXPECT_EQ(run.machine.CursorY(), c.start_row);
+    run.machine.Keys(c.grid_keys + "{Enter}");
+    EXPECT_EQ(run.colors.*c.background, c.background_after);
+    EXPECT_EQ(run.colors.*c.text, c.text_after);
+    ColorScheme others = run.colors;
     others.*c.background = settings::DefaultColors().*c.background;
     others.*c.text = settings::DefaultColors().*c.text;
     EXPECT_EQ(others, settings::DefaultColors());
-    fresh.Keys("{Esc}");
-    EXPECT_EQ(fresh.Text(22, 13, 35), "Save Changes to QUIDQT.CFG (Y/N):  ");
+    run.machine.Keys("{Esc}");
+    EXPECT_EQ(run.machine.Text(22, 13, 35), "Save Changes to QUIDQT.CFG (Y/N):  ");
   }
 }
 
-TEST_F(ColorEditor, TheChangeIsShownAtOnceStillSelected) {
-  Open();
-  machine.Keys("{Enter}{Right}{Down}{Enter}");
-  EXPECT_EQ(machine.Attr(3, 4), 0x80 | 1 * 16 | 8);
-  EXPECT_EQ(machine.Attr(3, 7), 1 * 16 + colors.TableOddText);
-  EXPECT_EQ(machine.Attr(37, 8), 1 * 17);
+TEST(ColorEditor, TheChangeIsShownAtOnceStillSelected) {
+  EditorRun run;
+  run.machine.Keys("{Enter}{Right}{Down}{Enter}");
+  EXPECT_EQ(run.machine.Attr(3, 4), 0x80 | 1 * 16 | 8);
+  EXPECT_EQ(run.machine.Attr(3, 7), 1 * 16 + run.colors.TableOddText);
+  EXPECT_EQ(run.machine.Attr(37, 8), 1 * 17);
 }
 
-TEST_F(ColorEditor, EscWithoutAChoiceAsksNothing) {
+TEST(ColorEditor, EscWithoutAChoiceAsksNothing) {
   for (const std::string keys : {"{Esc}", "{Down}{Enter}{Left}{Esc}{Esc}"}) {
     SCOPED_TRACE(keys);
-    pc::Headless fresh;
-    ColorScheme scheme = settings::DefaultColors();
-    int after = -1;
-    fresh.Start([&](pc::Pc& pc) {
-      settings::EditColors(pc, scheme);
-      after = pc.keyboard.ReadKey();
-      return 0;
-    });
-    fresh.Keys(keys);
-    EXPECT_EQ(fresh.FindRow("Save Changes"), 0);
-    EXPECT_EQ(scheme, settings::DefaultColors());
-    fresh.Keys("z");
-    EXPECT_EQ(after, 'z');
-    EXPECT_FALSE(fs::exists(fresh.Directory() + "/QUIDQT.CFG"));
+    EditorRun run;
+    run.machine.Keys(keys);
+    EXPECT_EQ(run.machine.FindRow("Save Changes"), 0);
+    EXPECT_EQ(run.colors, settings::DefaultColors());
+    run.machine.Keys("z");
+    EXPECT_EQ(run.key_after, 'z');
+    EXPECT_FALSE(fs::exists(run.machine.Directory() + "/QUIDQT.CFG"));
   }
 }
 
-TEST_F(ColorEditor, YesSavesTheSchemeAndAnythingElseDoesNot) {
-  Open();
+TEST(ColorEditor, YesSavesTheSchemeAndAnythingElseDoesNot) {
+  EditorRun run;
   // Element 10 on its own colours, then background 1, text 8 for element 1.
-  machine.Keys("{Right}{Down}{Down}{Enter}{Enter}{Home}{Enter}{Right}{Down}{Enter}{Esc}");
-  EXPECT_EQ(machine.Text(20, 12, 40), "\xC9" + std::string(38, '\xCD') + "\xBB");
-  EXPECT_EQ(machine.Attr(22, 13), colors.MenuBack * 16 + colors.MenuText);
-  machine.Keys("y");
-  EXPECT_EQ(SavedFile(), std::string("7\x18" "0\x18" "12\x18" "15\x18" "4\x18" "0\x18" "4\x18" "0\x18"
-                                     "14\x18" "7\x18" "4\x18" "0\x18" "1\x18" "4\x18" "0\x18" "8\x18"
-                                     "3\x18" "10\x18" "2\x18" "10\x18"));
-  machine.Keys("z");
-  EXPECT_EQ(key_after, 'z');
+  run.machine.Keys("{Right}{Down}{Down}{Enter}{Enter}{Home}{Enter}{Right}{Down}{Enter}{Esc}");
+  EXPECT_EQ(run.machine.Text(20, 12, 40), "\xC9" + std::string(38, '\xCD') + "\xBB");
+  EXPECT_EQ(run.machine.Attr(22, 13), run.colors.MenuBack * 16 + run.colors.MenuText);
+  run.machine.Keys("y");
+  EXPECT_EQ(run.SavedFile(), std::string("7\x18" "0\x18" "12\x18" "15\x18" "4\x18" "0\x18" "4\x18" "0\x18"
+                                         "14\x18" "7\x18" "4\x18" "0\x18" "1\x18" "4\x18" "0\x18" "8\x18"
+                                         "3\x18" "10\x18" "2\x18" "10\x18"));
+  run.machine.Keys("z");
+  EXPECT_EQ(run.key_after, 'z');
 
   for (const std::string answer : {"n", "{Esc}", "{F1}"}) {
     SCOPED_TRACE(answer);
-    pc::Headless fresh;
-    ColorScheme scheme = settings::DefaultColors();
-    int after = -1;
-    fresh.Start([&](pc::Pc& pc) {
-      settings::EditColors(pc, scheme);
-      after = pc.keyboard.ReadKey();
-      return 0;
-    });
-    fresh.Keys("{Enter}{Down}{Enter}{Esc}" + answer + "z");
-    EXPECT_EQ(after, 'z');  // an extended answer is read whole
-    EXPECT_EQ(scheme.WorkBack, 1);  // kept for the run
-    EXPECT_FALSE(fs::exists(fresh.Directory() + "/QUIDQT.CFG"));
+    EditorRun other;
+    other.machine.Keys("{Enter}{Down}{Enter}{Esc}" + answer + "z");
+    EXPECT_EQ(other.key_after, 'z');  // an extended answer is read whole
+    EXPECT_EQ(other.colors.WorkBack, 1);  // kept for the run
+    EXPECT_FALSE(fs::exists(other.machine.Directory() + "/QUIDQT.CFG"));
   }
 }
 
-TEST(ColorEditorSave, AFailureStaysOnTheSaveLineUntilAKey) {
-  pc::Headless machine;
-  fs::remove_all(machine.Directory());  // the program's directory is gone
-  ColorScheme scheme = settings::DefaultColors();
-  machine.Start([&](pc::Pc& pc) {
-    settings::EditColors(pc, scheme);
-    return 0;
-  });
-  machine.Keys("{Enter}{Enter}{Esc}y");
-  EXPECT_FALSE(machine.Finished());
-  EXPECT_EQ(machine.Text(22, 13, 30), "Colors not saved: DOS error 3.") << machine.Screen();
-  machine.Keys("{F1}");
-  EXPECT_TRUE(machine.Finished());
+TEST(ColorEditor, AFailedSaveStaysOnTheSaveLineUntilAKey) {
+  EditorRun run;
+  fs::remove_all(run.machine.Directory());  // the program's directory is gone
+  run.machine.Keys("{Enter}{Enter}{Esc}y");
+  EXPECT_EQ(run.machine.Text(22, 13, 30), "Colors not saved: DOS error 3.") << run.machine.Screen();
+  EXPECT_EQ(run.key_after, -1);
+  run.machine.Keys("{F1}z");
+  EXPECT_EQ(run.key_after, 'z');
 }
 
 }  // namespace
