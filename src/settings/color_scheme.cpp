@@ -1,7 +1,6 @@
 #include "settings/color_scheme.h"
 
 #include <cctype>
-#include <optional>
 #include <string_view>
 #include <vector>
 
