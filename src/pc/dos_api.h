@@ -55,6 +55,7 @@ class Dos {
 
   // The program's own full path in DOS form; empty before DOS 3.0.
   std::string ProgramPath() const;
+  const std::string& ProgramHostPath() const { return config_.program_host_path; }  // unmapped
 
   std::optional<std::string> GetEnv(const std::string& name) const;
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pc {
 class Pc;
@@ -34,7 +35,7 @@ struct ColorScheme {
   std::uint8_t TitleText = 0;
 
   static constexpr int kEntries = 20;
-  // The entry at a file position, 1 to 20.
+  // The entry at a file position, 1 to 20 (asserted).
   std::uint8_t& Entry(int position);
   std::uint8_t Entry(int position) const;
   friend bool operator==(const ColorScheme&, const ColorScheme&) = default;
@@ -49,14 +50,20 @@ std::string ColorFileText(const ColorScheme& scheme);
 // keep their values.
 void ParseColorFile(std::string_view bytes, ColorScheme& scheme);
 
-// Path of QUIDQT.CFG in the program's own directory (capitals for the load).
+// QUIDQT.CFG lives beside the real executable, whatever the drive map says,
+// and is never looked for anywhere else (before DOS 3.0, which does not tell a
+// program its own path: the current directory). Its path as the screen shows
+// it: in DOS form, the directory in capitals for the load; the host path as it
+// is where no drive holds the program's directory; the bare name before DOS 3.0.
 std::string ColorFilePath(const pc::Pc& pc, bool capitals);
 
 // Start-up: reports what it finds on the screen and fills the scheme from the
-// file, or with the defaults when there is none.
+// file, or with the defaults when there is none. Reads at most a bounded start
+// of the file, however large it is.
 void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme);
-// Writes the scheme to QUIDQT.CFG. Answers the DOS error code, 0 when saved;
-// a failure is reported on the screen as well.
+// Writes the scheme to QUIDQT.CFG, in place of the old file only once the new
+// one is whole. Answers the DOS error code, 0 when saved; a failure is
+// reported at the cursor as well, and the old file is left as it was.
 int SaveColorScheme(pc::Pc& pc, const ColorScheme& scheme);
 
 }  // namespace settings

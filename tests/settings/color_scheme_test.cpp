@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "pc/headless.h"
@@ -16,6 +20,11 @@ using settings::ColorScheme;
 std::string Bytes(std::initializer_list<int> values) {
   std::string text;
   for (int v : values) text += static_cast<char>(v);
+  return text;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -73,6 +82,39 @@ TEST(ColorFile, ShortAndLongFiles) {
   EXPECT_EQ(scheme.TitleText, 4);
 }
 
+TEST(ColorSchemeDeathTest, EntryIsAFilePositionOneToTwenty) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+  ColorScheme scheme;
+  EXPECT_DEATH(scheme.Entry(0), "position");
+  EXPECT_DEATH(scheme.Entry(21), "position");
+  EXPECT_DEATH(std::as_const(scheme).Entry(21), "position");
+#endif
+}
+
+// A directory of the test's own, removed at the end.
+struct TempDir {
+  std::string path;
+  TempDir() {
+    std::random_device random;
+    path = (fs::temp_directory_path() / ("quidqt-elsewhere-" + std::to_string(random()))).string();
+    fs::create_directory(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+// What this process has read from files and pipes so far.
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return 0;
+}
+
 // Start-up loading, on the screen.
 struct LoadColors : ::testing::Test {
   pc::Headless machine;
@@ -84,10 +126,6 @@ struct LoadColors : ::testing::Test {
       settings::LoadColorScheme(pc, scheme);
       return 0;
     });
-  }
-  std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
   }
   std::string DosDir() { return machine.Machine().dos.ToDos(machine.Directory()); }
 };
@@ -131,6 +169,47 @@ TEST(LoadColorsOldDos, FileIsLookedForInTheCurrentDirectory) {
   EXPECT_EQ(scheme.MenuBack, 2);
 }
 
+// QUIDQT.CFG is read beside the real executable whatever the drive map says,
+// and only as far as the fields it can hold, however large it is.
+TEST(LoadColorsBesideTheProgram, WhateverTheDriveMapAndHoweverLarge) {
+  if (BytesRead() == 0) GTEST_SKIP() << "no /proc/self/io here";
+  TempDir elsewhere;
+  std::ofstream(elsewhere.path + "/QUIDQT.CFG") << "2\x18";  // the drive's root is the current directory
+  struct Case {
+    std::string what;
+    std::map<char, std::string> drives;
+    std::uintmax_t size;  // the file is made this long, sparse
+    bool dos_form;        // the path shown is the DOS one
+  };
+  const Case cases[] = {
+      {"a 2 GB file", {{'C', "/"}}, std::uintmax_t{2} << 30, true},
+      {"drives elsewhere", {{'C', elsewhere.path}}, 0, false},
+      {"a drive that does not exist", {{'C', "/nonexistent"}}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::Headless machine({.drives = c.drives});
+    const std::string cfg = machine.Directory() + "/QUIDQT.CFG";
+    std::ofstream(cfg) << "1\x18" "14\x18";
+    if (c.size > 0) fs::resize_file(cfg, c.size);
+    ColorScheme scheme;
+    const std::uint64_t before = BytesRead();
+    machine.Start([&](pc::Pc& pc) {
+      settings::LoadColorScheme(pc, scheme);
+      return 0;
+    });
+    EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20);
+    const std::string shown = c.dos_form ? Upper(machine.Machine().dos.ToDos(machine.Directory())) + "\\"
+                                   : machine.Directory() + "/";
+    EXPECT_EQ(machine.Row(1).find("Checking for " + shown + "QUIDQT.CFG"), 0u) << machine.Screen();
+    EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
+    EXPECT_EQ(machine.Row(3).find("Reading " + shown + "QUIDQT.CFG"), 0u);
+    EXPECT_EQ(scheme.MenuBack, 1);
+    EXPECT_EQ(scheme.MenuSelectBack, 14);
+    EXPECT_EQ(scheme.MenuSelectText, 12);
+  }
+}
+
 TEST_F(LoadColors, ReadOnlyFileIsNotReadAndGivesCodeFive) {
   std::ofstream(cfg) << "1\x18";
   fs::permissions(cfg, fs::perms::owner_read | fs::perms::group_read);
@@ -163,6 +242,47 @@ TEST(SaveColors, WritesBesideTheProgramAndReportsAFailure) {
   });
   EXPECT_EQ(code, pc::dos_error::kPathNotFound);
   EXPECT_EQ(unwritable.Text(1, 2, 30), "Colors not saved: DOS error 3.");
+}
+
+TEST(SaveColors, BesideTheProgramWhateverTheDriveMap) {
+  TempDir elsewhere;
+  for (const std::string& root : {elsewhere.path, std::string("/nonexistent")}) {
+    SCOPED_TRACE(root);
+    pc::Headless machine({.drives = {{'C', root}}});
+    int code = -1;
+    machine.Start([&](pc::Pc& pc) {
+      code = settings::SaveColorScheme(pc, settings::DefaultColors());
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(machine.Row(1).find("Writing file " + machine.Directory() + "/QUIDQT.CFG"), 0u);
+    EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"), settings::ColorFileText(settings::DefaultColors()));
+    EXPECT_TRUE(fs::is_empty(elsewhere.path));
+  }
+}
+
+// A full disk, as a file size limit: the old file stays whole and alone.
+TEST(SaveColors, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
+  pc::Headless machine;
+  const std::string cfg = machine.Directory() + "/QUIDQT.CFG";
+  const std::string old = settings::ColorFileText(ColorScheme{});
+  std::ofstream(cfg) << old;
+  int code = -1;
+  machine.Start([&](pc::Pc& pc) {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const rlimit small{10, saved.rlim_max};
+    const auto action = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    code = settings::SaveColorScheme(pc, settings::DefaultColors());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, action);
+    return 0;
+  });
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(machine.Text(1, 2, 28), "Colors not saved: DOS error ") << machine.Screen();
+  EXPECT_EQ(ReadFile(cfg), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(machine.Directory()), fs::directory_iterator{}), 1);
 }
 
 }  // namespace

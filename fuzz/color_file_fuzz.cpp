@@ -1,0 +1,17 @@
+// QUIDQT.CFG as it may come from the disk: any bytes. The parse takes every
+// input without failing, and the scheme it gives writes out and reads back as
+// itself.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "settings/color_scheme.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  settings::ColorScheme scheme = settings::DefaultColors();
+  settings::ParseColorFile({reinterpret_cast<const char*>(data), size}, scheme);
+  settings::ColorScheme read_back;
+  settings::ParseColorFile(settings::ColorFileText(scheme), read_back);
+  if (!(read_back == scheme)) __builtin_trap();
+  return 0;
+}
