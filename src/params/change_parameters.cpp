@@ -10,6 +10,7 @@
 #include "params/param_menu.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
+#include "settings/color_editor.h"
 #include "settings/run_settings.h"
 #include "shell/menu_bar.h"
 
@@ -79,6 +80,9 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     const std::uint8_t scan = pc.keyboard.ReadKey();
     if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      PutBack(pc, settings.colors, context);
+    } else if (scan == pc::scan::AltN) {
+      settings::EditColors(pc, settings.colors);
       PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::F10) {
       help::ShowHelp(pc, settings.colors);

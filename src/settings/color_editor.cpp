@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 
@@ -122,12 +123,14 @@ const ColorElement& Element(int k) { return kElements[static_cast<std::size_t>(k
 // A double-line frame from the cursor, of the given inner width and height,
 // each row between two margins; the last row without a line break.
 void WriteDoubleFrame(pc::Crt& crt, int width, int height, std::string_view margin) {
+  const pc::BoxChars& box = pc::kDoubleLine;
   const std::string m(margin);
-  const std::string bar(static_cast<std::size_t>(width), '\xCD');
-  crt.WriteLn(m + '\xC9' + bar + '\xBB' + m);
-  const std::string side = m + '\xBA' + std::string(static_cast<std::size_t>(width), ' ') + '\xBA' + m;
+  const std::string bar(static_cast<std::size_t>(width), box.horizontal);
+  crt.WriteLn(m + box.top_left + bar + box.top_right + m);
+  const std::string side =
+      m + box.vertical + std::string(static_cast<std::size_t>(width), ' ') + box.vertical + m;
   for (int row = 0; row < height; ++row) crt.WriteLn(side);
-  crt.Write(m + '\xC8' + bar + '\xBC' + m);
+  crt.Write(m + box.bottom_left + bar + box.bottom_right + m);
 }
 
 // Fixed colours, red on black.

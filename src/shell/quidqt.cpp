@@ -14,6 +14,7 @@
 #include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
+#include "settings/color_editor.h"
 #include "shell/menu_bar.h"
 #include "shell/quidqt_state.h"
 
@@ -144,6 +145,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.settings.colors, state.settings.CalcMethod);
+      break;
+    case pc::scan::AltN:
+      settings::EditColors(pc, state.settings.colors);
       break;
     case pc::scan::F10:
       help::ShowHelp(pc, state.settings.colors);

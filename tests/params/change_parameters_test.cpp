@@ -247,6 +247,7 @@ TEST(ChangeLoop, ServiceKeysRunAndPutTheScreenBack) {
   };
   const ServiceCase cases[] = {
       {"{F10}", "CONTENTS OF HELP:", "{Esc}"},
+      {"{Alt-N}", "ESC to Exit Color Change", "{Esc}"},
   };
   for (const ServiceCase& c : cases) {
     CalculatorRun run(calc::code::LoanPayment, kLoan);

@@ -339,7 +339,8 @@ TEST(MenuBarInMainLoop, PanelChoicesStartTheirTools) {
   };
   for (const Case& c : {Case{"om", "ADD-ON INSTALLMENTS"},
                         Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"},
-                        Case{"oh", "CONTENTS OF HELP:"}, Case{"{F10}", "CONTENTS OF HELP:"}}) {
+                        Case{"oh", "CONTENTS OF HELP:"}, Case{"{F10}", "CONTENTS OF HELP:"},
+                        Case{"{Alt-N}", "ESC to Exit Color Change"}}) {
     Headless machine;
     machine.Start(shell::RunQuidqt);
     machine.Keys("x");
