@@ -164,8 +164,8 @@ TEST(HelpText, EntryLabelsInTheirSections) {
       int found = 0;
       for (int line = section.first; line <= section.last; ++line) {
         const std::string_view text = Line(line);
-        const bool ends = text.size() == opening.size() || text[opening.size()] == ' ';
-        if (text.starts_with(opening) && ends) found = line;
+        if (!text.starts_with(opening)) continue;
+        if (text.size() == opening.size() || text[opening.size()] == ' ') found = line;
       }
       EXPECT_NE(found, 0) << label;
     }
