@@ -16,7 +16,7 @@ deps:
 	@scripts/ensure-deps
 
 run: all
-	$(BUILD)/quidqt
+	cd $(BUILD) && ./quidqt
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -4,6 +4,7 @@
 
 #include "calc/calculators.h"
 #include "calc/rate_converter.h"
+#include "dos/program_launch.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
 #include "help/loan_methods.h"
@@ -135,6 +136,12 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);
+      break;
+    case pc::scan::AltC:
+      dos::RunPocketCalculator(pc, state.colors);
+      break;
+    case pc::scan::AltX:
+      dos::DosShell(pc, state.colors);
       break;
     case pc::scan::F1:
       calc::FindLoanPayment(pc, state);
