@@ -1,0 +1,143 @@
+// The real quidqt in tmux starting the real tallypad with Alt-C and a shell
+// with Alt-X: the screen is intact afterwards and the terminal given back.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../pc/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tmux_session::Quote;
+using tmux_session::RecordedRun;
+
+// A line of the pocket calculator's display, columns 53-73 of the pop-up.
+std::string DisplayLine(const std::string& text) {
+  return "│   " + text + std::string(13 - text.size(), ' ') + "   │";
+}
+
+// The screen's cells, one UTF-8 glyph each, row by row.
+std::vector<std::vector<std::string>> Cells(const std::string& screen) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (const char c : line) {
+      if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !row.empty()) {
+        row.back() += c;
+      } else {
+        row.emplace_back(1, c);
+      }
+    }
+  }
+  return rows;
+}
+
+// QUIDQT started in a directory that holds tallypad, past the disclaimer.
+class FromQuidqt : public tmux_session::Session {
+ protected:
+  void StartQuidqt(const std::string& environment = "") {
+    fs::create_symlink(TALLYPAD_BINARY, dir_ / "tallypad");
+    Start(RecordedRun("cd \"$1\" || exit 9\n" + environment +
+                      "sh -c 'echo $$ > pid; exec \"$1\"' sh \"$2\""),
+          Quote(QUIDQT_BINARY));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  // The one child of quidqt, or 0.
+  pid_t Child() {
+    const std::string pid = File("pid");
+    pid_t child = 0;
+    tmux_session::Eventually([&] {
+      const std::string children = File("/proc/" + pid.substr(0, pid.find('\n')) + "/task/" +
+                                        pid.substr(0, pid.find('\n')) + "/children");
+      child = children.empty() ? 0 : std::stoi(children);
+      return child != 0;
+    });
+    return child;
+  }
+
+  void QuitAndExpectTheTerminalBack() {
+    Tmux("send-keys M-q");
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), "0\n");
+    EXPECT_EQ(File("after"), File("before"));
+  }
+};
+
+TEST_F(FromQuidqt, AltCPopsTallypadUpOverTheScreenAndPutsItBack) {
+  StartQuidqt();
+  const std::string before = Screen();
+  Tmux("send-keys M-c");
+  ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+  // QUIDQT's screen stays around the pop-up, columns 53-73 of rows 6-24.
+  const auto cells_before = Cells(before), cells = Cells(Screen());
+  ASSERT_EQ(cells.size(), cells_before.size());
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    ASSERT_EQ(cells[row].size(), cells_before[row].size()) << row;
+    for (std::size_t col = 0; col < cells[row].size(); ++col) {
+      const bool covered = row >= 5 && row <= 23 && col >= 52 && col <= 72;
+      if (!covered) {
+        ASSERT_EQ(cells[row][col], cells_before[row][col]) << row + 1 << "," << col + 1;
+      }
+    }
+  }
+  EXPECT_EQ(cells[5][52] + cells[5][72], "┌┐");
+
+  Tmux("send-keys 7 + 5 '*' 2 =");
+  EXPECT_TRUE(ScreenShows(DisplayLine("24"))) << Screen();
+  Tmux("send-keys Escape");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// A calculator that is stopped goes on; one that is killed before it could
+// put the screen back leaves QUIDQT's screen intact and its keys working.
+TEST_F(FromQuidqt, AStoppedOrKilledCalculatorNeverLeavesQuidqtHanging) {
+  StartQuidqt();
+  const std::string before = Screen();
+  Tmux("send-keys M-c");
+  ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+  const pid_t child = Child();
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(kill(child, SIGSTOP), 0);
+  Tmux("send-keys 3 '*' 3 =");
+  EXPECT_TRUE(ScreenShows(DisplayLine("9"))) << Screen();
+
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  Tmux("send-keys F1");
+  EXPECT_TRUE(ScreenShows("Find Monthly Payment Amount")) << Screen();
+  Tmux("send-keys Escape");
+  ASSERT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// The shell has the terminal in its own modes, and after EXIT the main
+// screen is drawn anew.
+TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
+  StartQuidqt("export COMSPEC=/bin/sh\n");
+  const std::string before = Screen();
+  Tmux("send-keys M-x");
+  ASSERT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
+  Tmux("send-keys -l " + Quote("stty -g > child; echo ok-$((6*7))"));
+  Tmux("send-keys Enter");
+  EXPECT_TRUE(ScreenShows("ok-42")) << Screen();
+  ASSERT_TRUE(Exists("child"));
+  EXPECT_EQ(File("child"), File("before")) << "the shell runs in the modes QUIDQT found";
+  EXPECT_EQ(Screen().find("Amortization"), std::string::npos) << Screen();
+
+  Tmux("send-keys -l exit");
+  Tmux("send-keys Enter");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+}  // namespace
