@@ -140,4 +140,20 @@ TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
   QuitAndExpectTheTerminalBack();
 }
 
+// A full-screen program run in the shell leaves the alternate screen as it
+// ends; QUIDQT takes it again, and at Alt-Q the screen found at start is back.
+TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing) {
+  StartQuidqt("export COMSPEC=/bin/sh\necho FOUND-AT-START\n");
+  const std::string before = Screen();
+  Tmux("send-keys M-x");
+  ASSERT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
+  Tmux("send-keys -l " + Quote("tput rmcup; exit"));
+  Tmux("send-keys Enter");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_TRUE(ScreenShows("FOUND-AT-START")) << Screen();
+  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+}
+
 }  // namespace
