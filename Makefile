@@ -2,26 +2,37 @@
 # make test: build and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
+SANITIZE ?=
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
+PROGRAMS = quidqt tallypad
 
-.PHONY: all run test bench deps clean
+.PHONY: all programs run test bench clean
 
-all: $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+all: test
 
-$(BUILD)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(BUILD) -G Ninja
+$(BUILD)/build.ninja:
+	@scripts/ensure-deps program
+	$(CONFIGURE)
 
-# Installs the build's packages when any is missing (Debian).
-deps:
-	@scripts/ensure-deps
+programs: $(BUILD)/build.ninja
+	@scripts/ensure-deps program
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
-run: all
+# QUIDQT starts TALLYPAD from its current directory: the build folder holds it.
+run: programs
 	cd $(BUILD) && ./quidqt
 
-test: all
+test:
+	@scripts/ensure-deps test
+	$(CONFIGURE) -DQUIDQT_TESTS=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: all
+bench:
+	@scripts/ensure-deps bench
+	$(CONFIGURE) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	$(BUILD)/benchmarks
 
 clean:

@@ -1,13 +1,6 @@
 #pragma once
 #include <cstdint>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
-
 namespace calc {
 
 // The inputs of one calculator visit; each calculator uses its own few and
@@ -43,10 +36,5 @@ enum class CalcInput {
   WithdrawalsPerYear,
   Compoundings,
 };
-
-// Asks the input with its prompt, offering its current value; the payments
-// already made are limited by the current number of payments.
-void AskInput(pc::Pc& pc, const settings::ColorScheme& colors, CalcInput input,
-              CalcInputs& inputs, std::uint8_t& EscapeFlag);
 
 }  // namespace calc

@@ -15,56 +15,54 @@ struct IntervalRate {
   double PerInterval(double w) const { return j / w; }
 };
 
-IntervalRate RateOfInterval(pc::Pc& pc, double r, double m, double w) {
+IntervalRate RateOfInterval(double r, double m, double w) {
   IntervalRate rate;
   const double c = (r / 100) / m + 1;
-  rate.j = PowerOf(pc, c, m) - 1;
+  rate.j = PowerOf(c, m) - 1;
   rate.v = 1 / (rate.j / w + 1);
   return rate;
 }
 
 // No interest over the whole term: a zero rate, or one too small to register
 // against the number of withdrawals (the formulas would divide by zero).
-bool NoInterest(pc::Pc& pc, double r, const IntervalRate& rate, double N) {
-  return r == 0 || PowerOf(pc, rate.v, N) == 1;
+bool NoInterest(double r, const IntervalRate& rate, double N) {
+  return r == 0 || PowerOf(rate.v, N) == 1;
 }
 
 }  // namespace
 
-Withdrawals WithdrawalAmount(pc::Pc& pc, double P, double r, double m, double w, double t) {
-  const IntervalRate rate = RateOfInterval(pc, r, m, w);
+Withdrawals WithdrawalAmount(double P, double r, double m, double w, double t) {
+  const IntervalRate rate = RateOfInterval(r, m, w);
   Withdrawals result;
   result.principal = P;
   result.years = t;
   result.withdrawal_count = w * t;
-  if (NoInterest(pc, r, rate, result.withdrawal_count)) {
+  if (NoInterest(r, rate, result.withdrawal_count)) {
     result.withdrawal = P / (w * t);
     return result;
   }
-  result.withdrawal =
-      (rate.PerInterval(w) * P) / (1 - PowerOf(pc, rate.v, result.withdrawal_count));
+  result.withdrawal = (rate.PerInterval(w) * P) / (1 - PowerOf(rate.v, result.withdrawal_count));
   result.interest = (w * t) * result.withdrawal - P;
   return result;
 }
 
-Withdrawals PrincipalNeeded(pc::Pc& pc, double W, double w, double r, double m, double t) {
-  const IntervalRate rate = RateOfInterval(pc, r, m, w);
+Withdrawals PrincipalNeeded(double W, double w, double r, double m, double t) {
+  const IntervalRate rate = RateOfInterval(r, m, w);
   Withdrawals result;
   result.withdrawal = W;
   result.years = t;
   result.withdrawal_count = w * t;
-  if (NoInterest(pc, r, rate, result.withdrawal_count)) {
+  if (NoInterest(r, rate, result.withdrawal_count)) {
     result.principal = (w * t) * W;
     return result;
   }
-  result.principal =
-      (W / rate.PerInterval(w)) * (1 - PowerOf(pc, rate.v, result.withdrawal_count));
+  result.principal = (W / rate.PerInterval(w)) * (1 - PowerOf(rate.v, result.withdrawal_count));
   result.interest = (w * t) * W - result.principal;
   return result;
 }
 
-Withdrawals HowLongMoneyLasts(pc::Pc& pc, double P, double W, double w, double r, double m) {
-  const IntervalRate rate = RateOfInterval(pc, r, m, w);
+Withdrawals HowLongMoneyLasts(double P, double W, double w, double r, double m) {
+  const IntervalRate rate = RateOfInterval(r, m, w);
   Withdrawals result;
   result.principal = P;
   result.withdrawal = W;

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace pc {
-class Pc;
-}
-
 namespace calc {
 
 // F9, Ctrl-F9 and Alt-F9: equal withdrawals w times a year from a sum that
@@ -19,11 +15,11 @@ struct Withdrawals {
   double TotalWithdrawn() const { return principal + interest; }
 };
 
-Withdrawals WithdrawalAmount(pc::Pc& pc, double principal, double rate, double compoundings,
+Withdrawals WithdrawalAmount(double principal, double rate, double compoundings,
                              double withdrawals_per_year, double years);
-Withdrawals PrincipalNeeded(pc::Pc& pc, double withdrawal, double withdrawals_per_year,
-                            double rate, double compoundings, double years);
-Withdrawals HowLongMoneyLasts(pc::Pc& pc, double principal, double withdrawal,
-                              double withdrawals_per_year, double rate, double compoundings);
+Withdrawals PrincipalNeeded(double withdrawal, double withdrawals_per_year, double rate,
+                            double compoundings, double years);
+Withdrawals HowLongMoneyLasts(double principal, double withdrawal, double withdrawals_per_year,
+                              double rate, double compoundings);
 
 }  // namespace calc

@@ -10,14 +10,14 @@ namespace {
 // The growth of one unit deposited at the end of each of the N intervals:
 // FV over D. With no growth per interval (a zero rate, or one too small to
 // register) it is the number of deposits itself.
-double DepositFactor(pc::Pc& pc, double r, double k, double m, double N) {
+double DepositFactor(double r, double k, double m, double N) {
   const double ik = (r / 100) / k;  // rate per deposit interval
   const double q = m / k;           // compoundings per deposit interval
   const double g = ik / q + 1;
   const double e = q * N;
-  const double interval_growth = PowerOf(pc, g, q) - 1;
+  const double interval_growth = PowerOf(g, q) - 1;
   if (interval_growth == 0) return N;
-  return (PowerOf(pc, g, e) - 1) / interval_growth;
+  return (PowerOf(g, e) - 1) / interval_growth;
 }
 
 }  // namespace
@@ -29,35 +29,33 @@ std::optional<double> YearsToMaturity(double P, double FV, double r, double m) {
   return std::log(FV / P) / (log_growth * m);
 }
 
-double PresentValue(pc::Pc& pc, double FV, double t, double r, double m) {
+double PresentValue(double FV, double t, double r, double m) {
   const double g = (r / 100) / m + 1;
   const double e = m * t;
-  return FV / PowerOf(pc, g, e);
+  return FV / PowerOf(g, e);
 }
 
-double MaturityValue(pc::Pc& pc, double P, double t, double r, double m) {
+double MaturityValue(double P, double t, double r, double m) {
   const double g = r / (100 * m) + 1;
   const double e = m * t;
-  return PowerOf(pc, g, e) * P;
+  return PowerOf(g, e) * P;
 }
 
-DepositGrowth ContinuousDepositValue(pc::Pc& pc, double D, double t, double r, double k,
-                                     double m) {
+DepositGrowth ContinuousDepositValue(double D, double t, double r, double k, double m) {
   DepositGrowth result;
   result.deposit = D;
   result.deposit_count = t * k;
-  result.maturity_value = DepositFactor(pc, r, k, m, result.deposit_count) * D;
+  result.maturity_value = DepositFactor(r, k, m, result.deposit_count) * D;
   result.total_deposited = D * result.deposit_count;
   result.interest = result.maturity_value - result.total_deposited;
   return result;
 }
 
-DepositGrowth DepositForFutureValue(pc::Pc& pc, double FV, double t, double r, double k,
-                                    double m) {
+DepositGrowth DepositForFutureValue(double FV, double t, double r, double k, double m) {
   DepositGrowth result;
   result.maturity_value = FV;
   result.deposit_count = t * k;
-  result.deposit = FV / DepositFactor(pc, r, k, m, result.deposit_count);
+  result.deposit = FV / DepositFactor(r, k, m, result.deposit_count);
   result.total_deposited = result.deposit * result.deposit_count;
   result.interest = FV - result.total_deposited;
   return result;

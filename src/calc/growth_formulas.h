@@ -1,10 +1,6 @@
 #pragma once
 #include <optional>
 
-namespace pc {
-class Pc;
-}
-
 namespace calc {
 
 // F7: years for a single deposit to grow to the future value; none when the
@@ -12,11 +8,9 @@ namespace calc {
 std::optional<double> YearsToMaturity(double principal, double future_value, double rate,
                                       double compoundings);
 // Ctrl-F7: the deposit needed today.
-double PresentValue(pc::Pc& pc, double future_value, double years, double rate,
-                    double compoundings);
+double PresentValue(double future_value, double years, double rate, double compoundings);
 // Alt-F7: what a single deposit grows to.
-double MaturityValue(pc::Pc& pc, double principal, double years, double rate,
-                     double compoundings);
+double MaturityValue(double principal, double years, double rate, double compoundings);
 // The largest maturity value Alt-F7 shows as a result.
 inline constexpr double kMaturityLimit = 999'999'999.99;
 
@@ -28,9 +22,9 @@ struct DepositGrowth {
   double total_deposited = 0;
   double interest = 0;
 };
-DepositGrowth ContinuousDepositValue(pc::Pc& pc, double deposit, double years, double rate,
+DepositGrowth ContinuousDepositValue(double deposit, double years, double rate,
                                      double deposits_per_year, double compoundings);
-DepositGrowth DepositForFutureValue(pc::Pc& pc, double future_value, double years, double rate,
+DepositGrowth DepositForFutureValue(double future_value, double years, double rate,
                                     double deposits_per_year, double compoundings);
 
 }  // namespace calc

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "calc/loan_method.h"
 #include "calc/power.h"
-#include "shell/quidqt_state.h"
 
 namespace calc {
 
@@ -22,7 +22,7 @@ LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
                            std::uint8_t CalcMethod) {
   const double n = payment_count;
   LoanPayment result;
-  if (CalcMethod == shell::kMethodA) {
+  if (CalcMethod == kMethodA) {
     const double i = (r / 100) / 12;
     if (InterestFree(r, i)) {
       result.payment = P / n;
@@ -38,19 +38,17 @@ LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
   return result;
 }
 
-LoanPrincipal PrincipalOfLoan(pc::Pc& pc, double M, double r, std::int16_t payment_count,
+LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t payment_count,
                               std::uint8_t CalcMethod) {
   const double n = payment_count;
   LoanPrincipal result;
-  if (CalcMethod == shell::kMethodA) {
+  if (CalcMethod == kMethodA) {
     const double i = (r / 100) / 12;
     if (InterestFree(r, i)) {
       result.principal = n * M;
       return result;
     }
-    double growth = 1 + i;
-    const double exponent = -n;
-    result.principal = M / (i / (1 - Power(pc, growth, exponent)));
+    result.principal = M / (i / (1 - PowerOf(1 + i, -n)));
   } else {
     const double s = r / 100;
     result.principal = ((24 * M) * n) / (n * s + s + 24);
@@ -73,7 +71,7 @@ LoanPayoff PayoffNow(double P, std::int16_t n, double M, std::int16_t k) {
 
 LoanTerm TermOfLoan(double P, double M, double r, std::uint8_t CalcMethod) {
   LoanTerm result;
-  if (CalcMethod == shell::kMethodA) {
+  if (CalcMethod == kMethodA) {
     const double i = (r / 100) / 12;
     const double a = 1 - (P * i) / M;
     const double b = 1 + i;

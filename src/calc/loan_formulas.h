@@ -1,10 +1,6 @@
 #pragma once
 #include <cstdint>
 
-namespace pc {
-class Pc;
-}
-
 namespace calc {
 
 // F1 and Ctrl-F1: one side of the monthly-loan equation and the total interest.
@@ -36,8 +32,8 @@ struct LoanTerm {
 // CalcMethod: 1 = A (add-on installments), 0 = E (equal principal reduction).
 LoanPayment MonthlyPayment(double principal, double rate, std::int16_t payment_count,
                            std::uint8_t CalcMethod);
-LoanPrincipal PrincipalOfLoan(pc::Pc& pc, double payment, double rate,
-                              std::int16_t payment_count, std::uint8_t CalcMethod);
+LoanPrincipal PrincipalOfLoan(double payment, double rate, std::int16_t payment_count,
+                              std::uint8_t CalcMethod);
 LoanPayoff PayoffNow(double principal, std::int16_t payment_count, double payment,
                      std::int16_t payments_made);
 LoanTerm TermOfLoan(double principal, double payment, double rate, std::uint8_t CalcMethod);

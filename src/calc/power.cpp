@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "pc/pc.h"
-
 namespace calc {
 
 bool Even(double y) {
@@ -11,11 +9,8 @@ bool Even(double y) {
   return h - std::trunc(h) == 0;
 }
 
-double Power(pc::Pc& pc, double& x, const double& y) {
-  if (y < 1 && x < 0) {
-    pc.crt.WriteLn("You have used an imaginary number.  Sorry...");
-    return 0;
-  }
+std::optional<double> Power(double& x, const double& y) {
+  if (y < 1 && x < 0) return std::nullopt;
   if (x < 0 && !Even(y)) {
     x = -x;
     return -std::exp(std::log(x) * y);
@@ -24,7 +19,7 @@ double Power(pc::Pc& pc, double& x, const double& y) {
     x = -x;
     return std::exp(std::log(x) * y);
   }
-  if (x == 0) return 0;
+  if (x == 0) return 0.0;
   return std::exp(std::log(x) * y);
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "calc/power.h"
+#include "calc/rate_formulas.h"
 #include "entry/any_key.h"
 #include "entry/value_prompts.h"
 #include "output/text_fields.h"
 #include "pc/pc.h"
+#include "pc/scan_codes.h"
 
 namespace calc {
 namespace {
@@ -72,7 +74,7 @@ Wanted AskWhichRate(pc::Pc& pc) {
       pc.keyboard.ReadKey();
       continue;
     }
-    if (key == 27) return Wanted::None;
+    if (key == pc::key_char::Esc) return Wanted::None;
     if (key == 'C' || key == 'c' || key == 'S' || key == 's') {
       pc.crt.WriteLn(std::string(1, static_cast<char>(key)));
       return key == 'C' || key == 'c' ? Wanted::Compound : Wanted::Simple;
@@ -111,19 +113,6 @@ void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, 
 
 }  // namespace
 
-double CompoundRateOf(pc::Pc& pc, double simple, double m) {
-  const double s = simple / 100;
-  double x = s / m + 1;
-  return (Power(pc, x, m) - 1) * 100;
-}
-
-double SimpleRateOf(pc::Pc& pc, double compound, double m) {
-  const double s = compound / 100;
-  double x = s + 1;
-  const double e = 1 / m;
-  return ((Power(pc, x, e) - 1) * m) * 100;
-}
-
 void ConvertInterestRates(pc::Pc& pc, const settings::ColorScheme& colors) {
   ShowExplanation(pc.crt);
   pc.crt.Window(6, 22, 75, 23);
@@ -142,8 +131,10 @@ void ConvertInterestRates(pc::Pc& pc, const settings::ColorScheme& colors) {
 
   const Wanted wanted = AskWhichRate(pc);
   if (wanted == Wanted::None) return;
-  const double rate = wanted == Wanted::Compound ? CompoundRateOf(pc, r, m) : SimpleRateOf(pc, r, m);
-  ShowResult(pc, colors, wanted, rate);
+  const std::optional<double> rate =
+      wanted == Wanted::Compound ? CompoundRateOf(r, m) : SimpleRateOf(r, m);
+  if (!rate) pc.crt.WriteLn(kImaginaryNumberNote);
+  ShowResult(pc, colors, wanted, rate.value_or(0));
 }
 
 }  // namespace calc

@@ -8,12 +8,6 @@ class Pc;
 
 namespace calc {
 
-// Rates in percent, m compoundings a year.
-// The compound (effective) annual rate of a simple rate compounded m times.
-double CompoundRateOf(pc::Pc& pc, double simple, double m);
-// The simple (nominal) annual rate that gives a compound rate over m compoundings.
-double SimpleRateOf(pc::Pc& pc, double compound, double m);
-
 // Alt-I: explains simple and compound annual rates, asks one rate and its
 // compoundings per year, and shows the rate converted either way. ESC at a
 // prompt or at the S/C question goes back at once.

@@ -1,12 +1,12 @@
 #include "calc/report_pacing.h"
 
-#include "shell/quidqt_state.h"
+#include "output/output_target.h"
 
 namespace calc {
 
 void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort) {
   if (PrintAbort) {
-    OutputTarget = shell::kScreen;
+    OutputTarget = output::kScreen;
     pacing = ReportPacing{};
   } else if (pacing.PrintedRowCount < 12) {
     ++pacing.PrintedRowCount;

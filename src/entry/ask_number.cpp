@@ -9,10 +9,11 @@
 
 namespace entry {
 
-void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
+void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+             std::uint8_t& EscapeFlag) {
   for (;;) {
     std::string text = output::FixedText(value, 0, 2);
-    FieldEditor(pc, colors, text, escape_flag);
+    FieldEditor(pc, colors, text, EscapeFlag);
     if (const auto number = ParseReal(text)) {
       value = *number;
       return;
@@ -24,10 +25,10 @@ void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std
 }
 
 void AskWhole(pc::Pc& pc, const settings::ColorScheme& colors, std::int64_t& value,
-              std::uint8_t& escape_flag) {
+              std::uint8_t& EscapeFlag) {
   for (;;) {
     std::string text = WholeText(value);
-    FieldEditor(pc, colors, text, escape_flag);
+    FieldEditor(pc, colors, text, EscapeFlag);
     if (const auto number = ParseWhole(text)) {
       value = *number;
       return;

@@ -15,7 +15,7 @@ bool IsFieldCharacter(std::uint8_t ch) { return (ch >= '0' && ch <= '9') || ch =
 }  // namespace
 
 void FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors, std::string& text,
-                 std::uint8_t& escape_flag) {
+                 std::uint8_t& EscapeFlag) {
   auto& crt = pc.crt;
   const int start_x = crt.WhereX();
   const int start_y = crt.WhereY();
@@ -88,13 +88,13 @@ void FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors, std::string& t
           redraw();
         }
         break;
-      case 13:  // Enter
+      case pc::key_char::Enter:
         crt.WriteLn();
         done = true;
         break;
-      case 27:  // ESC
+      case pc::key_char::Esc:
         text = "1";
-        escape_flag = 1;
+        EscapeFlag = 1;
         done = true;
         break;
       default:

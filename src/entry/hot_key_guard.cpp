@@ -4,6 +4,8 @@
 
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "help/help_viewer.h"
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
@@ -21,12 +23,13 @@ void NoticeBox(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view
   crt.TextColor(colors.MenuText);
 
   crt.Window(25, 8, 57, 11);  // one column wider: the last corner must not scroll
-  const std::string bar(30, '\xC4');
-  const std::string blank(30, ' ');
-  crt.WriteLn("\xDA" + bar + "\xBF");
-  crt.WriteLn("\xB3" + blank + "\xB3");
-  crt.WriteLn("\xB3" + blank + "\xB3");
-  crt.Write("\xC0" + bar + "\xD9");
+  const pc::BoxChars& box = pc::kSingleLine;
+  const std::string bar(30, box.horizontal);
+  const std::string side = box.vertical + std::string(30, ' ') + box.vertical;
+  crt.WriteLn(box.top_left + bar + box.top_right);
+  crt.WriteLn(side);
+  crt.WriteLn(side);
+  crt.Write(box.bottom_left + bar + box.bottom_right);
 
   crt.Window(26, 9, 55, 10);
   crt.ClrScr();
@@ -60,10 +63,8 @@ void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t s
   const std::string_view notice = HotKeyNotice(scan, cursor_index);
   if (!notice.empty()) {
     NoticeBox(pc, colors, notice);
-  } else if (scan == pc::scan::AltC) {
-    // The pocket calculator runs here.
   } else if (scan == pc::scan::F10) {
-    // Help runs here.
+    help::ShowHelp(pc, colors);
   }
 
   dos::RestoreScreen(pc, image);

@@ -12,6 +12,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The text after its sign, if it has one.
+std::string_view Unsigned(std::string_view text) {
+  return !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+}
+
 }  // namespace
 
 std::string WholeText(std::int64_t value, int width) {
@@ -19,7 +24,7 @@ std::string WholeText(std::int64_t value, int width) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-  const std::string_view number = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+  const std::string_view number = Unsigned(text);
   int digit_count = 0;
   int point_count = 0;
   for (const char c : number) {
@@ -48,7 +53,7 @@ std::optional<double> ParseReal(std::string_view text) {
 
 std::optional<std::int64_t> ParseWhole(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view number = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+  const std::string_view number = Unsigned(text);
   if (number.empty() || !std::all_of(number.begin(), number.end(), IsDigit)) return std::nullopt;
 
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();

@@ -134,14 +134,14 @@ bool Refused(pc::Pc& pc, const PromptRule& rule, double value) {
   return below || above;
 }
 
-void AskRealWithin(pc::Pc& pc, const settings::ColorScheme& colors, const PromptRule& rule, double& value,
-                   std::uint8_t& escape_flag) {
+void AskRealWithin(pc::Pc& pc, const settings::ColorScheme& colors, const PromptRule& rule,
+                   double& value, std::uint8_t& EscapeFlag) {
   for (;;) {
     pc.crt.Write(rule.question);
     std::uint8_t escaped = 0;
     AskReal(pc, colors, value, escaped);
     if (escaped == 1) {
-      escape_flag = 1;
+      EscapeFlag = 1;
       return;
     }
     if (!Refused(pc, rule, value)) return;
@@ -149,14 +149,14 @@ void AskRealWithin(pc::Pc& pc, const settings::ColorScheme& colors, const Prompt
 }
 
 void AskWholeWithin(pc::Pc& pc, const settings::ColorScheme& colors, const PromptRule& rule,
-                    std::int16_t& value, std::uint8_t& escape_flag) {
+                    std::int16_t& value, std::uint8_t& EscapeFlag) {
   std::int64_t typed = value;  // a refused value of any size is offered again as typed
   for (;;) {
     pc.crt.Write(rule.question);
     std::uint8_t escaped = 0;
     AskWhole(pc, colors, typed, escaped);
     if (escaped == 1) {
-      escape_flag = 1;
+      EscapeFlag = 1;
       break;
     }
     if (!Refused(pc, rule, static_cast<double>(typed))) break;
@@ -166,66 +166,71 @@ void AskWholeWithin(pc::Pc& pc, const settings::ColorScheme& colors, const Promp
 
 }  // namespace
 
-void AskPrincipal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kPrincipal, value, escape_flag);
+void AskPrincipal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                  std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kPrincipal, value, EscapeFlag);
 }
 
-void AskFutureValue(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kFutureValue, value, escape_flag);
+void AskFutureValue(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                    std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kFutureValue, value, EscapeFlag);
 }
 
-void AskRate(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kRate, value, escape_flag);
+void AskRate(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+             std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kRate, value, EscapeFlag);
 }
 
 void AskPaymentCount(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
-                     std::uint8_t& escape_flag) {
-  AskWholeWithin(pc, colors, kPaymentCount, value, escape_flag);
+                     std::uint8_t& EscapeFlag) {
+  AskWholeWithin(pc, colors, kPaymentCount, value, EscapeFlag);
 }
 
 void AskMonthlyPayment(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                       std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kMonthlyPayment, value, escape_flag);
+                       std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kMonthlyPayment, value, EscapeFlag);
 }
 
-void AskWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kWithdrawal, value, escape_flag);
+void AskWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                   std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kWithdrawal, value, EscapeFlag);
 }
 
 void AskPaymentsMade(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
-                     std::uint8_t& escape_flag, std::int16_t payment_count) {
+                     std::uint8_t& EscapeFlag, std::int16_t payment_count) {
   const PromptRule rule{"# of Payments already made:  ", 0, true, static_cast<double>(payment_count),
                         kPaymentsMadeOutOfRange, kPaymentsMadeOutOfRange};
-  AskWholeWithin(pc, colors, rule, value, escape_flag);
+  AskWholeWithin(pc, colors, rule, value, EscapeFlag);
 }
 
 void AskYearsToMaturity(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                        std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kYearsToMaturity, value, escape_flag);
+                        std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kYearsToMaturity, value, EscapeFlag);
 }
 
 void AskYearsOfWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                          std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kYearsOfWithdrawal, value, escape_flag);
+                          std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kYearsOfWithdrawal, value, EscapeFlag);
 }
 
-void AskDeposit(pc::Pc& pc, const settings::ColorScheme& colors, double& value, std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kDeposit, value, escape_flag);
+void AskDeposit(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
+                std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kDeposit, value, EscapeFlag);
 }
 
 void AskDepositsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                        std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kDepositsPerYear, value, escape_flag);
+                        std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kDepositsPerYear, value, EscapeFlag);
 }
 
 void AskWithdrawalsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                           std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kWithdrawalsPerYear, value, escape_flag);
+                           std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kWithdrawalsPerYear, value, EscapeFlag);
 }
 
 void AskCompoundingsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-                            std::uint8_t& escape_flag) {
-  AskRealWithin(pc, colors, kCompoundingsPerYear, value, escape_flag);
+                            std::uint8_t& EscapeFlag) {
+  AskRealWithin(pc, colors, kCompoundingsPerYear, value, EscapeFlag);
 }
 
 }  // namespace entry

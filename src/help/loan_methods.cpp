@@ -3,14 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "calc/loan_method.h"
 #include "output/text_fields.h"
+#include "pc/box_chars.h"
 #include "pc/pc.h"
-#include "shell/quidqt_state.h"
+#include "pc/scan_codes.h"
 
 namespace help {
 namespace {
 
-constexpr std::string_view kBar = "\xB3";
+constexpr char kBar = pc::kSingleLine.vertical;
 
 struct ExplanationLine {
   int width;  // 0: an empty row
@@ -38,11 +40,19 @@ const ExplanationLine kExplanation[] = {
     {49, "Interest Rate:  10.00%"},
     {45, "# of Payments:  60"},
     {0, ""},
-    {69, std::string("     ADD-ON INSTALLMENTS     ").append(kBar).append("  EQUAL PRINCIPLE REDUCTION  ")},
-    {69, std::string("     -------------------     ").append(kBar).append("  -------------------------  ")},
-    {40, std::string(29, ' ').append(kBar)},
-    {69, std::string("  Total Interest: $2,198.58  ").append(kBar).append("  Total Interest:  $2,033.33 ")},
-    {69, std::string("  Payment Amount: $  169.98  ").append(kBar).append("  Payment Amount:  $  167.22 ")},
+    {69, std::string("     ADD-ON INSTALLMENTS     ")
+             .append(1, kBar)
+             .append("  EQUAL PRINCIPLE REDUCTION  ")},
+    {69, std::string("     -------------------     ")
+             .append(1, kBar)
+             .append("  -------------------------  ")},
+    {40, std::string(29, ' ').append(1, kBar)},
+    {69, std::string("  Total Interest: $2,198.58  ")
+             .append(1, kBar)
+             .append("  Total Interest:  $2,033.33 ")},
+    {69, std::string("  Payment Amount: $  169.98  ")
+             .append(1, kBar)
+             .append("  Payment Amount:  $  167.22 ")},
 };
 
 void ShowExplanation(pc::Crt& crt, const settings::ColorScheme& colors) {
@@ -88,17 +98,17 @@ void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
       case 0:
         pc.keyboard.ReadKey();  // an extended key is ignored whole
         break;
-      case 27:
+      case pc::key_char::Esc:
         done = true;
         break;
       case 'A':
       case 'a':
-        CalcMethod = shell::kMethodA;
+        CalcMethod = calc::kMethodA;
         done = true;
         break;
       case 'E':
       case 'e':
-        CalcMethod = shell::kMethodE;
+        CalcMethod = calc::kMethodE;
         done = true;
         break;
       default:

@@ -9,6 +9,17 @@ HistoryRow* NewestRow(HistoryTable& table) {
   return &table.Row(table.RowCount);
 }
 
+// Copies the named fields of the row into the newest row; the others keep
+// what an earlier row left there.
+template <auto... Fields>
+void StoreFields(HistoryTable& table, const HistoryRow& row) {
+  HistoryRow* slot = NewestRow(table);
+  if (slot == nullptr) return;
+  ((slot->*Fields = row.*Fields), ...);
+}
+
+using R = HistoryRow;
+
 }  // namespace
 
 void ScrollHistoryTable(HistoryTable& table) {
@@ -26,76 +37,32 @@ void MakeRoomForRow(HistoryTable& table) {
   }
 }
 
-void AddLoanPaymentRow(HistoryTable& table, double Principal, double TotalInterest, double Rate,
-                       double Payment, std::int32_t PaymentCount, std::uint8_t Method) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->Rate = Rate;
-  row->Payment = Payment;
-  row->PaymentCount = PaymentCount;
-  row->Method = Method;
+void AddLoanPaymentRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Principal, &R::TotalInterest, &R::Rate, &R::Payment, &R::PaymentCount,
+              &R::Method>(table, row);
 }
 
-void AddPayoffRow(HistoryTable& table, double Principal, double TotalInterest,
-                  double PayoffAmount, std::int32_t PaymentCount) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->PayoffAmount = PayoffAmount;
-  row->PaymentCount = PaymentCount;
+void AddPayoffRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Principal, &R::TotalInterest, &R::PayoffAmount, &R::PaymentCount>(table, row);
 }
 
-void AddLoanTermRow(HistoryTable& table, double Principal, double Payment, double Rate,
-                    double Years, std::int32_t PaymentCount, std::uint8_t Method) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->Payment = Payment;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PaymentCount = PaymentCount;
-  row->Method = Method;
+void AddLoanTermRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Principal, &R::Payment, &R::Rate, &R::Years, &R::PaymentCount, &R::Method>(table,
+                                                                                             row);
 }
 
-void AddGrowthRow(HistoryTable& table, double Principal, double Rate, double Years,
-                  double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Principal = Principal;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->MaturityValue = MaturityValue;
+void AddGrowthRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Principal, &R::Rate, &R::Years, &R::MaturityValue>(table, row);
 }
 
-void AddDepositRow(HistoryTable& table, double Deposit, double Rate, double Years,
-                   double PeriodCount, double TotalDeposited, double TotalInterest,
-                   double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Deposit = Deposit;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PeriodCount = PeriodCount;
-  row->TotalDeposited = TotalDeposited;
-  row->TotalInterest = TotalInterest;
-  row->MaturityValue = MaturityValue;
+void AddDepositRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Deposit, &R::Rate, &R::Years, &R::PeriodCount, &R::TotalDeposited,
+              &R::TotalInterest, &R::MaturityValue>(table, row);
 }
 
-void AddWithdrawalRow(HistoryTable& table, double Payment, double Rate, double Years,
-                      double PeriodCount, double Principal, double TotalInterest,
-                      double MaturityValue) {
-  HistoryRow* row = NewestRow(table);
-  if (row == nullptr) return;
-  row->Payment = Payment;
-  row->Rate = Rate;
-  row->Years = Years;
-  row->PeriodCount = PeriodCount;
-  row->Principal = Principal;
-  row->TotalInterest = TotalInterest;
-  row->MaturityValue = MaturityValue;
+void AddWithdrawalRow(HistoryTable& table, const HistoryRow& row) {
+  StoreFields<&R::Payment, &R::Rate, &R::Years, &R::PeriodCount, &R::Principal, &R::TotalInterest,
+              &R::MaturityValue>(table, row);
 }
 
 }  // namespace output

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace output {
@@ -32,8 +33,14 @@ struct HistoryTable {
   int RowCount = 0;
 
   // Row 1 to 12.
-  HistoryRow& Row(int number) { return rows[static_cast<std::size_t>(number - 1)]; }
-  const HistoryRow& Row(int number) const { return rows[static_cast<std::size_t>(number - 1)]; }
+  HistoryRow& Row(int number) {
+    assert(number >= 1 && number <= kRows);
+    return rows[static_cast<std::size_t>(number - 1)];
+  }
+  const HistoryRow& Row(int number) const {
+    assert(number >= 1 && number <= kRows);
+    return rows[static_cast<std::size_t>(number - 1)];
+  }
 };
 
 // Rows 2 to 12 move up one place; row 12 keeps its contents.
@@ -43,21 +50,13 @@ void ScrollHistoryTable(HistoryTable& table);
 // otherwise one row more. The Add operation then fills row RowCount.
 void MakeRoomForRow(HistoryTable& table);
 
-// Each stores its kind's values into row RowCount without changing RowCount;
-// with RowCount outside 1 to 12 nothing is stored.
-void AddLoanPaymentRow(HistoryTable& table, double Principal, double TotalInterest, double Rate,
-                       double Payment, std::int32_t PaymentCount, std::uint8_t Method);
-void AddPayoffRow(HistoryTable& table, double Principal, double TotalInterest,
-                  double PayoffAmount, std::int32_t PaymentCount);
-void AddLoanTermRow(HistoryTable& table, double Principal, double Payment, double Rate,
-                    double Years, std::int32_t PaymentCount, std::uint8_t Method);
-void AddGrowthRow(HistoryTable& table, double Principal, double Rate, double Years,
-                  double MaturityValue);
-void AddDepositRow(HistoryTable& table, double Deposit, double Rate, double Years,
-                   double PeriodCount, double TotalDeposited, double TotalInterest,
-                   double MaturityValue);
-void AddWithdrawalRow(HistoryTable& table, double Payment, double Rate, double Years,
-                      double PeriodCount, double Principal, double TotalInterest,
-                      double MaturityValue);
+// Each stores its kind's fields of the row into row RowCount without
+// changing RowCount; with RowCount outside 1 to 12 nothing is stored.
+void AddLoanPaymentRow(HistoryTable& table, const HistoryRow& row);
+void AddPayoffRow(HistoryTable& table, const HistoryRow& row);
+void AddLoanTermRow(HistoryTable& table, const HistoryRow& row);
+void AddGrowthRow(HistoryTable& table, const HistoryRow& row);
+void AddDepositRow(HistoryTable& table, const HistoryRow& row);
+void AddWithdrawalRow(HistoryTable& table, const HistoryRow& row);
 
 }  // namespace output

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "output/text_fields.h"
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "settings/color_scheme.h"
 
 namespace output {
 
-void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, FooterVariant variant) {
+void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, calc::FooterVariant variant) {
   pc::Crt& crt = pc.crt;
-  const std::string rule(80, '\xC4');  // fills its row; the cursor goes to the next
+  const std::string rule(80,
+                         pc::kSingleLine.horizontal);  // fills its row; the cursor goes to the next
   crt.Window(1, 21, 80, 25);
   crt.SetBackgroundWhole(colors.FooterBack);
   crt.ClrScr();
@@ -18,7 +20,7 @@ void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, FooterVarian
   crt.Write(rule);
   crt.WriteLn("  F5:  RETURN    F10:  HELP" +
               RightAligned("Alt-C:  Calculator      ESC to Exit Process", 51));
-  if (variant == FooterVariant::Loan) {
+  if (variant == calc::FooterVariant::Loan) {
     crt.WriteLn("  Alt-M:  Change Calc. Mode" +
                 RightAligned("Alt-N:  New Colors      Alt-P:  Printer", 47));
   } else {

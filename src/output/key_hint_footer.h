@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/calculator_records.h"
+
 namespace pc {
 class Pc;
 }
@@ -10,13 +12,9 @@ struct ColorScheme;
 
 namespace output {
 
-// Loan screens show Alt-M (change the loan method); the capital screens do
-// not.
-enum class FooterVariant { Loan, Capital };
-
 // The key hints of a calculator screen on rows 21-25 (FooterBack,
 // FooterText) between two single lines on rows 21 and 24. Leaves the current
 // window at rows 1-20, all columns.
-void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, FooterVariant variant);
+void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, calc::FooterVariant variant);
 
 }  // namespace output

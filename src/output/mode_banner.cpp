@@ -3,19 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calculator_records.h"
 #include "output/text_fields.h"
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "settings/color_scheme.h"
 
 namespace output {
 namespace {
 
-constexpr char kTopLeft = '\xC9';
-constexpr char kHorizontal = '\xCD';
-constexpr char kTopRight = '\xBB';
-constexpr char kVertical = '\xBA';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
+constexpr pc::BoxChars kLine = pc::kDoubleLine;
 
 struct Explanation {
   std::string_view first;
@@ -33,39 +30,18 @@ constexpr Explanation kCapitalDepreciation = {
     "  quite often through steady withdrawl of partial sums (lesser amounts)."};
 constexpr Explanation kNoFamily = {"", ""};
 
-Explanation FamilyExplanation(int CalcCode) {
-  if (CalcCode >= 1 && CalcCode <= 4) return kAmortization;
-  if (CalcCode >= 5 && CalcCode <= 9) return kCapitalGrowth;
-  if (CalcCode >= 11 && CalcCode <= 13) return kCapitalDepreciation;
+Explanation FamilyExplanation(calc::Family family) {
+  switch (family) {
+    case calc::Family::Amortization:
+      return kAmortization;
+    case calc::Family::CapitalGrowth:
+      return kCapitalGrowth;
+    case calc::Family::CapitalDepreciation:
+      return kCapitalDepreciation;
+    case calc::Family::None:
+      break;
+  }
   return kNoFamily;
-}
-
-struct ModeTitle {
-  std::string_view text;
-  int width;
-};
-
-// Mode titles by CalcCode 1 to 13 (10, the loan tracker, has none).
-constexpr ModeTitle kModeTitles[] = {
-    {"AMORTIZATION MODE : Find Monthly Payment Amount", 63},
-    {"AMORTIZATION MODE : Find Amount of Principle", 61},
-    {"AMORTIZATION MODE : Find Amount of Pay Off at This Time", 66},
-    {"AMORTIZATION MODE : Find Term (Length) of Loan", 62},
-    {"CAPITAL GROWTH MODE : Find Number of Years to a Particular Amount", 73},
-    {"CAPITAL GROWTH MODE : Find Present Value for a Future Amount", 71},
-    {"CAPITAL GROWTH MODE : Find Future Value on Present Deposit", 70},
-    {"CAPITAL GROWTH MODE : Find Maturity Value for Continuous Deposits", 73},
-    {"CAPITAL GROWTH MODE : Find Continuous Deposit Amount to Future Value", 75},
-    {"", 0},
-    {"CAPITAL DEPRICIATION MODE : Find How Much to Withdraw Over Time", 71},
-    {"CAPITAL DEPRICIATION MODE : Find Principle Needed For Specific Withdrawls", 76},
-    {"CAPITAL DEPRICIATION MODE : Find How Long Money Will Last", 68},
-};
-
-std::string ModeTitleText(int CalcCode) {
-  if (CalcCode < 1 || CalcCode > 13) return {};
-  const ModeTitle& title = kModeTitles[CalcCode - 1];
-  return RightAligned(title.text, title.width);
 }
 
 std::string Repeated(char ch, int count) { return std::string(static_cast<std::size_t>(count), ch); }
@@ -80,15 +56,16 @@ void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
   crt.SetBackgroundWhole(colors.HelpBack);
   crt.ClrScr();
   crt.TextColor(colors.HelpText);
-  crt.WriteLn(std::string(" ") + kTopLeft + Repeated(kHorizontal, 76) + kTopRight);
-  const std::string side = RightAligned(std::string(1, kVertical), 2) +
-                           RightAligned(std::string(1, kVertical), 77);
+  crt.WriteLn(std::string(" ") + kLine.top_left + Repeated(kLine.horizontal, 76) + kLine.top_right);
+  const std::string side = RightAligned(std::string(1, kLine.vertical), 2) +
+                           RightAligned(std::string(1, kLine.vertical), 77);
   crt.WriteLn(side);
   crt.WriteLn(side);
-  crt.Write(RightAligned(std::string(1, kBottomLeft), 2) + Repeated(kHorizontal, 76) +
-            kBottomRight);
+  crt.Write(RightAligned(std::string(1, kLine.bottom_left), 2) + Repeated(kLine.horizontal, 76) +
+            kLine.bottom_right);
   // The family's explanation inside the box.
-  const Explanation explanation = FamilyExplanation(CalcCode);
+  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
+  const Explanation explanation = FamilyExplanation(record ? record->family : calc::Family::None);
   crt.Window(3, 18, 78, 19);
   crt.WriteLn(explanation.first);
   crt.Write(explanation.second);
@@ -97,7 +74,7 @@ void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
   crt.SetBackgroundWhole(colors.WorkBack);
   crt.ClrScr();
   crt.TextColor(colors.TitleText);
-  crt.Write(ModeTitleText(CalcCode));
+  if (record != nullptr) crt.Write(RightAligned(record->mode_title.text, record->mode_title.width));
   crt.Window(1, 2, 80, 16);
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "output/text_fields.h"
-#include "pc/crt.h"
 
 namespace output {
 namespace {
@@ -81,9 +80,5 @@ std::string MoneyShortText(double amount) {
   if (thousands != 0) return FixedText(thousands, 3, 0) + "," + units;
   return FixedText(x, 10, 2);
 }
-
-void WriteMoney(pc::Crt& screen, double amount) { screen.Write(MoneyText(amount)); }
-
-void WriteMoneyShort(pc::Crt& screen, double amount) { screen.Write(MoneyShortText(amount)); }
 
 }  // namespace output

@@ -1,10 +1,6 @@
 #pragma once
 #include <string>
 
-namespace pc {
-class Crt;
-}
-
 namespace output {
 
 // The two fixed-width money fields of the result tables, without a currency
@@ -26,10 +22,5 @@ namespace output {
 // million gives "  1,000,000.00" and "  1.00 mil".
 std::string MoneyText(double amount);
 std::string MoneyShortText(double amount);
-
-// The fields written on the screen at the cursor in the current colours; the
-// cursor is left after the field.
-void WriteMoney(pc::Crt& screen, double amount);
-void WriteMoneyShort(pc::Crt& screen, double amount);
 
 }  // namespace output

@@ -2,82 +2,30 @@
 
 #include <span>
 
+#include "calc/ask_input.h"
+#include "calc/calculator_records.h"
 #include "dos/screen_image.h"
+#include "help/help_viewer.h"
 #include "help/loan_methods.h"
 #include "params/param_menu.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
+#include "settings/run_settings.h"
 #include "shell/menu_bar.h"
-#include "shell/quidqt_state.h"
 
 namespace params {
 namespace {
 
 using calc::CalcInput;
 
-constexpr int kEsc = 27;
+// A code without a calculator has an empty change list and no Alt-M.
+constexpr calc::CalculatorRecord kNoCalculator{};
 
-constexpr ParamEntry kPrinciple{'P', "rinciple", CalcInput::Principal};
-constexpr ParamEntry kMonthlyPayment{'M', "onthly Payment", CalcInput::MonthlyPayment};
-constexpr ParamEntry kAmountOfPayment{'A', "mount of Payment", CalcInput::MonthlyPayment};
-constexpr ParamEntry kInterestRate{'I', "nterest Rate", CalcInput::Rate};
-constexpr ParamEntry kNumberOfPayments{'N', "umber of Payments", CalcInput::PaymentCount};
-constexpr ParamEntry kPaymentsMade{'#', " of Payments Made", CalcInput::PaymentsMade};
-constexpr ParamEntry kRecalculate{'R', "ecalculate"};
-constexpr ParamEntry kFutureValue{'F', "uture Value", CalcInput::FutureValue};
-constexpr ParamEntry kCompoundFrequency{'C', "ompound Frequency", CalcInput::Compoundings};
-constexpr ParamEntry kYearsToMaturity{'Y', "ears to Maturity", CalcInput::YearsToMaturity};
-constexpr ParamEntry kDepositAmount{'$', "Con't. Dep. Amount", CalcInput::Deposit};
-constexpr ParamEntry kDepositsPerYear{'D', "eposits per Year", CalcInput::DepositsPerYear};
-constexpr ParamEntry kWithdrawlFrequency{'W', "ithdrawl Frequency", CalcInput::WithdrawalsPerYear};
-constexpr ParamEntry kTimeInYears{'T', "ime in Years", CalcInput::YearsOfWithdrawal};
-constexpr ParamEntry kValueToWithdraw{'V', "alue to Withdraw", CalcInput::Withdrawal};
-
-constexpr ParamEntry kLoanPaymentList[] = {kPrinciple, kInterestRate, kNumberOfPayments,
-                                           kRecalculate};
-constexpr ParamEntry kLoanPrincipalList[] = {kMonthlyPayment, kInterestRate, kNumberOfPayments,
-                                             kRecalculate};
-constexpr ParamEntry kPayoffList[] = {kPrinciple, kAmountOfPayment, kNumberOfPayments,
-                                      kPaymentsMade};
-constexpr ParamEntry kLoanTermList[] = {kPrinciple, kInterestRate, kAmountOfPayment, kRecalculate};
-constexpr ParamEntry kYearsList[] = {kPrinciple, kInterestRate, kFutureValue, kCompoundFrequency};
-constexpr ParamEntry kPresentValueList[] = {kYearsToMaturity, kInterestRate, kFutureValue,
-                                            kCompoundFrequency};
-constexpr ParamEntry kMaturityValueList[] = {kPrinciple, kInterestRate, kYearsToMaturity,
-                                             kCompoundFrequency};
-constexpr ParamEntry kDepositValueList[] = {kDepositAmount, kInterestRate, kYearsToMaturity,
-                                            kDepositsPerYear, kCompoundFrequency};
-constexpr ParamEntry kDepositAmountList[] = {kFutureValue, kInterestRate, kYearsToMaturity,
-                                             kDepositsPerYear, kCompoundFrequency};
-constexpr ParamEntry kWithdrawalList[] = {kPrinciple, kInterestRate, kCompoundFrequency,
-                                          kWithdrawlFrequency, kTimeInYears};
-constexpr ParamEntry kPrincipalNeededList[] = {kValueToWithdraw, kInterestRate,
-                                               kCompoundFrequency, kWithdrawlFrequency,
-                                               kTimeInYears};
-constexpr ParamEntry kHowLongList[] = {kPrinciple, kInterestRate, kCompoundFrequency,
-                                       kWithdrawlFrequency, kValueToWithdraw};
-
-std::span<const ParamEntry> ChangeList(int CalcCode) {
-  switch (CalcCode) {
-    case 1: return kLoanPaymentList;
-    case 2: return kLoanPrincipalList;
-    case 3: return kPayoffList;
-    case 4: return kLoanTermList;
-    case 5: return kYearsList;
-    case 6: return kPresentValueList;
-    case 7: return kMaturityValueList;
-    case 8: return kDepositValueList;
-    case 9: return kDepositAmountList;
-    case 11: return kWithdrawalList;
-    case 12: return kPrincipalNeededList;
-    case 13: return kHowLongList;
-    default: return {};
-  }
+// The calculator's change list, and whether its question answers Alt-M.
+const calc::CalculatorRecord& Calculator(int CalcCode) {
+  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
+  return record != nullptr ? *record : kNoCalculator;
 }
-
-// The payment, payoff, and term and growth loops answer Alt-M; the deposit
-// and withdrawal loops do not.
-bool ServesLoanMethod(int CalcCode) { return CalcCode >= 1 && CalcCode <= 7; }
 
 // The question's surroundings, taken before it is first written and put back
 // after every service.
@@ -102,7 +50,7 @@ void ClearQuestionLine(pc::Crt& crt) {
 
 }  // namespace
 
-void AskChangeParameters(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs& inputs,
+void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                          int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
   pc::Crt& crt = pc.crt;
   QuestionContext context;
@@ -111,29 +59,32 @@ void AskChangeParameters(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs
   context.y = crt.WhereY();
   dos::SaveScreen(pc, context.image);
   for (;;) {
-    crt.SetBackgroundWhole(state.colors.WorkBack);
+    crt.SetBackgroundWhole(settings.colors.WorkBack);
     crt.ClrEol();
-    crt.TextColor(state.colors.QuestionText);
+    crt.TextColor(settings.colors.QuestionText);
     crt.Write("Change Parameters (Y/N):  ");
     const std::uint8_t key = pc.keyboard.ReadKey();
     if (key != 0) {
-      if (key == kEsc || key == 'N' || key == 'n') {
+      if (key == pc::key_char::Esc || key == 'N' || key == 'n') {
         leave_flag = 1;
         return;
       }
       if (key == 'Y' || key == 'y') {
-        ChangeOneParameter(pc, state, inputs, RowCount, CalcCode, leave_flag);
+        ChangeOneParameter(pc, settings, inputs, RowCount, CalcCode, leave_flag);
         return;
       }
       ClearQuestionLine(crt);
       continue;
     }
     const std::uint8_t scan = pc.keyboard.ReadKey();
-    if (scan == pc::scan::AltM && ServesLoanMethod(CalcCode)) {
-      help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);
-      PutBack(pc, state.colors, context);
+    if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
+      help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      PutBack(pc, settings.colors, context);
+    } else if (scan == pc::scan::F10) {
+      help::ShowHelp(pc, settings.colors);
+      PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::F5) {
-      shell::MenuBar(pc, state);
+      shell::MenuBar(pc, settings.colors, settings.MenuSelection);
       leave_flag = 1;
       return;
     } else {
@@ -142,28 +93,28 @@ void AskChangeParameters(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs
   }
 }
 
-void ChangeOneParameter(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs& inputs,
+void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                         int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
   std::uint8_t EscapeFlag = 0;
   int chosen = 0;
-  const std::span<const ParamEntry> list = ChangeList(CalcCode);
-  ShowParamMenu(pc, state.colors, list, chosen, leave_flag);
+  const std::span<const ParamEntry> list = Calculator(CalcCode).change_list;
+  ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
   if (chosen == 0) return;
   const ParamEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   if (!entry.input) {
-    state.CalcMethod = state.CalcMethod == shell::kMethodA ? shell::kMethodE : shell::kMethodA;
+    settings.CalcMethod = settings.CalcMethod == calc::kMethodA ? calc::kMethodE : calc::kMethodA;
     return;
   }
   pc::Crt& crt = pc.crt;
-  crt.SetBackgroundWhole(state.colors.WorkBack);
-  crt.TextColor(state.colors.PromptText);
+  crt.SetBackgroundWhole(settings.colors.WorkBack);
+  crt.TextColor(settings.colors.PromptText);
   crt.ClrEol();
   const calc::CalcInputs before = inputs;
-  calc::AskInput(pc, state.colors, *entry.input, inputs, EscapeFlag);
+  calc::AskInput(pc, settings.colors, *entry.input, inputs, EscapeFlag);
   // Fewer payments than are already made: the payments made are asked again
   // within the new number.
   if (EscapeFlag == 0 && inputs.PaymentsMade > inputs.PaymentCount) {
-    calc::AskInput(pc, state.colors, CalcInput::PaymentsMade, inputs, EscapeFlag);
+    calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, inputs, EscapeFlag);
   }
   if (EscapeFlag == 1) {
     inputs = before;

@@ -6,8 +6,8 @@
 namespace pc {
 class Pc;
 }
-namespace shell {
-struct QuidqtState;
+namespace settings {
+struct RunSettings;
 }
 
 namespace params {
@@ -16,13 +16,13 @@ namespace params {
 // service keys. Returns after one change (or an abandoned change, or
 // Recalculate) with leave_flag untouched, or with leave_flag 1 when the
 // calculator is to end (N, ESC, ESC in the ParamMenu, F5).
-void AskChangeParameters(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs& inputs,
+void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                          int& RowCount, int CalcCode, std::uint8_t& leave_flag);
 
 // After "Y": the calculator's list in the ParamMenu and the chosen input
 // asked again. ESC at the prompt puts the old value back and lowers RowCount
 // (when above 0), so the next row replaces the last one.
-void ChangeOneParameter(pc::Pc& pc, shell::QuidqtState& state, calc::CalcInputs& inputs,
+void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                         int& RowCount, int CalcCode, std::uint8_t& leave_flag);
 
 }  // namespace params

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
@@ -10,10 +11,8 @@
 namespace params {
 namespace {
 
-constexpr char kTopLeft = '\xDA', kHorizontal = '\xC4', kTopRight = '\xBF', kVertical = '\xB3',
-               kBottomLeft = '\xC0', kBottomRight = '\xD9';
+constexpr pc::BoxChars kLine = pc::kSingleLine;
 constexpr std::string_view kHotKeys = "#$ACDFIMNPRTVWY";
-constexpr int kEnter = 13, kEsc = 27;
 
 class ParamMenu {
  public:
@@ -26,11 +25,13 @@ class ParamMenu {
     crt_.Window(26, 7, 54, n + 8);
     crt_.ClrScr();
     crt_.TextColor(colors_.MenuText);
-    crt_.WriteLn(std::string(" ") + kTopLeft + std::string(25, kHorizontal) + kTopRight);
+    crt_.WriteLn(std::string(" ") + kLine.top_left + std::string(25, kLine.horizontal) +
+                 kLine.top_right);
     for (int k = 0; k < n; ++k) {
-      crt_.WriteLn(std::string(" ") + kVertical + std::string(25, ' ') + kVertical);
+      crt_.WriteLn(std::string(" ") + kLine.vertical + std::string(25, ' ') + kLine.vertical);
     }
-    crt_.Write(std::string(" ") + kBottomLeft + std::string(25, kHorizontal) + kBottomRight);
+    crt_.Write(std::string(" ") + kLine.bottom_left + std::string(25, kLine.horizontal) +
+               kLine.bottom_right);
 
     crt_.Window(29, 8, 51, n + 8);
     crt_.SetBackgroundWhole(colors_.MenuSelectBack);
@@ -61,9 +62,9 @@ class ParamMenu {
         const std::uint8_t scan = keyboard_.ReadKey();
         if (scan == pc::scan::Up && current_ > 1) Move(-1);
         if (scan == pc::scan::Down && current_ < Count()) Move(+1);
-      } else if (key == kEnter) {
+      } else if (key == pc::key_char::Enter) {
         return current_;
-      } else if (key == kEsc) {
+      } else if (key == pc::key_char::Esc) {
         return 0;
       } else if (const int entry = EntryOfHotKey(key); entry != 0) {
         return entry;

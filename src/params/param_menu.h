@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string_view>
 
-#include "calc/calc_inputs.h"
+#include "params/param_entry.h"
 
 namespace pc {
 class Pc;
@@ -14,15 +12,6 @@ struct ColorScheme;
 }
 
 namespace params {
-
-// One entry of a change list: its hot letter (shown first and used as its
-// key), the rest of its label, and the input that choosing it asks again
-// (none for Recalculate, which switches the loan method).
-struct ParamEntry {
-  char hot_letter;
-  std::string_view label;
-  std::optional<calc::CalcInput> input = std::nullopt;
-};
 
 // The pop-up list of changeable inputs in the middle of the calculator screen.
 // Sets chosen (1-based) after Enter or a hot letter, or leave_flag to 1 after

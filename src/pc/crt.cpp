@@ -50,13 +50,7 @@ void Crt::ClrEol() {
 }
 
 void Crt::InsLine() {
-  const int top = video_.CursorY();
-  for (int y = window_.y2 - 1; y > top; --y) {
-    for (int x = window_.x1 - 1; x < window_.x2; ++x) {
-      video_.Put(x, y, video_.Char(x, y - 1), video_.Attr(x, y - 1));
-    }
-  }
-  for (int x = window_.x1 - 1; x < window_.x2; ++x) video_.Put(x, top, ' ', text_attr_);
+  BiosScrollDown(1, text_attr_, {window_.x1, video_.CursorY() + 1, window_.x2, window_.y2});
 }
 
 void Crt::DelLine() {
@@ -123,6 +117,21 @@ void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
     const int from = y + lines;
     for (int x = rect.x1 - 1; x < rect.x2; ++x) {
       if (from < rect.y2) {
+        video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
+      } else {
+        video_.Put(x, y, ' ', attr);
+      }
+    }
+  }
+}
+
+void Crt::BiosScrollDown(int lines, std::uint8_t attr, const WindowRect& rect) {
+  const int height = rect.y2 - rect.y1 + 1;
+  if (lines <= 0 || lines >= height) lines = height;
+  for (int y = rect.y2 - 1; y >= rect.y1 - 1; --y) {
+    const int from = y - lines;
+    for (int x = rect.x1 - 1; x < rect.x2; ++x) {
+      if (from >= rect.y1 - 1) {
         video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
       } else {
         video_.Put(x, y, ' ', attr);

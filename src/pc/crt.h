@@ -65,6 +65,8 @@ class Crt {
   // BIOS video service 06h: scroll the screen rectangle up by lines (0 clears
   // it), new lines in attr. Screen coordinates, 1-based.
   void BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect);
+  // BIOS video service 07h: the same, scrolling down.
+  void BiosScrollDown(int lines, std::uint8_t attr, const WindowRect& rect);
 
   VideoMemory& Video() { return video_; }
 

@@ -12,7 +12,6 @@
 
 #include "pc/pc.h"
 #include "pc/shared_video.h"
-#include "pc/terminal.h"
 
 extern char** environ;
 
@@ -39,7 +38,7 @@ Dos::HostPath Locate(const Dos& dos, std::string_view program) {
 // that shares it.
 std::vector<std::string> ChildEnvironment(int video_fd, ChildScreen screen) {
   const std::string video_prefix = std::string(kVideoFdVariable) + "=";
-  const std::string shared_prefix = std::string(Terminal::kSharedScreenVariable) + "=";
+  const std::string shared_prefix = std::string(kSharedScreenVariable) + "=";
   std::vector<std::string> entries;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     const std::string_view text(*entry);

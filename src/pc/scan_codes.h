@@ -1,7 +1,17 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "pc/bios_key.h"
+
+// The characters of the keys that have one besides their scan code.
+namespace pc::key_char {
+inline constexpr std::uint8_t Backspace = 8;
+inline constexpr std::uint8_t Tab = 9;
+inline constexpr std::uint8_t Enter = 13;
+inline constexpr std::uint8_t Esc = 27;
+}  // namespace pc::key_char
 
 // Named BIOS scan codes.
 namespace pc::scan {
@@ -36,12 +46,64 @@ constexpr std::uint8_t FunctionKey(int n, Modifier m = Modifier::None) {
   return static_cast<std::uint8_t>(base[static_cast<int>(m)] + n - 1);
 }
 
-// The scan code of an Alt-letter (either case); 0 for anything else.
-std::uint8_t AltLetter(char letter);
-// The scan code of Alt with a digit key: Alt-1 120 ... Alt-9 128, Alt-0 129.
-std::uint8_t AltDigit(char digit);
+namespace detail {
+// The scan code of every key of the US layout's letter and digit rows, by
+// unshifted and shifted character.
+struct KeyRow {
+  std::uint8_t first_scan;
+  std::string_view plain;
+  std::string_view shifted;
+};
+inline constexpr KeyRow kKeyRows[] = {
+    {2, "1234567890-=", "!@#$%^&*()_+"},
+    {16, "qwertyuiop[]", "QWERTYUIOP{}"},
+    {30, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+    {43, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+};
+}  // namespace detail
+
 // The key a plain character arrives as on a US keyboard (its scan code filled in).
-BiosKey PlainKey(std::uint8_t ch);
+constexpr BiosKey PlainKey(std::uint8_t ch) {
+  switch (ch) {
+    case key_char::Backspace:
+      return {ch, Backspace};
+    case key_char::Tab:
+      return {ch, Tab};
+    case key_char::Enter:
+      return {ch, Enter};
+    case key_char::Esc:
+      return {ch, Esc};
+    case ' ':
+      return {ch, Space};
+    default:
+      break;
+  }
+  for (const detail::KeyRow& row : detail::kKeyRows) {
+    for (std::size_t i = 0; i < row.plain.size(); ++i) {
+      if (row.plain[i] == static_cast<char>(ch) || row.shifted[i] == static_cast<char>(ch)) {
+        return {ch, static_cast<std::uint8_t>(row.first_scan + i)};
+      }
+    }
+  }
+  if (ch >= 1 && ch <= 26) {  // Ctrl-letter: the letter's key
+    return {ch, PlainKey(static_cast<std::uint8_t>('a' + ch - 1)).scan};
+  }
+  return {ch, 0};
+}
+
+// The scan code of an Alt-letter (either case); 0 for anything else.
+constexpr std::uint8_t AltLetter(char letter) {
+  const char lower =
+      letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  if (lower < 'a' || lower > 'z') return 0;
+  return PlainKey(static_cast<std::uint8_t>(lower)).scan;
+}
+
+// The scan code of Alt with a digit key: Alt-1 120 ... Alt-9 128, Alt-0 129.
+constexpr std::uint8_t AltDigit(char digit) {
+  if (digit < '0' || digit > '9') return 0;
+  return static_cast<std::uint8_t>(digit == '0' ? Alt1 + 9 : Alt1 + (digit - '1'));
+}
 
 inline constexpr BiosKey Extended(std::uint8_t code) { return BiosKey{0, code}; }
 

@@ -9,6 +9,9 @@ namespace pc {
 // Names the descriptor of a parent's shared video block in a child's
 // environment, in decimal.
 inline constexpr const char* kVideoFdVariable = "QUIDQT_VIDEO_FD";
+// Set by the terminal front-end for a child that has the terminal: a
+// terminal opened under it draws over its parent's screen.
+inline constexpr const char* kSharedScreenVariable = "QUIDQT_SHARED_SCREEN";
 
 // A video block in shared memory, so that a child program started by exec
 // draws on the same screen, with the same cursor, as its parent. Falls back

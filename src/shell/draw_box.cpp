@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 
 namespace shell {
@@ -18,11 +19,13 @@ void DrawBox(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t 
   crt.Window(left + 1, top, right, bottom);
   const int w = std::max(right - left - 3, 0);  // a box too narrow has corners only
   const int h = bottom - top - 1;
-  const std::string line(static_cast<std::size_t>(w), '\xC4');
-  crt.WriteLn("\xDA" + line + "\xBF");
-  const std::string side = "\xB3" + std::string(static_cast<std::size_t>(w), ' ') + "\xB3";
+  const pc::BoxChars& box = pc::kSingleLine;
+  const std::string line(static_cast<std::size_t>(w), box.horizontal);
+  crt.WriteLn(box.top_left + line + box.top_right);
+  const std::string side =
+      box.vertical + std::string(static_cast<std::size_t>(w), ' ') + box.vertical;
   for (int row = 0; row < h; ++row) crt.WriteLn(side);
-  crt.Write("\xC0" + line + "\xD9");
+  crt.Write(box.bottom_left + line + box.bottom_right);
 }
 
 }  // namespace shell

@@ -4,9 +4,11 @@
 #include "pc/pc.h"
 #include "pc/shared_video.h"
 #include "pc/terminal.h"
+#include "shell/command_line.h"
 #include "shell/quidqt.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto exit_code = shell::HandleCommandLine(argc, argv)) return *exit_code;
   std::string error;
   auto terminal = pc::Terminal::Open(&error);
   if (!terminal) {

@@ -7,7 +7,6 @@
 #include "pc/pc.h"
 #include "settings/color_scheme.h"
 #include "shell/pull_down_panels.h"
-#include "shell/quidqt_state.h"
 
 namespace shell {
 namespace {
@@ -27,7 +26,7 @@ struct MenuTitle {
 
 constexpr MenuTitle kTitles[] = {
     {6, 21, 'A', "mortization", 8, scan::AltA, AmortizationPanel},
-    {22, 37, 'D', "epriciation", 24, scan::AltD, DepriciationPanel},
+    {22, 37, 'D', "epriciation", 24, scan::AltD, DepreciationPanel},
     {38, 53, 'G', "rowth", 43, scan::AltG, GrowthPanel},
     {54, 69, 'O', "ptions", 58, scan::AltO, OptionsPanel},
 };
@@ -57,10 +56,11 @@ void DrawBar(pc::Crt& crt, const settings::ColorScheme& colors, int selection) {
   DrawTitle(crt, colors, selection, true);
 }
 
-void MoveHighlight(pc::Crt& crt, QuidqtState& state, int number) {
-  DrawTitle(crt, state.colors, state.MenuSelection, false);
-  state.MenuSelection = static_cast<std::uint8_t>(number);
-  DrawTitle(crt, state.colors, state.MenuSelection, true);
+void MoveHighlight(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t& MenuSelection,
+                   int number) {
+  DrawTitle(crt, colors, MenuSelection, false);
+  MenuSelection = static_cast<std::uint8_t>(number);
+  DrawTitle(crt, colors, MenuSelection, true);
 }
 
 // The title (1-based) whose hot letter is ch in either case, or whose
@@ -89,23 +89,25 @@ void DrawDesktopPattern(pc::VideoMemory& video) {
   }
 }
 
-void MenuBar(pc::Pc& pc, QuidqtState& state) {
+void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& MenuSelection) {
   pc::Crt& crt = pc.crt;
-  if (state.MenuSelection < 1 || state.MenuSelection > kTitleCount) state.MenuSelection = 1;
+  if (MenuSelection < 1 || MenuSelection > kTitleCount) MenuSelection = 1;
   DrawDesktopPattern(pc.video);
-  DrawBar(crt, state.colors, state.MenuSelection);
+  DrawBar(crt, colors, MenuSelection);
   const auto open = [&](int number) {
-    if (number != state.MenuSelection) MoveHighlight(crt, state, number);
-    Title(number).panel(pc, state.colors);
+    if (number != MenuSelection) MoveHighlight(crt, colors, MenuSelection, number);
+    Title(number).panel(pc, colors);
   };
   for (;;) {
     const std::uint8_t ch = pc.keyboard.ReadKey();
     if (ch == 0) {
       const std::uint8_t code = pc.keyboard.ReadKey();
       if (code == scan::Left) {
-        MoveHighlight(crt, state, state.MenuSelection == 1 ? kTitleCount : state.MenuSelection - 1);
+        MoveHighlight(crt, colors, MenuSelection,
+                      MenuSelection == 1 ? kTitleCount : MenuSelection - 1);
       } else if (code == scan::Right) {
-        MoveHighlight(crt, state, state.MenuSelection == kTitleCount ? 1 : state.MenuSelection + 1);
+        MoveHighlight(crt, colors, MenuSelection,
+                      MenuSelection == kTitleCount ? 1 : MenuSelection + 1);
       } else if (const int number = TitleWithAltKey(code)) {
         open(number);
         return;
@@ -113,8 +115,8 @@ void MenuBar(pc::Pc& pc, QuidqtState& state) {
         dos::InjectKey(pc, 0, code);
         return;
       }
-    } else if (ch == '\r') {
-      open(state.MenuSelection);
+    } else if (ch == pc::key_char::Enter) {
+      open(MenuSelection);
       return;
     } else if (const int number = TitleWithLetter(ch)) {
       open(number);

@@ -9,10 +9,11 @@ namespace pc {
 class Pc;
 class VideoMemory;
 }  // namespace pc
+namespace settings {
+struct ColorScheme;
+}
 
 namespace shell {
-
-struct QuidqtState;
 
 // The hot keys the bar and the panels hand on to the main loop unchanged.
 inline constexpr std::array<std::uint8_t, 22> CommandKeys = {
@@ -32,8 +33,9 @@ void DrawDesktopPattern(pc::VideoMemory& video);
 
 // The home screen: draws the backdrop and the bar, lets the user work the bar
 // and its panels, and returns once one key for the main loop has been
-// injected. Leaves the window set to the highlighted title's cell or to the
-// open panel's item area.
-void MenuBar(pc::Pc& pc, QuidqtState& state);
+// injected. MenuSelection is the highlighted title, kept between calls.
+// Leaves the window set to the highlighted title's cell or to the open
+// panel's item area.
+void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& MenuSelection);
 
 }  // namespace shell

@@ -44,7 +44,7 @@ constexpr PanelItem kAmortizationItems[] = {
     {" Trac", 'k', " Payments          F3", scan::F3},
 };
 
-constexpr PanelItem kDepriciationItems[] = {
+constexpr PanelItem kDepreciationItems[] = {
     {" ", 'S', "teady Withdrawl Am't         F9", scan::F9},
     {" ", 'H', "ow Long Money Will Last Alt- F9", scan::AltF9},
     {" ", 'P', "rinciple Needed         Ctrl-F9", scan::CtrlF9},
@@ -149,11 +149,12 @@ void RunPanel(pc::Pc& pc, const settings::ColorScheme& colors, const PullDownPan
         inject(code);
         return;
       }
-    } else if (ch == '\r') {
+    } else if (ch == pc::key_char::Enter) {
       inject(panel.items[selected - 1].key);
       return;
-    } else if (ch == 27) {
-      dos::InjectKey(pc, 22, 92);  // the main loop ignores it and shows the bar again
+    } else if (ch == pc::key_char::Esc) {
+      dos::InjectKey(pc, 22,
+                     dos::kInjectedScan);  // the main loop ignores it and shows the bar again
       return;
     } else if (const int item = ItemWithLetter(panel, ch)) {
       if (panel.shown_letters.find(Upper(ch)) != std::string_view::npos) highlight(item);
@@ -169,8 +170,8 @@ void AmortizationPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
   RunPanel(pc, colors, {6, 2, 37, 10, "Find:", {8, 4, 35, 9}, kAmortizationItems});
 }
 
-void DepriciationPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
-  RunPanel(pc, colors, {22, 2, 59, 8, "Find:", {24, 4, 57, 7}, kDepriciationItems});
+void DepreciationPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
+  RunPanel(pc, colors, {22, 2, 59, 8, "Find:", {24, 4, 57, 7}, kDepreciationItems});
 }
 
 void GrowthPanel(pc::Pc& pc, const settings::ColorScheme& colors) {

@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "calc/calculators.h"
+#include "calc/calculator_records.h"
+#include "calc/calculator_screen.h"
 #include "calc/rate_converter.h"
 #include "dos/program_launch.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "help/help_viewer.h"
 #include "help/loan_methods.h"
 #include "output/screen_areas.h"
 #include "output/text_fields.h"
+#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "shell/menu_bar.h"
@@ -18,8 +21,7 @@
 namespace shell {
 namespace {
 
-constexpr char kTopLeft = '\xDA', kHorizontal = '\xC4', kTopRight = '\xBF', kVertical = '\xB3',
-               kBottomLeft = '\xC0', kBottomRight = '\xD9';
+constexpr pc::BoxChars kLine = pc::kSingleLine;
 
 // The maker's notice lines of the title box, 36 characters each.
 constexpr const char* kMakerNotice[] = {
@@ -45,12 +47,12 @@ constexpr const char* kDisclaimer[] = {
 };
 
 std::string BoxRow(std::string_view inner) {
-  return std::string(" ") + kVertical + std::string(inner) + kVertical;
+  return std::string(" ") + kLine.vertical + std::string(inner) + kLine.vertical;
 }
 
 void MainLoop(pc::Pc& pc, QuidqtState& state) {
   while (!state.quit) {
-    MenuBar(pc, state);
+    MenuBar(pc, state.settings.colors, state.settings.MenuSelection);
     if (pc.keyboard.ReadKey() != 0) continue;  // plain keys are ignored
     Dispatch(pc, state, pc.keyboard.ReadKey());
   }
@@ -92,16 +94,18 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.TextColor(4);
   const std::string blank = BoxRow(std::string(36, ' '));
   crt.WriteLn();
-  crt.WriteLn(std::string(" ") + kTopLeft + std::string(36, kHorizontal) + kTopRight);
+  crt.WriteLn(std::string(" ") + kLine.top_left + std::string(36, kLine.horizontal) +
+              kLine.top_right);
   crt.WriteLn(blank);
-  crt.WriteLn(std::string(" ") + kVertical + output::RightAligned("QUIDQUOTIENT", 24) +
-              output::RightAligned(std::string(1, kVertical), 13));
-  crt.WriteLn(std::string(" ") + kVertical + output::RightAligned("Version 3.10", 24) +
-              output::RightAligned(std::string(1, kVertical), 13));
+  crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("QUIDQUOTIENT", 24) +
+              output::RightAligned(std::string(1, kLine.vertical), 13));
+  crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("Version 3.10", 24) +
+              output::RightAligned(std::string(1, kLine.vertical), 13));
   crt.WriteLn(blank);
   for (const char* line : kMakerNotice) crt.WriteLn(BoxRow(line));
   crt.WriteLn(blank);
-  crt.Write(std::string(" ") + kBottomLeft + std::string(36, kHorizontal) + kBottomRight);
+  crt.Write(std::string(" ") + kLine.bottom_left + std::string(36, kLine.horizontal) +
+            kLine.bottom_right);
 }
 
 void ShowDisclaimer(pc::Pc& pc) {
@@ -127,63 +131,35 @@ void ShowDisclaimer(pc::Pc& pc) {
 }
 
 void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
-  switch (scan) {
+  const auto key = static_cast<std::uint8_t>(scan);
+  if (const calc::CalculatorRecord* calculator = calc::CalculatorForKey(key)) {
+    calc::RunCalculator(pc, state.settings, state.calculator, *calculator);
+    return;
+  }
+  switch (key) {
     case pc::scan::AltQ:
       state.quit = true;
       break;
     case pc::scan::AltI:
-      calc::ConvertInterestRates(pc, state.colors);
+      calc::ConvertInterestRates(pc, state.settings.colors);
       break;
     case pc::scan::AltM:
-      help::ExplainLoanMethods(pc, state.colors, state.CalcMethod);
+      help::ExplainLoanMethods(pc, state.settings.colors, state.settings.CalcMethod);
+      break;
+    case pc::scan::F10:
+      help::ShowHelp(pc, state.settings.colors);
       break;
     case pc::scan::AltC:
-      dos::RunPocketCalculator(pc, state.colors);
+      dos::RunPocketCalculator(pc, state.settings.colors);
       break;
     case pc::scan::AltX:
-      dos::DosShell(pc, state.colors);
-      break;
-    case pc::scan::F1:
-      calc::FindLoanPayment(pc, state);
-      break;
-    case pc::scan::CtrlF1:
-      calc::FindLoanPrincipal(pc, state);
-      break;
-    case pc::scan::F2:
-      calc::FindLoanPayoff(pc, state);
-      break;
-    case pc::scan::AltF1:
-      calc::FindTermOfLoan(pc, state);
-      break;
-    case pc::scan::F7:
-      calc::FindYearsToMaturity(pc, state);
-      break;
-    case pc::scan::CtrlF7:
-      calc::FindPresentValue(pc, state);
-      break;
-    case pc::scan::AltF7:
-      calc::FindMaturityValue(pc, state);
-      break;
-    case pc::scan::F8:
-      calc::FindDepositMaturityValue(pc, state);
-      break;
-    case pc::scan::CtrlF8:
-      calc::FindDepositAmount(pc, state);
-      break;
-    case pc::scan::F9:
-      calc::FindWithdrawalAmount(pc, state);
-      break;
-    case pc::scan::CtrlF9:
-      calc::FindPrincipalNeeded(pc, state);
-      break;
-    case pc::scan::AltF9:
-      calc::FindHowLongMoneyLasts(pc, state);
+      dos::DosShell(pc, state.settings.colors);
       break;
     case pc::scan::Left:
     case pc::scan::Right:
       // The menu bar opens the neighbouring panel.
-      dos::InjectKey(pc, 0, static_cast<std::uint8_t>(scan));
-      dos::InjectKey(pc, 13, 92);
+      dos::InjectKey(pc, 0, key);
+      dos::InjectKey(pc, pc::key_char::Enter, dos::kInjectedScan);
       break;
     default:
       break;
@@ -196,10 +172,10 @@ int RunQuidqt(pc::Pc& pc) {
   QuidqtState state;
   pc.crt.TextMode(saved_mode);
   if (!CheckDosVersion(pc)) return 0;
-  settings::LoadColorScheme(pc, state.colors);
+  settings::LoadColorScheme(pc, state.settings.colors);
   ShowTitleBox(pc);
   ShowDisclaimer(pc);
-  output::ClearWholeScreen(pc, state.colors.DesktopBack);
+  output::ClearWholeScreen(pc, state.settings.colors.DesktopBack);
   MainLoop(pc, state);
   pc.crt.TextMode(saved_mode);
   pc.crt.SetTextAttr(saved_attr);

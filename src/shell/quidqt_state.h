@@ -3,16 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/report_pacing.h"
-#include "output/history_table.h"
-#include "settings/color_scheme.h"
+#include "calc/calculator_screen.h"
+#include "settings/run_settings.h"
 
 namespace shell {
-
-inline constexpr std::uint8_t kMethodA = 1;  // add-on installments
-inline constexpr std::uint8_t kMethodE = 0;  // equal principal reduction
-inline constexpr std::uint8_t kScreen = 0;
-inline constexpr std::uint8_t kPrinter = 1;
 
 // The loan tracker's items, created here and handed to the tracker.
 struct TrackerItems {
@@ -25,14 +19,10 @@ struct TrackerItems {
 
 // What lives for the whole run of QUIDQT.
 struct QuidqtState {
-  settings::ColorScheme colors;
-  std::uint8_t CalcMethod = kMethodA;
-  std::uint8_t OutputTarget = kScreen;
-  std::uint8_t MenuSelection = 1;
-  bool quit = false;
+  settings::RunSettings settings;
+  calc::CalculatorVisit calculator;  // the current calculator screen's results
   TrackerItems tracker;
-  output::HistoryTable history;  // the current calculator screen's results
-  calc::ReportPacing report_pacing;  // of the current calculator screen's printed report
+  bool quit = false;
 };
 
 }  // namespace shell

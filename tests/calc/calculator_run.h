@@ -1,15 +1,23 @@
 #pragma once
 // One calculator visit on a headless machine, for the screen tests.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/calculator_screen.h"
 #include "pc/headless.h"
 #include "settings/color_scheme.h"
 #include "shell/quidqt_state.h"
 
 namespace calc_test {
 
-using Calculator = void (*)(pc::Pc&, shell::QuidqtState&);
+// A calculator by its CalcCode.
+using Calculator = int;
+
+// The calculator's visit with the run's state, as the main loop starts it.
+inline void Visit(pc::Pc& pc, shell::QuidqtState& state, Calculator CalcCode) {
+  calc::RunCalculator(pc, state.settings, state.calculator, *calc::FindCalculator(CalcCode));
+}
 
 inline const std::string kQuestion = "Change Parameters (Y/N):  ";
 
@@ -32,16 +40,22 @@ struct CalculatorRun {
   pc::Headless machine;
   shell::QuidqtState state;
 
-  explicit CalculatorRun(Calculator calculator, const std::vector<std::string>& values = {}) {
-    state.colors = settings::DefaultColors();
-    machine.Start([this, calculator](pc::Pc& pc) {
-      calculator(pc, state);
+  using Program = std::function<void(pc::Pc&, shell::QuidqtState&)>;
+
+  explicit CalculatorRun(Program program, const std::vector<std::string>& values = {}) {
+    state.settings.colors = settings::DefaultColors();
+    machine.Start([this, program](pc::Pc& pc) {
+      program(pc, state);
       return 0;
     });
     if (!values.empty()) machine.Keys(Values(values));
   }
+  explicit CalculatorRun(Calculator CalcCode, const std::vector<std::string>& values = {})
+      : CalculatorRun(
+            [CalcCode](pc::Pc& pc, shell::QuidqtState& state) { Visit(pc, state, CalcCode); },
+            values) {}
   std::uint8_t Colour(std::uint8_t text) const {
-    return static_cast<std::uint8_t>(state.colors.WorkBack * 16 + text);
+    return static_cast<std::uint8_t>(state.settings.colors.WorkBack * 16 + text);
   }
 };
 

@@ -1,10 +1,9 @@
-#include "calc/calculators.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calc/calculator_records.h"
 #include "calculator_run.h"
 #include "pc/headless.h"
 #include "shell/quidqt.h"
@@ -18,7 +17,7 @@ using calc_test::Value;
 using calc_test::Values;
 
 TEST(CalculatorVisit, LoanPaymentAddsItsRowUnderItsTitle) {
-  CalculatorRun run(calc::FindLoanPayment);
+  CalculatorRun run(calc::code::LoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   EXPECT_NE(machine.Row(1).find("AMORTIZATION MODE : Find Monthly Payment Amount"), std::string::npos)
@@ -33,17 +32,17 @@ TEST(CalculatorVisit, LoanPaymentAddsItsRowUnderItsTitle) {
   EXPECT_EQ(machine.Text(24, 6, 14), "      2,198.58");
   EXPECT_EQ(machine.Text(63, 6, 15), "$        169.98");
   EXPECT_EQ(machine.Text(79, 6, 1), "A");
-  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.settings.colors.TableOddText));
   EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
-  EXPECT_EQ(machine.Attr(1, 7), run.Colour(state.colors.QuestionText));
+  EXPECT_EQ(machine.Attr(1, 7), run.Colour(state.settings.colors.QuestionText));
   EXPECT_EQ(machine.CursorX(), 27);
   EXPECT_EQ(machine.CursorY(), 7);
-  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(state.calculator.history.RowCount, 1);
   EXPECT_NE(machine.Row(22).find("F5:  RETURN"), std::string::npos);  // the footer stays
 }
 
 TEST(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
-  CalculatorRun run(calc::FindLoanPayment);
+  CalculatorRun run(calc::code::LoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Values({"8000", "10", "60"}));
@@ -52,15 +51,15 @@ TEST(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
   machine.Keys("i");
   EXPECT_EQ(machine.Text(1, 1, 15), "A.P.R.:  %10.00") << machine.Screen();
   machine.Keys(Value("12"));
-  EXPECT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(state.calculator.history.RowCount, 2);
   EXPECT_EQ(machine.Text(64, 6, 14), "        169.98") << machine.Screen();
   EXPECT_EQ(machine.Text(64, 7, 14), "        177.96");
   EXPECT_EQ(machine.Text(38, 7, 9), "    12.00");
-  EXPECT_EQ(machine.Attr(2, 7), run.Colour(state.colors.TableEvenText));
+  EXPECT_EQ(machine.Attr(2, 7), run.Colour(state.settings.colors.TableEvenText));
   EXPECT_EQ(machine.Text(1, 8, 26), kQuestion);
 
   machine.Keys("yi5{Esc}");  // abandoned: the rate stays 12
-  EXPECT_EQ(state.history.RowCount, 2);
+  EXPECT_EQ(state.calculator.history.RowCount, 2);
   EXPECT_EQ(machine.Text(64, 7, 14), "        177.96") << machine.Screen();
   EXPECT_EQ(machine.Text(38, 7, 9), "    12.00");
   EXPECT_EQ(machine.Text(1, 8, 26), kQuestion);
@@ -71,34 +70,34 @@ TEST(CalculatorVisit, AChangeAddsARowAndEscAtThePromptReplacesTheLast) {
 }
 
 TEST(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
-  CalculatorRun run(calc::FindLoanPayment);
+  CalculatorRun run(calc::code::LoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Values({"8000", "10", "60"}) + "yr");
-  EXPECT_EQ(state.CalcMethod, shell::kMethodE);
+  EXPECT_EQ(state.settings.CalcMethod, calc::kMethodE);
   EXPECT_EQ(machine.Text(64, 7, 14), "        167.22") << machine.Screen();
   EXPECT_EQ(machine.Text(24, 7, 14), "      2,033.33");
   EXPECT_EQ(machine.Text(79, 6, 2), "A ");
   EXPECT_EQ(machine.Text(79, 7, 1), "E");
   machine.Keys("yR");
-  EXPECT_EQ(state.CalcMethod, shell::kMethodA);
+  EXPECT_EQ(state.settings.CalcMethod, calc::kMethodA);
   EXPECT_EQ(machine.Text(64, 8, 14), "        169.98");
   EXPECT_EQ(machine.Text(79, 8, 1), "A");
-  EXPECT_EQ(state.history.RowCount, 3);
+  EXPECT_EQ(state.calculator.history.RowCount, 3);
 }
 
 TEST(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
-  CalculatorRun run(calc::FindLoanPayment);
+  CalculatorRun run(calc::code::LoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Values({"1000", "10", "12"}));
   for (int thousands = 2; thousands <= 13; ++thousands) {
     machine.Keys("yp" + Value(std::to_string(thousands) + "000"));
   }
-  EXPECT_EQ(state.history.RowCount, 12);
+  EXPECT_EQ(state.calculator.history.RowCount, 12);
   EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
   EXPECT_EQ(machine.Text(1, 17, 15), "$     13,000.00");
-  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.colors.TableOddText));
+  EXPECT_EQ(machine.Attr(2, 6), run.Colour(state.settings.colors.TableOddText));
   EXPECT_EQ(machine.Text(1, 18, 26), kQuestion);
   machine.Keys("yi{Esc}");  // with 12 rows an abandoned change replaces row 12
   EXPECT_EQ(machine.Text(1, 6, 15), "$      2,000.00") << machine.Screen();
@@ -107,24 +106,24 @@ TEST(CalculatorVisit, TheThirteenthResultDropsTheFirst) {
 
 TEST(CalculatorVisit, EnteringAgainStartsWithAnEmptyTable) {
   CalculatorRun run([](pc::Pc& pc, shell::QuidqtState& state) {
-    calc::FindLoanPayment(pc, state);
-    calc::FindLoanPayment(pc, state);
+    calc_test::Visit(pc, state, calc::code::LoanPayment);
+    calc_test::Visit(pc, state, calc::code::LoanPayment);
   });
   pc::Headless& machine = run.machine;
   machine.Keys(Values({"8000", "10", "60"}) + "ypp" + Value("9000") + "n");
   machine.Keys(Values({"7000", "10", "60"}));
-  EXPECT_EQ(run.state.history.RowCount, 1);
+  EXPECT_EQ(run.state.calculator.history.RowCount, 1);
   EXPECT_EQ(machine.Text(1, 6, 15), "$      7,000.00") << machine.Screen();
   EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
 }
 
 TEST(CalculatorVisit, EscAtAFirstPromptLeavesAtOnce) {
-  CalculatorRun run(calc::FindYearsToMaturity);
+  CalculatorRun run(calc::code::YearsToMaturity);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Value("10000") + "{Esc}");
   EXPECT_TRUE(machine.Finished());
-  EXPECT_EQ(state.history.RowCount, 0);
+  EXPECT_EQ(state.calculator.history.RowCount, 0);
 }
 
 struct PromptCase {
@@ -149,18 +148,22 @@ TEST(Calculators, EachAsksItsInputsInOrder) {
   const std::string withdrawals = "How many times per year will you withdraw this amount:  0.00";
   const std::string compounded = "How many times per year is the interest compounded:   0.00";
   const PromptCase cases[] = {
-      {"F1", calc::FindLoanPayment, {principal, rate, count}},
-      {"Ctrl-F1", calc::FindLoanPrincipal, {payment, rate, count}},
-      {"F2", calc::FindLoanPayoff, {principal, count, payment, made}},
-      {"Alt-F1", calc::FindTermOfLoan, {principal, payment, rate}},
-      {"F7", calc::FindYearsToMaturity, {principal, future, rate, compounded}},
-      {"Ctrl-F7", calc::FindPresentValue, {future, maturity, rate, compounded}},
-      {"Alt-F7", calc::FindMaturityValue, {principal, maturity, rate, compounded}},
-      {"F8", calc::FindDepositMaturityValue, {deposit, maturity, rate, deposits, compounded}},
-      {"Ctrl-F8", calc::FindDepositAmount, {future, maturity, rate, deposits, compounded}},
-      {"F9", calc::FindWithdrawalAmount, {principal, rate, compounded, withdrawals, withdrawing}},
-      {"Ctrl-F9", calc::FindPrincipalNeeded, {withdrawal, withdrawals, rate, compounded, withdrawing}},
-      {"Alt-F9", calc::FindHowLongMoneyLasts, {principal, withdrawal, withdrawals, rate, compounded}},
+      {"F1", calc::code::LoanPayment, {principal, rate, count}},
+      {"Ctrl-F1", calc::code::LoanPrincipal, {payment, rate, count}},
+      {"F2", calc::code::LoanPayoff, {principal, count, payment, made}},
+      {"Alt-F1", calc::code::TermOfLoan, {principal, payment, rate}},
+      {"F7", calc::code::YearsToMaturity, {principal, future, rate, compounded}},
+      {"Ctrl-F7", calc::code::PresentValue, {future, maturity, rate, compounded}},
+      {"Alt-F7", calc::code::MaturityValue, {principal, maturity, rate, compounded}},
+      {"F8", calc::code::DepositMaturityValue, {deposit, maturity, rate, deposits, compounded}},
+      {"Ctrl-F8", calc::code::DepositAmount, {future, maturity, rate, deposits, compounded}},
+      {"F9", calc::code::WithdrawalAmount, {principal, rate, compounded, withdrawals, withdrawing}},
+      {"Ctrl-F9",
+       calc::code::PrincipalNeeded,
+       {withdrawal, withdrawals, rate, compounded, withdrawing}},
+      {"Alt-F9",
+       calc::code::HowLongMoneyLasts,
+       {principal, withdrawal, withdrawals, rate, compounded}},
   };
   for (const PromptCase& c : cases) {
     CalculatorRun run(c.calculator);
@@ -172,7 +175,7 @@ TEST(Calculators, EachAsksItsInputsInOrder) {
       machine.Keys(Value("1"));  // 1 is inside every range
       ++row;
     }
-    EXPECT_EQ(run.state.history.RowCount, 1) << c.name << "\n" << machine.Screen();
+    EXPECT_EQ(run.state.calculator.history.RowCount, 1) << c.name << "\n" << machine.Screen();
   }
 }
 
@@ -188,27 +191,79 @@ struct WorkedCase {
 // Each calculator's worked example through its prompts, as its table shows it.
 TEST(Calculators, WorkedExamplesToTheCent) {
   const WorkedCase cases[] = {
-      {"F1", calc::FindLoanPayment, {"8000", "10", "60"}, 64, "        169.98", 7},
-      {"Ctrl-F1", calc::FindLoanPrincipal, {"169.98", "10", "60"}, 2, "      8,000.17", 7},
-      {"F2", calc::FindLoanPayoff, {"8000", "60", "169.98", "24"}, 26, "      1,441.84", 7},
-      {"F2 payoff", calc::FindLoanPayoff, {"8000", "60", "169.98", "24"}, 64, "      5,362.32", 7},
-      {"F2 last payment", calc::FindLoanPayoff, {"8000", "60", "169.98", "59"}, 64, "        169.98", 7},
-      {"Alt-F1", calc::FindTermOfLoan, {"8000", "169.98", "10"}, 49, "        60          5.00", 7},
-      {"Alt-F1 no rate", calc::FindTermOfLoan, {"1000", "300", "0"}, 49, "         3          0.25", 7},
-      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "10", "1"}, 31, "            7.27", 7},
-      {"Ctrl-F7", calc::FindPresentValue, {"20015.97", "10", "7", "4"}, 1, "$     10,000.00", 7},
-      {"Alt-F7", calc::FindMaturityValue, {"10000", "10", "7", "4"}, 59, "     20,015.97", 7},
-      {"Alt-F7 yearly", calc::FindMaturityValue, {"10000", "10", "7.1859", "1"}, 59, "     20,015.97", 7},
-      {"F8", calc::FindDepositMaturityValue, {"1000", "20", "10", "2", "4"}, 20,
-       "    20.00      40   $ 40,000.00    $ 82,658.13   $122,658.13", 8},
-      {"F8 no rate", calc::FindDepositMaturityValue, {"1000", "20", "0", "2", "4"}, 56,
-       "      0.00   $ 40,000.00", 8},
-      {"Ctrl-F8", calc::FindDepositAmount, {"122658.13", "20", "10", "2", "4"}, 1, "$  1,000.00", 8},
-      {"Ctrl-F8 no rate", calc::FindDepositAmount, {"40000", "20", "0", "2", "4"}, 1, "$  1,000.00", 8},
-      {"F9", calc::FindWithdrawalAmount, {"100000", "6", "12", "12", "20"}, 1, "$    726.14", 8},
-      {"Ctrl-F9", calc::FindPrincipalNeeded, {"726.14", "12", "6", "12", "20"}, 40, "$ 99,999.44", 8},
-      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "1000", "12", "0", "12"}, 20,
-       "     8.33     100", 8},
+      {"F1", calc::code::LoanPayment, {"8000", "10", "60"}, 64, "        169.98", 7},
+      {"Ctrl-F1", calc::code::LoanPrincipal, {"169.98", "10", "60"}, 2, "      8,000.17", 7},
+      {"F2", calc::code::LoanPayoff, {"8000", "60", "169.98", "24"}, 26, "      1,441.84", 7},
+      {"F2 payoff",
+       calc::code::LoanPayoff,
+       {"8000", "60", "169.98", "24"},
+       64,
+       "      5,362.32",
+       7},
+      {"F2 last payment",
+       calc::code::LoanPayoff,
+       {"8000", "60", "169.98", "59"},
+       64,
+       "        169.98",
+       7},
+      {"Alt-F1",
+       calc::code::TermOfLoan,
+       {"8000", "169.98", "10"},
+       49,
+       "        60          5.00",
+       7},
+      {"Alt-F1 no rate",
+       calc::code::TermOfLoan,
+       {"1000", "300", "0"},
+       49,
+       "         3          0.25",
+       7},
+      {"F7", calc::code::YearsToMaturity, {"10000", "20000", "10", "1"}, 31, "            7.27", 7},
+      {"Ctrl-F7", calc::code::PresentValue, {"20015.97", "10", "7", "4"}, 1, "$     10,000.00", 7},
+      {"Alt-F7", calc::code::MaturityValue, {"10000", "10", "7", "4"}, 59, "     20,015.97", 7},
+      {"Alt-F7 yearly",
+       calc::code::MaturityValue,
+       {"10000", "10", "7.1859", "1"},
+       59,
+       "     20,015.97",
+       7},
+      {"F8",
+       calc::code::DepositMaturityValue,
+       {"1000", "20", "10", "2", "4"},
+       20,
+       "    20.00      40   $ 40,000.00    $ 82,658.13   $122,658.13",
+       8},
+      {"F8 no rate",
+       calc::code::DepositMaturityValue,
+       {"1000", "20", "0", "2", "4"},
+       56,
+       "      0.00   $ 40,000.00",
+       8},
+      {"Ctrl-F8",
+       calc::code::DepositAmount,
+       {"122658.13", "20", "10", "2", "4"},
+       1,
+       "$  1,000.00",
+       8},
+      {"Ctrl-F8 no rate",
+       calc::code::DepositAmount,
+       {"40000", "20", "0", "2", "4"},
+       1,
+       "$  1,000.00",
+       8},
+      {"F9", calc::code::WithdrawalAmount, {"100000", "6", "12", "12", "20"}, 1, "$    726.14", 8},
+      {"Ctrl-F9",
+       calc::code::PrincipalNeeded,
+       {"726.14", "12", "6", "12", "20"},
+       40,
+       "$ 99,999.44",
+       8},
+      {"Alt-F9",
+       calc::code::HowLongMoneyLasts,
+       {"100000", "1000", "12", "0", "12"},
+       20,
+       "     8.33     100",
+       8},
   };
   for (const WorkedCase& c : cases) {
     CalculatorRun run(c.calculator, c.values);
@@ -217,7 +272,7 @@ TEST(Calculators, WorkedExamplesToTheCent) {
     EXPECT_EQ(machine.Text(c.column, 6, static_cast<int>(c.shown.size())), c.shown)
         << c.name << "\n" << machine.Screen();
     EXPECT_EQ(machine.Text(1, c.question_row, 26), kQuestion) << c.name;
-    EXPECT_EQ(state.history.RowCount, 1) << c.name;
+    EXPECT_EQ(state.calculator.history.RowCount, 1) << c.name;
   }
 }
 
@@ -235,15 +290,29 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
   const std::uint8_t work_red = static_cast<std::uint8_t>(colors.WorkBack * 16 + 12);
   const std::uint8_t prompt = static_cast<std::uint8_t>(colors.WorkBack * 16 + colors.PromptText);
   const SpecialCase cases[] = {
-      {"Alt-F1 A", calc::FindTermOfLoan, {"10000", "100", "12"},
-       {"Infinite Diversion...", "Minimum Payment:  $ 100.01"}, 0x0C},
-      {"Alt-F1 term", calc::FindTermOfLoan, {"10000000", "0.000000000001", "0"},
-       {"Term exceeds 2147483647 payments...", "Payments needed:  10000000000000000000"}, 0x0C},
-      {"F7", calc::FindYearsToMaturity, {"10000", "20000", "0", "1"},
-       {"", "No change in Principle.", "Interest Rate = 0"}, prompt},
-      {"Alt-F7", calc::FindMaturityValue, {"10000000", "125", "35", "365"},
-       {"Maturity value equals or exceeds $1 billion."}, prompt},
-      {"Alt-F9", calc::FindHowLongMoneyLasts, {"100000", "400", "12", "6", "12"},
+      {"Alt-F1 A",
+       calc::code::TermOfLoan,
+       {"10000", "100", "12"},
+       {"Infinite Diversion...", "Minimum Payment:  $ 100.01"},
+       0x0C},
+      {"Alt-F1 term",
+       calc::code::TermOfLoan,
+       {"10000000", "0.000000000001", "0"},
+       {"Term exceeds 2147483647 payments...", "Payments needed:  10000000000000000000"},
+       0x0C},
+      {"F7",
+       calc::code::YearsToMaturity,
+       {"10000", "20000", "0", "1"},
+       {"", "No change in Principle.", "Interest Rate = 0"},
+       prompt},
+      {"Alt-F7",
+       calc::code::MaturityValue,
+       {"10000000", "125", "35", "365"},
+       {"Maturity value equals or exceeds $1 billion."},
+       prompt},
+      {"Alt-F9",
+       calc::code::HowLongMoneyLasts,
+       {"100000", "400", "12", "6", "12"},
        {"Infinite Divergence...",
         "If these values are correct, your account cannot decrease significantly.",
         "Minimum Reasonable Withdrawl:  $ 513.99"},
@@ -260,7 +329,7 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
     }
     EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;
     EXPECT_EQ(machine.Text(1, row, 26), kQuestion) << c.name;
-    EXPECT_EQ(run.state.history.RowCount, 0) << c.name;
+    EXPECT_EQ(run.state.calculator.history.RowCount, 0) << c.name;
     // The visit goes on with the question; N leaves.
     machine.Keys("n");
     EXPECT_TRUE(machine.Finished()) << c.name;
@@ -268,7 +337,7 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
 }
 
 TEST(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
-  CalculatorRun run(calc::FindTermOfLoan);
+  CalculatorRun run(calc::code::TermOfLoan);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Values({"10000", "100"}));
@@ -281,23 +350,23 @@ TEST(CalculatorVisit, InfiniteDiversionBlinksForAMomentThenStays) {
   EXPECT_NE(machine.Row(17).find("\xC9"), std::string::npos);  // the banner stays
   // A payment that repays the loan: its row replaces the message.
   machine.Keys("ya" + Value("200"));
-  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(state.calculator.history.RowCount, 1);
   EXPECT_EQ(machine.Text(49, 6, 10), "        70") << machine.Screen();
 }
 
 // After a message there is no row of the same inputs for an abandoned change
 // to replace: the earlier results stay in the table.
 TEST(CalculatorVisit, AChangeAbandonedAfterAMessageKeepsTheRowsShown) {
-  CalculatorRun run(calc::FindTermOfLoan, {"10000", "200", "12"});
+  CalculatorRun run(calc::code::TermOfLoan, {"10000", "200", "12"});
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys("ya" + Value("100"));
   ASSERT_EQ(machine.Text(1, 1, 21), "Infinite Diversion...") << machine.Screen();
   machine.Keys("ya{Esc}");
   EXPECT_EQ(machine.Text(1, 1, 21), "Infinite Diversion...") << machine.Screen();
-  EXPECT_EQ(state.history.RowCount, 1);
+  EXPECT_EQ(state.calculator.history.RowCount, 1);
   machine.Keys("ya" + Value("300"));
-  ASSERT_EQ(state.history.RowCount, 2);
+  ASSERT_EQ(state.calculator.history.RowCount, 2);
   EXPECT_EQ(machine.Text(49, 6, 10), "        70") << machine.Screen();
   EXPECT_EQ(machine.Text(49, 7, 10), "        41");
 }

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "pc/headless.h"
-
 namespace {
 
 double Cents(double amount) { return std::round(amount * 100) / 100; }
@@ -18,8 +16,6 @@ struct WithdrawalCase {
 // F9 finds the withdrawal; Ctrl-F9 and Alt-F9 given it come back to F9's
 // principal and years.
 TEST(DepreciationFormulas, WithdrawalAmountAndItsRoundTrips) {
-  pc::Headless machine;
-  pc::Pc& pc = machine.Machine();
   const WithdrawalCase cases[] = {
       {100'000, 6, 12, 12, 20, 726.14},
       {250'000, 8, 4, 4, 10, 9'236.67},
@@ -28,19 +24,19 @@ TEST(DepreciationFormulas, WithdrawalAmountAndItsRoundTrips) {
   };
   for (const WithdrawalCase& c : cases) {
     const calc::Withdrawals f9 =
-        calc::WithdrawalAmount(pc, c.principal, c.rate, c.compoundings, c.per_year, c.years);
+        calc::WithdrawalAmount(c.principal, c.rate, c.compoundings, c.per_year, c.years);
     EXPECT_DOUBLE_EQ(Cents(f9.withdrawal), c.withdrawal) << c.principal;
     EXPECT_DOUBLE_EQ(f9.withdrawal_count, c.per_year * c.years);
     EXPECT_NEAR(f9.interest, c.per_year * c.years * f9.withdrawal - c.principal, 1e-6);
     EXPECT_NEAR(f9.TotalWithdrawn(), c.per_year * c.years * f9.withdrawal, 1e-6);
 
     const calc::Withdrawals ctrl_f9 =
-        calc::PrincipalNeeded(pc, f9.withdrawal, c.per_year, c.rate, c.compoundings, c.years);
+        calc::PrincipalNeeded(f9.withdrawal, c.per_year, c.rate, c.compoundings, c.years);
     EXPECT_NEAR(ctrl_f9.principal, c.principal, 1e-6) << c.principal;
     EXPECT_NEAR(ctrl_f9.interest, f9.interest, 1e-6);
 
     const calc::Withdrawals alt_f9 =
-        calc::HowLongMoneyLasts(pc, c.principal, f9.withdrawal, c.per_year, c.rate, c.compoundings);
+        calc::HowLongMoneyLasts(c.principal, f9.withdrawal, c.per_year, c.rate, c.compoundings);
     EXPECT_FALSE(alt_f9.never_runs_out);
     EXPECT_NEAR(alt_f9.years, c.years, 1e-9) << c.principal;
     EXPECT_NEAR(alt_f9.withdrawal_count, c.per_year * c.years, 1e-9);
@@ -49,28 +45,25 @@ TEST(DepreciationFormulas, WithdrawalAmountAndItsRoundTrips) {
 }
 
 TEST(DepreciationFormulas, ZeroRatePaths) {
-  pc::Headless machine;
-  pc::Pc& pc = machine.Machine();
-  const calc::Withdrawals lasts = calc::HowLongMoneyLasts(pc, 100'000, 1000, 12, 0, 12);
+  const calc::Withdrawals lasts = calc::HowLongMoneyLasts(100'000, 1000, 12, 0, 12);
   EXPECT_DOUBLE_EQ(lasts.years, 100'000.0 / 12'000);
   EXPECT_DOUBLE_EQ(lasts.withdrawal_count, 100);
   EXPECT_DOUBLE_EQ(lasts.interest, 0);
-  const calc::Withdrawals needed = calc::PrincipalNeeded(pc, 1000, 12, 0, 12, 5);
+  const calc::Withdrawals needed = calc::PrincipalNeeded(1000, 12, 0, 12, 5);
   EXPECT_DOUBLE_EQ(needed.principal, 60'000);
   EXPECT_DOUBLE_EQ(needed.interest, 0);
-  const calc::Withdrawals amount = calc::WithdrawalAmount(pc, 60'000, 0, 4, 12, 5);
+  const calc::Withdrawals amount = calc::WithdrawalAmount(60'000, 0, 4, 12, 5);
   EXPECT_DOUBLE_EQ(amount.withdrawal, 1000);
   EXPECT_DOUBLE_EQ(amount.interest, 0);
 }
 
 TEST(DepreciationFormulas, AWithdrawalWithinTheInterestNeverRunsOut) {
-  pc::Headless machine;
-  const calc::Withdrawals found = calc::HowLongMoneyLasts(machine.Machine(), 100'000, 400, 12, 6, 12);
+  const calc::Withdrawals found = calc::HowLongMoneyLasts(100'000, 400, 12, 6, 12);
   EXPECT_TRUE(found.never_runs_out);
   EXPECT_DOUBLE_EQ(Cents(found.minimum_withdrawal), 513.99);
   // Exactly the interest of one interval.
   const double interest = found.minimum_withdrawal - 0.01;
-  EXPECT_TRUE(calc::HowLongMoneyLasts(machine.Machine(), 100'000, interest, 12, 6, 12).never_runs_out);
+  EXPECT_TRUE(calc::HowLongMoneyLasts(100'000, interest, 12, 6, 12).never_runs_out);
 }
 
 }  // namespace

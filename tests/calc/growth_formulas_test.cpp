@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "pc/headless.h"
-
 namespace {
 
 double Cents(double amount) { return std::round(amount * 100) / 100; }
@@ -41,7 +39,6 @@ struct SingleDepositCase {
 };
 
 TEST(GrowthFormulas, MaturityValueAndPresentValueRoundTrip) {
-  pc::Headless machine;
   const SingleDepositCase cases[] = {
       {10'000, 10, 7, 4, 20'015.97},
       {10'000, 10, 7.1859, 1, 20'015.97},
@@ -49,15 +46,13 @@ TEST(GrowthFormulas, MaturityValueAndPresentValueRoundTrip) {
       {500, 0.5, 12, 12, 530.76},
   };
   for (const SingleDepositCase& c : cases) {
-    const double fv =
-        calc::MaturityValue(machine.Machine(), c.principal, c.years, c.rate, c.compoundings);
+    const double fv = calc::MaturityValue(c.principal, c.years, c.rate, c.compoundings);
     EXPECT_DOUBLE_EQ(Cents(fv), c.maturity_value) << c.rate;
-    EXPECT_NEAR(calc::PresentValue(machine.Machine(), c.maturity_value, c.years, c.rate,
-                                   c.compoundings),
-                c.principal, 0.01)
+    EXPECT_NEAR(calc::PresentValue(c.maturity_value, c.years, c.rate, c.compoundings), c.principal,
+                0.01)
         << c.rate;
   }
-  EXPECT_GT(calc::MaturityValue(machine.Machine(), 10'000'000, 125, 35, 365), calc::kMaturityLimit);
+  EXPECT_GT(calc::MaturityValue(10'000'000, 125, 35, 365), calc::kMaturityLimit);
 }
 
 struct DepositCase {
@@ -67,8 +62,6 @@ struct DepositCase {
 };
 
 TEST(GrowthFormulas, ContinuousDepositsAndTheirDepositRoundTrip) {
-  pc::Headless machine;
-  pc::Pc& pc = machine.Machine();
   const DepositCase cases[] = {
       {1000, 20, 10, 2, 4, 122'658.13, 40},
       {100, 1.5, 6, 12, 12, 1'878.58, 18},
@@ -78,20 +71,20 @@ TEST(GrowthFormulas, ContinuousDepositsAndTheirDepositRoundTrip) {
   };
   for (const DepositCase& c : cases) {
     const calc::DepositGrowth grown =
-        calc::ContinuousDepositValue(pc, c.deposit, c.years, c.rate, c.per_year, c.compoundings);
+        calc::ContinuousDepositValue(c.deposit, c.years, c.rate, c.per_year, c.compoundings);
     EXPECT_DOUBLE_EQ(Cents(grown.maturity_value), c.maturity_value) << c.years;
     EXPECT_DOUBLE_EQ(grown.deposit_count, c.count) << c.years;
     EXPECT_DOUBLE_EQ(grown.total_deposited, c.deposit * c.count) << c.years;
     EXPECT_DOUBLE_EQ(grown.interest, grown.maturity_value - grown.total_deposited);
 
-    const calc::DepositGrowth needed = calc::DepositForFutureValue(
-        pc, c.maturity_value, c.years, c.rate, c.per_year, c.compoundings);
+    const calc::DepositGrowth needed =
+        calc::DepositForFutureValue(c.maturity_value, c.years, c.rate, c.per_year, c.compoundings);
     EXPECT_NEAR(needed.deposit, c.deposit, 0.01) << c.years;
     EXPECT_DOUBLE_EQ(needed.maturity_value, c.maturity_value);
     EXPECT_DOUBLE_EQ(needed.total_deposited, needed.deposit * c.count);
     EXPECT_DOUBLE_EQ(needed.interest, c.maturity_value - needed.total_deposited);
   }
-  const calc::DepositGrowth free = calc::DepositForFutureValue(pc, 40'000, 20, 0, 2, 4);
+  const calc::DepositGrowth free = calc::DepositForFutureValue(40'000, 20, 0, 2, 4);
   EXPECT_DOUBLE_EQ(free.deposit, 1000);
   EXPECT_DOUBLE_EQ(free.interest, 0);
 }

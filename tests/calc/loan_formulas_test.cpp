@@ -4,13 +4,12 @@
 
 #include <cmath>
 
-#include "pc/headless.h"
-#include "shell/quidqt_state.h"
+#include "calc/loan_method.h"
 
 namespace {
 
-using shell::kMethodA;
-using shell::kMethodE;
+using calc::kMethodA;
+using calc::kMethodE;
 
 double Cents(double amount) { return std::round(amount * 100) / 100; }
 
@@ -22,7 +21,6 @@ struct PaymentCase {
 };
 
 TEST(LoanFormulas, MonthlyPaymentAndItsPrincipalRoundTrip) {
-  pc::Headless machine;
   const PaymentCase cases[] = {
       {8000, 10, 60, kMethodA, 169.98, 2198.58},
       {8000, 10, 60, kMethodE, 167.22, 2033.33},
@@ -39,17 +37,15 @@ TEST(LoanFormulas, MonthlyPaymentAndItsPrincipalRoundTrip) {
     EXPECT_DOUBLE_EQ(Cents(found.interest), c.interest) << c.principal << " " << c.rate;
 
     const calc::LoanPrincipal back =
-        calc::PrincipalOfLoan(machine.Machine(), found.payment, c.rate, c.count, c.method);
+        calc::PrincipalOfLoan(found.payment, c.rate, c.count, c.method);
     EXPECT_NEAR(back.principal, c.principal, 0.01) << c.principal << " " << c.rate;
     EXPECT_NEAR(back.interest, found.interest, 0.01);
   }
 }
 
 TEST(LoanFormulas, PrincipalOfATypedPayment) {
-  pc::Headless machine;
-  EXPECT_DOUBLE_EQ(Cents(calc::PrincipalOfLoan(machine.Machine(), 169.98, 10, 60, kMethodA).principal),
-                   8000.17);
-  const calc::LoanPrincipal free = calc::PrincipalOfLoan(machine.Machine(), 250, 0, 48, kMethodE);
+  EXPECT_DOUBLE_EQ(Cents(calc::PrincipalOfLoan(169.98, 10, 60, kMethodA).principal), 8000.17);
+  const calc::LoanPrincipal free = calc::PrincipalOfLoan(250, 0, 48, kMethodE);
   EXPECT_DOUBLE_EQ(free.principal, 12000);
   EXPECT_DOUBLE_EQ(free.interest, 0);
 }

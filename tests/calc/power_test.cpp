@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-
-#include "pc/headless.h"
+#include <optional>
 
 namespace {
 
@@ -29,35 +27,27 @@ TEST(Power, CasesInOrder) {
       {0, 0, 0, 0},
       {0, -1, 0, 0},
       {0, 2.5, 0, 0},
-      {-2, 3, -8, 2},                         // odd exponent: negative, base made positive
-      {-2, 2, 4, 2},                          // even exponent
-      {-8, 1.5, -std::pow(8.0, 1.5), 8},      // 1 or more but not whole: as odd
+      {-2, 3, -8, 2},                     // odd exponent: negative, base made positive
+      {-2, 2, 4, 2},                      // even exponent
+      {-8, 1.5, -std::pow(8.0, 1.5), 8},  // 1 or more but not whole: as odd
       {-3, 1, -3, 3},
   };
-  pc::Headless machine;
   for (const auto& c : cases) {
     double x = c.x;
-    const double result = calc::Power(machine.Machine(), x, c.y);
-    EXPECT_NEAR(result, c.result, 1e-9 * std::fabs(c.result)) << c.x << " ^ " << c.y;
+    const std::optional<double> result = calc::Power(x, c.y);
+    ASSERT_TRUE(result.has_value()) << c.x << " ^ " << c.y;
+    EXPECT_NEAR(*result, c.result, 1e-9 * std::fabs(c.result)) << c.x << " ^ " << c.y;
     EXPECT_EQ(x, c.base_after) << c.x << " ^ " << c.y;
   }
   double minus_eight = -8;
-  EXPECT_NEAR(calc::Power(machine.Machine(), minus_eight, 1.5), -22.627417, 1e-6);
-  EXPECT_EQ(machine.FindRow("imaginary"), 0);
+  EXPECT_NEAR(calc::Power(minus_eight, 1.5).value_or(0), -22.627417, 1e-6);
 }
 
-TEST(Power, NegativeBaseWithExponentBelowOneIsImaginary) {
+TEST(Power, NegativeBaseWithExponentBelowOneHasNoResult) {
   for (const double y : {-2.0, 0.5, 0.0}) {
-    pc::Headless machine;
-    auto& crt = machine.Machine().crt;
-    crt.Window(1, 1, 80, 20);
-    crt.GotoXY(5, 3);
     double x = -2;
-    EXPECT_EQ(calc::Power(machine.Machine(), x, y), 0) << y;
+    EXPECT_FALSE(calc::Power(x, y).has_value()) << y;
     EXPECT_EQ(x, -2) << "the base is left alone";
-    EXPECT_EQ(machine.Text(5, 3, 44), "You have used an imaginary number.  Sorry...");
-    EXPECT_EQ(crt.WhereX(), 1);
-    EXPECT_EQ(crt.WhereY(), 4);
   }
 }
 

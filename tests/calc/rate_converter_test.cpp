@@ -10,29 +10,6 @@
 
 namespace {
 
-TEST(RateFormulas, ConvertEitherWay) {
-  pc::Headless machine;
-  pc::Pc& pc = machine.Machine();
-  struct Case {
-    double rate, m, compound;  // compound is the rate compounded m times
-  };
-  const Case cases[] = {
-      {7, 4, 7.1859031289},     // the screen's worked example
-      {12, 12, 12.6825030132},
-      {0, 4, 0},
-      {0, 365, 0},
-      {9.5, 1, 9.5},
-      {35, 365, 41.8829589469},
-      {6, 0.5, 5.8300524426},   // fractional frequencies are allowed
-  };
-  for (const Case& c : cases) {
-    EXPECT_NEAR(calc::CompoundRateOf(pc, c.rate, c.m), c.compound, 1e-6) << c.rate << " " << c.m;
-    EXPECT_NEAR(calc::SimpleRateOf(pc, c.compound, c.m), c.rate, 1e-6) << c.rate << " " << c.m;
-  }
-  EXPECT_NEAR(calc::SimpleRateOf(pc, 7.19, 4), 7.0038890437, 1e-6);
-  EXPECT_EQ(machine.Row(1), std::string(80, ' '));  // nothing written
-}
-
 std::string Typed(const std::string& value) {
   std::string keys = "{End}";
   for (int i = 0; i < 14; ++i) keys += "{Bksp}";

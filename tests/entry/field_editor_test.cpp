@@ -18,13 +18,13 @@ struct Editor {
   static constexpr int kColumn = 10, kRow = 5;
   pc::Headless machine;
   std::string text;
-  std::uint8_t escape_flag = 0;
+  std::uint8_t EscapeFlag = 0;
 
   explicit Editor(std::string start) : text(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.GotoXY(kColumn - 4, kRow - 3);
-      entry::FieldEditor(pc, kColors, text, escape_flag);
+      entry::FieldEditor(pc, kColors, text, EscapeFlag);
       return 0;
     });
   }
@@ -98,7 +98,7 @@ TEST(FieldEditor, KeyTable) {
     editor.machine.Keys("{Enter}");
     ASSERT_TRUE(editor.machine.Finished());
     EXPECT_EQ(editor.text, WithoutCommas(c.after));
-    EXPECT_EQ(editor.escape_flag, 0);
+    EXPECT_EQ(editor.EscapeFlag, 0);
     EXPECT_EQ(editor.machine.CursorX(), 5) << "Enter goes to the next line of the window";
     EXPECT_EQ(editor.machine.CursorY(), Editor::kRow + 1);
   }
@@ -119,7 +119,7 @@ TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
   editor.machine.Keys("{Esc}");
   ASSERT_TRUE(editor.machine.Finished());
   EXPECT_EQ(editor.text, "1");
-  EXPECT_EQ(editor.escape_flag, 1);
+  EXPECT_EQ(editor.EscapeFlag, 1);
   EXPECT_EQ(editor.machine.CursorY(), Editor::kRow) << "no line break";
   EXPECT_EQ(editor.machine.CursorX(), Editor::kColumn + 3);
 }
@@ -128,7 +128,7 @@ TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
 struct GuardedEditor {
   pc::Headless machine;
   std::string text;
-  std::uint8_t escape_flag = 0;
+  std::uint8_t EscapeFlag = 0;
 
   explicit GuardedEditor(std::string start) : text(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
@@ -140,7 +140,7 @@ struct GuardedEditor {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.SetTextAttr(0x2F);
       pc.crt.GotoXY(6, 2);
-      entry::FieldEditor(pc, kColors, text, escape_flag);
+      entry::FieldEditor(pc, kColors, text, EscapeFlag);
       return 0;
     });
   }
@@ -156,6 +156,8 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     std::string moves;
     std::string key;
     std::string notice;  // empty: served without a notice
+    std::string shown = "";  // what the service shows, then the key that leaves it
+    std::string leave = "";
   };
   const Case cases[] = {
       {"", "{Alt-P}", "Cannot choose Printer now!"},
@@ -166,7 +168,7 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
       {"{Home}", "{Alt-M}", "Cannot change Mode now!"},
       {"{Home}", "{F5}", "Cannot Return to Main now!"},
       {"", "{F10}", "Cannot choose Help now!"},
-      {"{Home}", "{F10}", ""},
+      {"{Home}", "{F10}", "", "CONTENTS OF HELP:", "{Esc}"},
   };
   const auto colors = kColors;
   const std::uint8_t notice_attr = static_cast<std::uint8_t>(colors.MenuBack * 16 + colors.MenuText);
@@ -178,7 +180,10 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     const int x = editor.machine.CursorX(), y = editor.machine.CursorY();
 
     editor.machine.Keys(c.key);
-    if (c.notice.empty()) {
+    if (!c.shown.empty()) {
+      EXPECT_NE(editor.machine.FindRow(c.shown), 0) << editor.machine.Screen();
+      editor.machine.Keys(c.leave);
+    } else if (c.notice.empty()) {
       EXPECT_EQ(editor.Image(), before) << editor.machine.Screen();
     } else {
       EXPECT_EQ(editor.machine.Text(25, 8, 32), "\xDA" + std::string(30, '\xC4') + "\xBF");

@@ -43,11 +43,11 @@ void PaymentsMadeOf12(pc::Pc& pc, double& value, std::uint8_t& flag) {
 struct PromptRun {
   pc::Headless machine;
   double value;
-  std::uint8_t escape_flag = 0;
+  std::uint8_t EscapeFlag = 0;
 
   PromptRun(Prompt prompt, double start) : value(start) {
     machine.Start([this, prompt](pc::Pc& pc) {
-      prompt(pc, value, escape_flag);
+      prompt(pc, value, EscapeFlag);
       return 0;
     });
   }
@@ -209,7 +209,7 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
     run.machine.Keys("{Esc}");
     ASSERT_TRUE(run.machine.Finished());
     EXPECT_EQ(run.value, 1);
-    EXPECT_EQ(run.escape_flag, 1);
+    EXPECT_EQ(run.EscapeFlag, 1);
   }
 }
 
@@ -232,7 +232,7 @@ TEST(ValuePrompts, ARefusedValueIsEditedOnTheNextAsking) {
   run.machine.Keys("{Bksp}{Bksp}0{Enter}");
   ASSERT_TRUE(run.machine.Finished());
   EXPECT_EQ(run.value, 60);
-  EXPECT_EQ(run.escape_flag, 0);
+  EXPECT_EQ(run.EscapeFlag, 0);
 }
 
 TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
@@ -270,7 +270,7 @@ TEST(ValuePrompts, EscGivesOneAndLeavesAtOnce) {
     run.machine.Keys("5{Esc}");
     ASSERT_TRUE(run.machine.Finished());
     EXPECT_EQ(run.value, 1);
-    EXPECT_EQ(run.escape_flag, 1);
+    EXPECT_EQ(run.EscapeFlag, 1);
     EXPECT_EQ(run.machine.CursorY(), 1);
     EXPECT_EQ(run.RowText(2), "");
   }

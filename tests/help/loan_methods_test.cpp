@@ -14,7 +14,7 @@ namespace {
 struct LoanMethodsTest : ::testing::Test {
   pc::Headless machine;
   settings::ColorScheme colors = settings::DefaultColors();
-  std::uint8_t method = shell::kMethodA;
+  std::uint8_t method = calc::kMethodA;
 
   void Open(std::uint8_t start) {
     method = start;
@@ -26,7 +26,7 @@ struct LoanMethodsTest : ::testing::Test {
 };
 
 TEST_F(LoanMethodsTest, LinesRightAlignedWithTheComparisonBarInOneColumn) {
-  Open(shell::kMethodA);
+  Open(calc::kMethodA);
   const std::string first = "QUIDQUOTIENT has two different modes for loan calculation, and";
   EXPECT_EQ(machine.Row(1), std::string(66 - first.size(), ' ') + first + std::string(14, ' '))
       << machine.Screen();
@@ -47,7 +47,7 @@ TEST_F(LoanMethodsTest, LinesRightAlignedWithTheComparisonBarInOneColumn) {
 }
 
 TEST_F(LoanMethodsTest, QuestionInMenuColoursWithHotLetters) {
-  Open(shell::kMethodA);
+  Open(calc::kMethodA);
   EXPECT_EQ(machine.Text(9, 24, 45), "Do you wish to change modes (Add-On/Equal):  ");
   EXPECT_EQ(machine.Text(60, 24, 11), "ESC to Exit");
   EXPECT_EQ(machine.Row(25), std::string(80, ' '));
@@ -72,10 +72,10 @@ TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
     std::uint8_t expected;
   };
   const Case cases[] = {
-      {shell::kMethodA, "e", shell::kMethodE}, {shell::kMethodA, "E", shell::kMethodE},
-      {shell::kMethodE, "a", shell::kMethodA}, {shell::kMethodE, "A", shell::kMethodA},
-      {shell::kMethodA, "a", shell::kMethodA}, {shell::kMethodE, "{Esc}", shell::kMethodE},
-      {shell::kMethodA, "{Esc}", shell::kMethodA},
+      {calc::kMethodA, "e", calc::kMethodE},     {calc::kMethodA, "E", calc::kMethodE},
+      {calc::kMethodE, "a", calc::kMethodA},     {calc::kMethodE, "A", calc::kMethodA},
+      {calc::kMethodA, "a", calc::kMethodA},     {calc::kMethodE, "{Esc}", calc::kMethodE},
+      {calc::kMethodA, "{Esc}", calc::kMethodA},
   };
   for (const Case& c : cases) {
     pc::Headless run;
@@ -92,15 +92,15 @@ TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
 }
 
 TEST_F(LoanMethodsTest, OtherKeysAndExtendedKeysAreIgnored) {
-  Open(shell::kMethodA);
+  Open(calc::kMethodA);
   // F5 is 0 then 63 ('?'); E's scan code 18 with a zero byte is Alt-E, not E.
   machine.Keys("{F1}{F5}{Alt-E}{Ctrl-F1}{Enter}x1 {key:0,30}");
   EXPECT_FALSE(machine.Finished());
-  EXPECT_EQ(method, shell::kMethodA);
+  EXPECT_EQ(method, calc::kMethodA);
   EXPECT_EQ(machine.Text(9, 24, 45), "Do you wish to change modes (Add-On/Equal):  ");
   machine.Keys("e");
   EXPECT_TRUE(machine.Finished());
-  EXPECT_EQ(method, shell::kMethodE);
+  EXPECT_EQ(method, calc::kMethodE);
 }
 
 // The explanation's worked comparison is what F1 computes by each method.

@@ -93,13 +93,13 @@ TEST_F(CalculatorScreenTest, ModeBannerTitlesAndFamilyBoxes) {
 TEST_F(CalculatorScreenTest, KeyHintFooterInBothVariants) {
   const std::string hints = "  F5:  RETURN    F10:  HELP        Alt-C:  Calculator      ESC to Exit Process  ";
   const struct {
-    output::FooterVariant variant;
+    calc::FooterVariant variant;
     std::string row23;
   } kFooters[] = {
-      {output::FooterVariant::Loan,
+      {calc::FooterVariant::Loan,
        "  Alt-M:  Change Calc. Mode        Alt-N:  New Colors      Alt-P:  Printer      "},
-      {output::FooterVariant::Capital, "  Alt-N:  New Colors               Alt-P:  Printer" +
-                                           std::string(30, ' ')},
+      {calc::FooterVariant::Capital,
+       "  Alt-N:  New Colors               Alt-P:  Printer" + std::string(30, ' ')},
   };
   const std::uint8_t text = colors.FooterBack * 16 + colors.FooterText;
   for (const auto& f : kFooters) {
@@ -132,15 +132,21 @@ TEST_F(CalculatorScreenTest, ClearWorkAreaInWorkBackThenPromptText) {
 
 TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
   pc::Pc& pc = machine.Machine();
-  output::KeyHintFooter(pc, colors, output::FooterVariant::Capital);
+  output::KeyHintFooter(pc, colors, calc::FooterVariant::Capital);
   output::ModeBanner(pc, colors, 8);
   output::ClearWorkArea(pc, colors);
   crt.Write("Deposit amount: 100");
   crt.Window(1, 1, 80, 20);
   output::HistoryTable table;
   output::MakeRoomForRow(table);
-  output::AddDepositRow(table, 100, 6, 10, 120, 12000, 4387.93, 16387.93);
-  output::DepositTable(pc, colors, 8, table);
+  output::AddDepositRow(table, {.TotalInterest = 4387.93,
+                                .Rate = 6,
+                                .MaturityValue = 16387.93,
+                                .Years = 10,
+                                .Deposit = 100,
+                                .PeriodCount = 120,
+                                .TotalDeposited = 12000});
+  output::ScreenTable(pc, colors, 8, table);
   EXPECT_EQ(machine.Text(1, 6, 11), "$    100.00");
   for (int row : {2, 17, 20}) EXPECT_EQ(machine.Row(row), std::string(80, ' ')) << row;
   EXPECT_EQ(machine.Row(21), Repeated('\xC4', 80));

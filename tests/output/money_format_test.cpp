@@ -7,7 +7,6 @@
 #include <string>
 
 #include "output/text_fields.h"
-#include "pc/headless.h"
 
 namespace {
 
@@ -115,20 +114,6 @@ TEST(FixedText, RoundsHalvesAwayFromZeroAndKeepsWideValuesWhole) {
   EXPECT_EQ(output::FixedText(9.9951, 0, 2), "10.00");
   EXPECT_EQ(output::FixedText(12345.678, 4, 1), "12345.7");
   EXPECT_EQ(output::FixedText(1e20, 0, 0), "100000000000000000000");
-}
-
-TEST(MoneyFormat, ScreenWritersLeaveTheCursorAfterTheField) {
-  pc::Headless machine;
-  pc::Crt& crt = machine.Machine().crt;
-  crt.Window(1, 1, 80, 25);
-  crt.SetTextAttr(0x1E);
-  crt.GotoXY(3, 2);
-  output::WriteMoney(crt, 1234.5);
-  output::WriteMoneyShort(crt, 2500000);
-  EXPECT_EQ(machine.Text(3, 2, 24), "      1,234.50  2.50 mil");
-  EXPECT_EQ(machine.Attr(3, 2), 0x1E);
-  EXPECT_EQ(machine.CursorX(), 27);
-  EXPECT_EQ(machine.CursorY(), 2);
 }
 
 }  // namespace

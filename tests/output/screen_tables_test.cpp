@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "output/history_table.h"
+#include "output/table_lines.h"
 #include "pc/headless.h"
 #include "settings/color_scheme.h"
 
@@ -53,90 +54,219 @@ const std::vector<Cell> kEmpty;
 
 const TableCase kTables[] = {
     {1,
-     [](output::HistoryTable& t) { output::AddLoanPaymentRow(t, 10000, 2748.23, 10.5, 212.47, 60, 0); },
+     [](output::HistoryTable& t) {
+       output::AddLoanPaymentRow(t, {.Principal = 10000,
+                                     .TotalInterest = 2748.23,
+                                     .Rate = 10.5,
+                                     .Payment = 212.47,
+                                     .PaymentCount = 60,
+                                     .Method = 0});
+     },
      {{{24, "FIND LOAN PAYMENT (MONTHLY) AMOUNT"}},
       {{54, "# of"}},
-      {{1, "Beginning Principle"}, {24, "Interest Paid"}, {43, "Rate"}, {52, "Payments"},
-       {67, "at:"}, {76, "Code"}},
+      {{1, "Beginning Principle"},
+       {24, "Interest Paid"},
+       {43, "Rate"},
+       {52, "Payments"},
+       {67, "at:"},
+       {76, "Code"}},
       {{1, Dashes(19)}, {23, Dashes(15)}, {42, Dashes(6)}, {52, Dashes(8)}, {63, Dashes(17)}},
       kEmpty,
-      {{1, "$"}, {2, "     10,000.00"}, {23, "$"}, {24, "      2,748.23"}, {38, "    10.50"},
-       {47, "%"}, {48, "          60"}, {63, "$"}, {64, "        212.47"}, {79, "E"}}},
+      {{1, "$"},
+       {2, "     10,000.00"},
+       {23, "$"},
+       {24, "      2,748.23"},
+       {38, "    10.50"},
+       {47, "%"},
+       {48, "          60"},
+       {63, "$"},
+       {64, "        212.47"},
+       {79, "E"}}},
      7},
     {3,
-     [](output::HistoryTable& t) { output::AddPayoffRow(t, 8000, 1234.56, 5432.1, 24); },
+     [](output::HistoryTable& t) {
+       output::AddPayoffRow(t, {.Principal = 8000,
+                                .TotalInterest = 1234.56,
+                                .PayoffAmount = 5432.1,
+                                .PaymentCount = 24});
+     },
      {{{27, "FIND LOAN PAYOFF AMOUNT NOW"}},
       kEmpty,
-      {{2, "Beginning Principle"}, {26, "Interest Paid"}, {44, "# Payments Made"},
+      {{2, "Beginning Principle"},
+       {26, "Interest Paid"},
+       {44, "# Payments Made"},
        {63, "Net to Pay off:"}},
       {{2, Dashes(19)}, {25, Dashes(15)}, {44, Dashes(15)}, {63, Dashes(14)}},
       kEmpty,
-      {{3, "$"}, {4, "      8,000.00"}, {25, "$"}, {26, "      1,234.56"},
-       {40, "            24"}, {63, "$"}, {64, "      5,432.10"}}},
+      {{3, "$"},
+       {4, "      8,000.00"},
+       {25, "$"},
+       {26, "      1,234.56"},
+       {40, "            24"},
+       {63, "$"},
+       {64, "      5,432.10"}}},
      7},
     {4,
-     [](output::HistoryTable& t) { output::AddLoanTermRow(t, 8000, 169.98, 10, 5, 60, 1); },
+     [](output::HistoryTable& t) {
+       output::AddLoanTermRow(t, {.Principal = 8000,
+                                  .Rate = 10,
+                                  .Payment = 169.98,
+                                  .Years = 5,
+                                  .PaymentCount = 60,
+                                  .Method = 1});
+     },
      {{{35, "TERM OF LOAN"}},
       {{38, "Monthly"}, {54, "Total"}, {69, "# of"}},
-      {{5, "Principle"}, {24, "Rate"}, {38, "Payment"}, {53, "Payments"}, {68, "Years"},
+      {{5, "Principle"},
+       {24, "Rate"},
+       {38, "Payment"},
+       {53, "Payments"},
+       {68, "Years"},
        {75, "Code"}},
-      {{2, Dashes(15)}, {23, Dashes(6)}, {33, Dashes(16)}, {53, Dashes(8)}, {67, Dashes(7)},
+      {{2, Dashes(15)},
+       {23, Dashes(6)},
+       {33, Dashes(16)},
+       {53, Dashes(8)},
+       {67, Dashes(7)},
        {75, Dashes(4)}},
       kEmpty,
-      {{1, "$"}, {3, "      8,000.00"}, {17, "      10.00"}, {28, "%"}, {33, "$"},
-       {35, "        169.98"}, {49, "        60"}, {59, "          5.00"}, {77, "A"}}},
+      {{1, "$"},
+       {3, "      8,000.00"},
+       {17, "      10.00"},
+       {28, "%"},
+       {33, "$"},
+       {35, "        169.98"},
+       {49, "        60"},
+       {59, "          5.00"},
+       {77, "A"}}},
      7},
     {5,
-     [](output::HistoryTable& t) { output::AddGrowthRow(t, 1000, 8, 10, 2158.92); },
+     [](output::HistoryTable& t) {
+       output::AddGrowthRow(t,
+                            {.Principal = 1000, .Rate = 8, .MaturityValue = 2158.92, .Years = 10});
+     },
      {kEmpty,
       {{26, "FIND YEARS TO MATURITY OF NOTE"}},
       {{4, "Beginning"}, {24, "Interest"}, {42, "Time"}, {62, "Maturity"}},
       {{4, "Principle"}, {26, "Rate"}, {39, "Span (yrs)"}, {63, "Value"}},
       {{1, Dashes(15)}, {23, Dashes(10)}, {39, Dashes(10)}, {58, Dashes(15)}},
-      {{1, "$"}, {2, "      1,000.00"}, {16, "          8.00"}, {30, "%"},
-       {31, "           10.00"}, {58, "$"}, {59, "      2,158.92"}}},
+      {{1, "$"},
+       {2, "      1,000.00"},
+       {16, "          8.00"},
+       {30, "%"},
+       {31, "           10.00"},
+       {58, "$"},
+       {59, "      2,158.92"}}},
      7},
     {6,
-     [](output::HistoryTable& t) { output::AddGrowthRow(t, 463.19, 8, 10, 1000); },
+     [](output::HistoryTable& t) {
+       output::AddGrowthRow(t,
+                            {.Principal = 463.19, .Rate = 8, .MaturityValue = 1000, .Years = 10});
+     },
      {kEmpty,
       {{28, "FIND PRESENT VALUE OF NOTE"}},
       {{5, "Present"}, {24, "Interest"}, {42, "Time"}, {62, "Maturity"}},
       {{6, "Value"}, {26, "Rate"}, {39, "Span (yrs)"}, {63, "Value"}},
       {{1, Dashes(15)}, {23, Dashes(10)}, {39, Dashes(10)}, {58, Dashes(15)}},
-      {{1, "$"}, {2, "        463.19"}, {16, "          8.00"}, {30, "%"},
-       {31, "           10.00"}, {58, "$"}, {59, "      1,000.00"}}},
+      {{1, "$"},
+       {2, "        463.19"},
+       {16, "          8.00"},
+       {30, "%"},
+       {31, "           10.00"},
+       {58, "$"},
+       {59, "      1,000.00"}}},
      7},
     {8,
      [](output::HistoryTable& t) {
-       output::AddDepositRow(t, 100, 6, 10, 120, 12000, 4387.93, 16387.93);
+       output::AddDepositRow(t, {.TotalInterest = 4387.93,
+                                 .Rate = 6,
+                                 .MaturityValue = 16387.93,
+                                 .Years = 10,
+                                 .Deposit = 100,
+                                 .PeriodCount = 120,
+                                 .TotalDeposited = 12000});
      },
      {{{16, "FIND MATURITY (FUTURE) VALUE OF CONTINUOUS DEPOSIT"}},
       kEmpty,
-      {{3, "Deposit"}, {15, "Int."}, {24, "Term"}, {33, "# of"}, {43, "Total"}, {57, "Total"},
+      {{3, "Deposit"},
+       {15, "Int."},
+       {24, "Term"},
+       {33, "# of"},
+       {43, "Total"},
+       {57, "Total"},
        {70, "Maturity"}},
-      {{3, "Amount"}, {15, "Rate"}, {24, "Years"}, {33, "Dep."}, {41, "Deposited"},
-       {56, "Interest"}, {71, "Value"}},
-      {{1, Dashes(11)}, {14, Dashes(6)}, {23, Dashes(7)}, {32, Dashes(6)}, {40, Dashes(11)},
-       {55, Dashes(11)}, {69, Dashes(11)}},
-      {{1, "$"}, {2, "    100.00"}, {12, "   6.00"}, {19, "%"}, {20, "    10.00"},
-       {29, "     120"}, {40, "$"}, {41, " 12,000.00"}, {55, "$"}, {56, "  4,387.93"},
-       {69, "$"}, {70, " 16,387.93"}}},
+      {{3, "Amount"},
+       {15, "Rate"},
+       {24, "Years"},
+       {33, "Dep."},
+       {41, "Deposited"},
+       {56, "Interest"},
+       {71, "Value"}},
+      {{1, Dashes(11)},
+       {14, Dashes(6)},
+       {23, Dashes(7)},
+       {32, Dashes(6)},
+       {40, Dashes(11)},
+       {55, Dashes(11)},
+       {69, Dashes(11)}},
+      {{1, "$"},
+       {2, "    100.00"},
+       {12, "   6.00"},
+       {19, "%"},
+       {20, "    10.00"},
+       {29, "     120"},
+       {40, "$"},
+       {41, " 12,000.00"},
+       {55, "$"},
+       {56, "  4,387.93"},
+       {69, "$"},
+       {70, " 16,387.93"}}},
      8},
     {12,
      [](output::HistoryTable& t) {
-       output::AddWithdrawalRow(t, 500, 7, 20, 240, 1500000, 64460.12, 120000);
+       output::AddWithdrawalRow(t, {.Principal = 1500000,
+                                    .TotalInterest = 64460.12,
+                                    .Rate = 7,
+                                    .MaturityValue = 120000,
+                                    .Payment = 500,
+                                    .Years = 20,
+                                    .PeriodCount = 240});
      },
      {{{18, "FIND PRINCIPLE AMOUNT FOR HOW LONG MONEY LASTS"}},
       kEmpty,
-      {{2, "Withdrawl"}, {15, "Int."}, {24, "Term"}, {33, "# of"}, {41, "Beginning"},
-       {57, "Total"}, {71, "Total"}},
-      {{3, "Amount"}, {15, "Rate"}, {24, "Years"}, {32, "Wthdr."}, {41, "Principal"},
-       {56, "Interest"}, {71, "Amount"}},
-      {{1, Dashes(11)}, {14, Dashes(6)}, {23, Dashes(7)}, {32, Dashes(6)}, {40, Dashes(11)},
-       {55, Dashes(11)}, {69, Dashes(11)}},
-      {{1, "$"}, {2, "    500.00"}, {12, "   7.00"}, {19, "%"}, {20, "    20.00"},
-       {29, "     240"}, {40, "$"}, {41, "  1.50 mil"}, {55, "$"}, {56, " 64,460.12"},
-       {69, "$"}, {70, "120,000.00"}}},
+      {{2, "Withdrawl"},
+       {15, "Int."},
+       {24, "Term"},
+       {33, "# of"},
+       {41, "Beginning"},
+       {57, "Total"},
+       {71, "Total"}},
+      {{3, "Amount"},
+       {15, "Rate"},
+       {24, "Years"},
+       {32, "Wthdr."},
+       {41, "Principal"},
+       {56, "Interest"},
+       {71, "Amount"}},
+      {{1, Dashes(11)},
+       {14, Dashes(6)},
+       {23, Dashes(7)},
+       {32, Dashes(6)},
+       {40, Dashes(11)},
+       {55, Dashes(11)},
+       {69, Dashes(11)}},
+      {{1, "$"},
+       {2, "    500.00"},
+       {12, "   7.00"},
+       {19, "%"},
+       {20, "    20.00"},
+       {29, "     240"},
+       {40, "$"},
+       {41, "  1.50 mil"},
+       {55, "$"},
+       {56, " 64,460.12"},
+       {69, "$"},
+       {70, "120,000.00"}}},
      8},
 };
 
@@ -177,7 +307,8 @@ TEST_F(ScreenTableTest, NoRowsShowsTheHeadingOnly) {
 TEST_F(ScreenTableTest, ThirteenthResultScrollsOutTheFirstAndRowsChangeColour) {
   for (int result = 1; result <= 13; ++result) {
     output::MakeRoomForRow(table);
-    output::AddGrowthRow(table, result * 1000.0, 5, 1, 0);
+    output::AddGrowthRow(table,
+                         {.Principal = result * 1000.0, .Rate = 5, .MaturityValue = 0, .Years = 1});
     Draw(7);
     if (result == 12) {
       EXPECT_EQ(machine.Text(2, 6, 14), "      1,000.00");
@@ -213,7 +344,12 @@ TEST(HistoryTable, AddFillsOnlyItsKindsFieldsOfTheNewestRow) {
   output::HistoryTable table;
   table.RowCount = 2;
   table.Row(2).Deposit = 77;  // left by an earlier kind of row
-  output::AddLoanPaymentRow(table, 1, 2, 3, 4, 5, 0);
+  output::AddLoanPaymentRow(table, {.Principal = 1,
+                                    .TotalInterest = 2,
+                                    .Rate = 3,
+                                    .Payment = 4,
+                                    .PaymentCount = 5,
+                                    .Method = 0});
   EXPECT_EQ(table.Row(2).Principal, 1);
   EXPECT_EQ(table.Row(2).Payment, 4);
   EXPECT_EQ(table.Row(2).Method, 0);
@@ -221,16 +357,27 @@ TEST(HistoryTable, AddFillsOnlyItsKindsFieldsOfTheNewestRow) {
   EXPECT_EQ(table.Row(1).Principal, 0);
   EXPECT_EQ(table.RowCount, 2);
   table.RowCount = 0;  // out of range: nothing stored, nothing broken
-  output::AddPayoffRow(table, 9, 9, 9, 9);
+  output::AddPayoffRow(table,
+                       {.Principal = 9, .TotalInterest = 9, .PayoffAmount = 9, .PaymentCount = 9});
   EXPECT_EQ(table.Row(1).Principal, 0);
 }
 
 TEST_F(ScreenTableTest, MethodLetterOfEachRowAndLongTermsShownWhole) {
   table.RowCount = 1;
-  output::AddLoanTermRow(table, 100000, 500.01, 6, 4166.67, 50000, 1);
+  output::AddLoanTermRow(table, {.Principal = 100000,
+                                 .Rate = 6,
+                                 .Payment = 500.01,
+                                 .Years = 4166.67,
+                                 .PaymentCount = 50000,
+                                 .Method = 1});
   table.RowCount = 2;
-  output::AddLoanTermRow(table, 100000, 600, 6, 30, 360, 0);
-  output::LoanTermTable(machine.Machine(), colors, 4, table);
+  output::AddLoanTermRow(table, {.Principal = 100000,
+                                 .Rate = 6,
+                                 .Payment = 600,
+                                 .Years = 30,
+                                 .PaymentCount = 360,
+                                 .Method = 0});
+  output::ScreenTable(machine.Machine(), colors, 4, table);
   EXPECT_EQ(machine.Text(49, 6, 10), "     50000");  // beyond 16 bits, not wrapped
   EXPECT_EQ(machine.Text(77, 6, 1), "A");
   EXPECT_EQ(machine.Text(49, 7, 10), "       360");

@@ -11,6 +11,7 @@
 
 #include "pc/headless.h"
 #include "pc/shared_video.h"
+#include "pc/terminal.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ TEST(ExecScreen, OnlyASharingChildGetsTheVideoBlock) {
                "if [ -e /proc/self/fd/" + std::to_string(fd) + " ]; then echo open; else echo closed; fi >> told\n"
                "[ -n \"$QUIDQT_VIDEO_FD\" ] && printf Z | dd of=/proc/self/fd/$QUIDQT_VIDEO_FD bs=1 count=1 "
                "conv=notrunc 2>/dev/null\nexit 0\n");
-  setenv("QUIDQT_SHARED_SCREEN", "1", 1);  // as the terminal sets it for a child
+  ASSERT_STREQ(pc::kSharedScreenVariable, pc::Terminal::kSharedScreenVariable);
+  setenv(pc::kSharedScreenVariable, "1", 1);  // as the terminal sets it for a child
   setenv(pc::kVideoFdVariable, "77", 1);   // one of our own parent's, never passed on
 
   EXPECT_EQ(pc::Exec(pc, "CHILD", pc::ChildScreen::Own), 0);
@@ -135,7 +137,7 @@ TEST(ExecScreen, OnlyASharingChildGetsTheVideoBlock) {
   EXPECT_EQ(pc::Exec(pc, "CHILD", pc::ChildScreen::Shared), 0);
   EXPECT_EQ(ReadFile(dir / "told"), std::to_string(fd) + " 1\nopen\n");
   EXPECT_EQ(pc.video.Char(0, 0), 'Z');
-  unsetenv("QUIDQT_SHARED_SCREEN");
+  unsetenv(pc::kSharedScreenVariable);
   unsetenv(pc::kVideoFdVariable);
 }
 

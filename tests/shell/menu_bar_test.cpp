@@ -35,10 +35,10 @@ struct MenuRun {
   int ch = -1, scan = -1;
 
   explicit MenuRun(std::string_view keys, std::uint8_t selection = 1) {
-    state.colors = MenuColors();
-    state.MenuSelection = selection;
+    state.settings.colors = MenuColors();
+    state.settings.MenuSelection = selection;
     machine.Start([this](pc::Pc& pc) {
-      shell::MenuBar(pc, state);
+      shell::MenuBar(pc, state.settings.colors, state.settings.MenuSelection);
       const pc::Keyboard& keyboard = pc.keyboard;
       injected = (keyboard.Tail() - keyboard.Head() + 32) % 32 / 2;
       ch = keyboard.DataByte(keyboard.Head());
@@ -105,7 +105,7 @@ TEST(MenuBarDrawing, HighlightFollowsSelectionAndArrows) {
   for (const Case& c : {Case{1, "", 1}, Case{3, "", 3}, Case{1, "{Left}", 4},
                         Case{4, "{Right}", 1}, Case{2, "{Right}{Right}{Left}", 3}}) {
     MenuRun run(c.keys, c.selection);
-    EXPECT_EQ(run.state.MenuSelection, c.highlighted) << c.keys;
+    EXPECT_EQ(run.state.settings.MenuSelection, c.highlighted) << c.keys;
     for (int title = 1; title <= 4; ++title) {
       const bool lit = title == c.highlighted;
       EXPECT_EQ(run.machine.Attr(first_column[title - 1], 1), lit ? kSelectBack : kBarBack)
@@ -289,7 +289,7 @@ TEST(MenuBarKeys, KeySequencesInjectOneKeyForTheMainLoop) {
     EXPECT_EQ(run.injected, 1) << c.keys;
     EXPECT_EQ(run.ch, c.ch) << c.keys;
     EXPECT_EQ(run.scan, c.scan) << c.keys;
-    EXPECT_EQ(run.state.MenuSelection, c.selection_after) << c.keys;
+    EXPECT_EQ(run.state.settings.MenuSelection, c.selection_after) << c.keys;
   }
 }
 
@@ -338,7 +338,8 @@ TEST(MenuBarInMainLoop, PanelChoicesStartTheirTools) {
     const char* shown;
   };
   for (const Case& c : {Case{"om", "ADD-ON INSTALLMENTS"},
-                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"}}) {
+                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"},
+                        Case{"oh", "CONTENTS OF HELP:"}, Case{"{F10}", "CONTENTS OF HELP:"}}) {
     Headless machine;
     machine.Start(shell::RunQuidqt);
     machine.Keys("x");

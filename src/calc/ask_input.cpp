@@ -1,11 +1,11 @@
-#include "calc/calc_inputs.h"
+#include "calc/ask_input.h"
 
 #include "entry/value_prompts.h"
 
 namespace calc {
 
-void AskInput(pc::Pc& pc, const settings::ColorScheme& colors, CalcInput input,
-              CalcInputs& inputs, std::uint8_t& EscapeFlag) {
+void AskInput(pc::Pc& pc, const settings::ColorScheme& colors, CalcInput input, CalcInputs& inputs,
+              std::uint8_t& EscapeFlag) {
   switch (input) {
     case CalcInput::Principal:
       return entry::AskPrincipal(pc, colors, inputs.Principal, EscapeFlag);
