@@ -5,6 +5,7 @@
 
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
+#include "pc/box_chars.h"
 #include "pc/exec.h"
 #include "pc/pc.h"
 #include "settings/color_scheme.h"
@@ -24,13 +25,14 @@ void MessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, std::
   crt.ClrScr();
   crt.TextColor(colors.MenuText);
   crt.Window(left, 8, 58, 11);  // one column wider: the last corner must not scroll
+  const pc::BoxChars& box = pc::kSingleLine;
   const auto inside = static_cast<std::size_t>(57 - left - 1);
-  const std::string bar(inside, '\xC4');
-  const std::string side = "\xB3" + std::string(inside, ' ') + "\xB3";
-  crt.WriteLn("\xDA" + bar + "\xBF");
+  const std::string bar(inside, box.horizontal);
+  const std::string side = box.vertical + std::string(inside, ' ') + box.vertical;
+  crt.WriteLn(box.top_left + bar + box.top_right);
   crt.WriteLn(side);
   crt.WriteLn(side);
-  crt.Write("\xC0" + bar + "\xD9");
+  crt.Write(box.bottom_left + bar + box.bottom_right);
   crt.Window(26, 9, 55, 10);
   crt.WriteLn(first);
   crt.Write(second);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/box_chars.h"
 #include "pc/pc.h"
+#include "pc/scan_codes.h"
 #include "pocketcalc/pocket_calculator.h"
 
 namespace pocketcalc {
@@ -17,7 +19,6 @@ constexpr int kWidth = kRight - kLeft + 1, kHeight = kBottom - kTop + 1;
 // Fixed colours of the 16-colour palette.
 constexpr std::uint8_t kBlue = 1, kRed = 4, kLightCyan = 11, kLightMagenta = 13, kYellow = 14,
                        kWhite = 15;
-constexpr char kEsc = 27;
 
 // What the program found at start and gives back at the end.
 struct SavedScreen {
@@ -65,9 +66,11 @@ void DrawScreen(pc::Pc& pc, std::uint8_t found_attr) {
   // The box fills whole rows of the window, so each row wraps to the next.
   crt.TextColor(kWhite);
   crt.GotoXY(1, 1);
-  crt.Write("\xDA" + std::string(19, '\xC4') + "\xBF");
-  for (int row = 0; row < 12; ++row) crt.Write("\xB3" + std::string(19, ' ') + "\xB3");
-  crt.Write("\xC0" + std::string(19, '\xC4') + "\xD9");
+  const pc::BoxChars& box = pc::kSingleLine;
+  const std::string bar(19, box.horizontal);
+  crt.Write(box.top_left + bar + box.top_right);
+  for (int row = 0; row < 12; ++row) crt.Write(box.vertical + std::string(19, ' ') + box.vertical);
+  crt.Write(box.bottom_left + bar + box.bottom_right);
 
   crt.Window(54, 7, 72, 18);
   crt.SetBackgroundWhole(kBlue);
@@ -100,7 +103,7 @@ int RunTallypad(pc::Pc& pc) {
   const SavedScreen saved = SaveScreen(pc);
   PocketCalculator calculator;
   DrawScreen(pc, saved.attr);
-  for (char key = ReadBiosKey(pc); key != kEsc; key = ReadBiosKey(pc)) {
+  for (char key = ReadBiosKey(pc); key != pc::key_char::Esc; key = ReadBiosKey(pc)) {
     if (key != 0) pc.crt.Write(calculator.Press(key));
   }
   pc.crt.Write("\r\n");
