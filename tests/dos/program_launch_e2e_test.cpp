@@ -64,6 +64,20 @@ class FromQuidqt : public tmux_session::Session {
     return child;
   }
 
+  // Alt-X with COMSPEC=/bin/sh; the screen before it.
+  std::string OpenShell(const std::string& script_before_quidqt = "") {
+    StartQuidqt("export COMSPEC=/bin/sh\n" + script_before_quidqt);
+    const std::string before = Screen();
+    Tmux("send-keys M-x");
+    EXPECT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
+    return before;
+  }
+
+  void TypeLine(const std::string& line) {
+    Tmux("send-keys -l " + Quote(line));
+    Tmux("send-keys Enter");
+  }
+
   void QuitAndExpectTheTerminalBack() {
     Tmux("send-keys M-q");
     ASSERT_TRUE(Exists("rc")) << Screen();
@@ -123,19 +137,14 @@ TEST_F(FromQuidqt, AStoppedOrKilledCalculatorNeverLeavesQuidqtHanging) {
 // The shell has the terminal in its own modes, and after EXIT the main
 // screen is drawn anew.
 TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
-  StartQuidqt("export COMSPEC=/bin/sh\n");
-  const std::string before = Screen();
-  Tmux("send-keys M-x");
-  ASSERT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
-  Tmux("send-keys -l " + Quote("stty -g > child; echo ok-$((6*7))"));
-  Tmux("send-keys Enter");
+  const std::string before = OpenShell();
+  TypeLine("stty -g > child; echo ok-$((6*7))");
   EXPECT_TRUE(ScreenShows("ok-42")) << Screen();
   ASSERT_TRUE(Exists("child"));
   EXPECT_EQ(File("child"), File("before")) << "the shell runs in the modes QUIDQT found";
   EXPECT_EQ(Screen().find("Amortization"), std::string::npos) << Screen();
 
-  Tmux("send-keys -l exit");
-  Tmux("send-keys Enter");
+  TypeLine("exit");
   EXPECT_TRUE(ScreenIs(before)) << Screen();
   QuitAndExpectTheTerminalBack();
 }
@@ -143,12 +152,8 @@ TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
 // A full-screen program run in the shell leaves the alternate screen as it
 // ends; QUIDQT takes it again, and at Alt-Q the screen found at start is back.
 TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing) {
-  StartQuidqt("export COMSPEC=/bin/sh\necho FOUND-AT-START\n");
-  const std::string before = Screen();
-  Tmux("send-keys M-x");
-  ASSERT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
-  Tmux("send-keys -l " + Quote("tput rmcup; exit"));
-  Tmux("send-keys Enter");
+  const std::string before = OpenShell("echo FOUND-AT-START\n");
+  TypeLine("tput rmcup; exit");
   EXPECT_TRUE(ScreenIs(before)) << Screen();
   Tmux("send-keys M-q");
   ASSERT_TRUE(Exists("rc")) << Screen();
