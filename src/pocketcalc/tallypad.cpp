@@ -28,7 +28,7 @@ struct SavedScreen {
   int cursor_x = 0, cursor_y = 0;  // 0-based screen position
 };
 
-SavedScreen SaveScreen(const pc::Pc& pc) {
+SavedScreen SaveCoveredArea(const pc::Pc& pc) {
   SavedScreen saved;
   saved.window = pc.crt.CurrentWindow();
   saved.attr = pc.crt.TextAttr();
@@ -44,7 +44,7 @@ SavedScreen SaveScreen(const pc::Pc& pc) {
   return saved;
 }
 
-void RestoreScreen(pc::Pc& pc, const SavedScreen& saved) {
+void RestoreCoveredArea(pc::Pc& pc, const SavedScreen& saved) {
   std::size_t i = 0;
   for (int y = kTop - 1; y < kBottom; ++y) {
     for (int x = kLeft - 1; x < kRight; ++x, i += 2) pc.video.Put(x, y, saved.cells[i], saved.cells[i + 1]);
@@ -100,14 +100,14 @@ char ReadBiosKey(pc::Pc& pc) {
 }  // namespace
 
 int RunTallypad(pc::Pc& pc) {
-  const SavedScreen saved = SaveScreen(pc);
+  const SavedScreen saved = SaveCoveredArea(pc);
   PocketCalculator calculator;
   DrawScreen(pc, saved.attr);
   for (char key = ReadBiosKey(pc); key != pc::key_char::Esc; key = ReadBiosKey(pc)) {
     if (key != 0) pc.crt.Write(calculator.Press(key));
   }
   pc.crt.Write("\r\n");
-  RestoreScreen(pc, saved);
+  RestoreCoveredArea(pc, saved);
   return 0;
 }
 

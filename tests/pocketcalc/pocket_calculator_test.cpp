@@ -42,6 +42,7 @@ TEST(PocketCalculator, KeySequencesAndWhatTheyPrint) {
       {"12345678901+0=", "1234567890+\n0=\n1234567890\n"},
       {"1.2.3+0=", "1.23+\n0=\n1.23\n"},
       {".+2=", ".+\n2=\n2\n"},
+      {"5.+1=", "5.+\n1=\n6\n"},
       // An operator with no number uses 0.
       {"5+*3=", "5+\n*\n5\n3=\n15\n"},
       // "=" clears everything: the result is not used further.
