@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,14 +53,24 @@ class FromQuidqt : public tmux_session::Session {
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   }
 
-  // The one child of quidqt, or 0.
+  // The one child of quidqt, found by its parent's pid in /proc; 0 when none.
   pid_t Child() {
-    const std::string pid = File("pid");
+    const pid_t parent = std::stoi(File("pid"));
     pid_t child = 0;
     tmux_session::Eventually([&] {
-      const std::string children = File("/proc/" + pid.substr(0, pid.find('\n')) + "/task/" +
-                                        pid.substr(0, pid.find('\n')) + "/children");
-      child = children.empty() ? 0 : std::stoi(children);
+      std::error_code ec;
+      for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);  // pid (name) state ppid ...
+        const auto name_end = line.rfind(')');
+        char state = 0;
+        int ppid = 0;
+        if (name_end != std::string::npos &&
+            std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
+          child = std::stoi(line);
+        }
+      }
       return child != 0;
     });
     return child;
