@@ -20,7 +20,9 @@ PcConfig HostPcConfig() {
   config.program_host_path = std::filesystem::read_symlink("/proc/self/exe", ec).string();
   config.current_host_dir = std::filesystem::current_path(ec).string();
   const auto drives = config.environment.find("QUIDQT_DRIVES");
-  config.drives = ParseDriveMap(drives == config.environment.end() ? "" : drives->second);
+  const auto home = config.environment.find("HOME");
+  config.drives = ParseDriveMap(drives == config.environment.end() ? "" : drives->second,
+                                DefaultDriveMap(home == config.environment.end() ? "" : home->second));
   return config;
 }
 
