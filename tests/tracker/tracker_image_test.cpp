@@ -4,27 +4,13 @@
 
 #include <vector>
 
+#include "ledger_bytes.h"
+
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-tracker::LoanHeader SampleLoan() {
-  tracker::LoanHeader header;
-  header.dateOpened = "1-1-91";
-  header.principal = 100;
-  header.scheduledPayment = 50;
-  header.annualRate = 12;
-  header.method = tracker::kFileMethodE;
-  header.paymentCount = 12;
-  return header;
-}
-
-Bytes NewFile(const tracker::LoanHeader& header) {
-  tracker::TrackerImage image;
-  for (std::size_t i = 0; i < tracker::kFileHeader.size(); ++i) image.bytes[i] = tracker::kFileHeader[i];
-  tracker::WriteNewFileContents(image, header);
-  return {image.InUse().begin(), image.InUse().end()};
-}
+using tracker_test::Bytes;
+using tracker_test::LedgerFile;
+using tracker_test::SampleLoan;
 
 TEST(TrackerImage, NewLedgerFileByteForByte) {
   Bytes expected(tracker::kFileHeader.begin(), tracker::kFileHeader.end());
@@ -45,11 +31,11 @@ TEST(TrackerImage, NewLedgerFileByteForByte) {
   };
   expected.insert(expected.end(), loan.begin(), loan.end());
   ASSERT_EQ(expected.size(), 85u);
-  EXPECT_EQ(NewFile(SampleLoan()), expected);
+  EXPECT_EQ(LedgerFile(), expected);
 }
 
 TEST(TrackerImage, ParsesWhatItWrites) {
-  const tracker::ParsedLedger parsed = tracker::ParseLedger(NewFile(SampleLoan()));
+  const tracker::ParsedLedger parsed = tracker::ParseLedger(LedgerFile());
   const tracker::LoanHeader& header = parsed.ledger.header;
   EXPECT_EQ(header.dateOpened, "1-1-91");
   EXPECT_EQ(header.principal, 100);
@@ -69,17 +55,6 @@ TEST(TrackerImage, ParsesWhatItWrites) {
   EXPECT_EQ(parsed.end, 85);
 }
 
-// A file of the sample loan with `lines` records behind the loan fields and
-// `stored` in its count field.
-Bytes FileWithLines(int lines, std::uint16_t stored) {
-  Bytes file = NewFile(SampleLoan());
-  const Bytes line(file.end() - 30, file.end());
-  for (int k = 1; k < lines; ++k) file.insert(file.end(), line.begin(), line.end());
-  file[27] = static_cast<std::uint8_t>(stored & 0xFF);
-  file[28] = static_cast<std::uint8_t>(stored >> 8);
-  return file;
-}
-
 TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
   const struct {
     int lines;
@@ -91,35 +66,35 @@ TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
       {1, 0, 0},   {600, 600, 481}, {482, 0xFFFF, 481},
   };
   for (const auto& c : cases) {
-    const tracker::ParsedLedger parsed = tracker::ParseLedger(FileWithLines(c.lines, c.stored));
+    const tracker::ParsedLedger parsed = tracker::ParseLedger(LedgerFile(c.lines, c.stored));
     EXPECT_EQ(parsed.ledger.lines.size(), c.read) << c.lines << " " << c.stored;
     EXPECT_EQ(parsed.ledger.header.lineCount, static_cast<int>(c.read));
     EXPECT_EQ(parsed.storedLineCount, c.stored);
     EXPECT_EQ(parsed.end, 55 + 30 * c.read);
   }
   // A line cut short is not read; the loan fields of a short file read as 0.
-  Bytes cut = FileWithLines(2, 2);
+  Bytes cut = LedgerFile(2, 2);
   cut.pop_back();
   EXPECT_EQ(tracker::ParseLedger(cut).ledger.lines.size(), 1u);
   EXPECT_EQ(tracker::ParseLedger(Bytes(30, 0)).ledger.header.principal, 0);
 }
 
 TEST(TrackerImage, HoldsLedgerNeedsTheSignatureAndTheOpeningLine) {
-  Bytes other_spaces = NewFile(SampleLoan());
+  Bytes other_spaces = LedgerFile();
   other_spaces[0] = 'x';
   other_spaces[12] = '-';
-  Bytes wrong = NewFile(SampleLoan());
+  Bytes wrong = LedgerFile();
   wrong[10] = 'X';
-  Bytes short_line = NewFile(SampleLoan());
+  Bytes short_line = LedgerFile();
   short_line.pop_back();
   const struct {
     Bytes data;
     bool holds;
   } cases[] = {
-      {NewFile(SampleLoan()), true}, {other_spaces, true},
+      {LedgerFile(), true}, {other_spaces, true},
       {wrong, false},                {{}, false},
       {Bytes(tracker::kFileHeader.begin(), tracker::kFileHeader.end()), false},
-      {FileWithLines(1, 0), false},  {short_line, false},
+      {LedgerFile(1, 0), false},  {short_line, false},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(tracker::HoldsLedger(cases[i].data), cases[i].holds) << i;
