@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test bench deps clean
+.PHONY: all run test bench fuzz deps clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -24,5 +24,10 @@ test: all
 bench: all
 	$(BUILD)/benchmarks
 
+# make fuzz: the libFuzzer targets of fuzz/ built with clang into build-fuzz.
+fuzz: | deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUIDQT_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -21,8 +21,14 @@ PcConfig HostPcConfig() {
   config.current_host_dir = std::filesystem::current_path(ec).string();
   const auto drives = config.environment.find("QUIDQT_DRIVES");
   const auto home = config.environment.find("HOME");
-  config.drives = ParseDriveMap(drives == config.environment.end() ? "" : drives->second,
-                                DefaultDriveMap(home == config.environment.end() ? "" : home->second));
+  // The home directory as the current directory names it, links resolved.
+  std::string home_dir;
+  if (home != config.environment.end() && !home->second.empty()) {
+    const auto real = std::filesystem::weakly_canonical(home->second, ec);
+    home_dir = ec ? home->second : real.string();
+  }
+  config.drives =
+      ParseDriveMap(drives == config.environment.end() ? "" : drives->second, DefaultDriveMap(home_dir));
   return config;
 }
 
