@@ -23,11 +23,6 @@ constexpr std::uint8_t kInjectedEscScan = 92;
 constexpr std::uint8_t kMemoryBoxAttr = 0x4E;   // yellow on red
 constexpr std::uint8_t kMemoryInsideAttr = 0x44;
 constexpr std::uint8_t kYellow = 14;
-constexpr std::string_view kMemoryLines[] = {
-    "  Not enough memory to read all file",
-    "  names.  Try closing other programs",
-    "           or applications.",
-};
 
 constexpr int kPathLineCut = 16;
 constexpr int kRowWidth = 20;
@@ -179,10 +174,8 @@ class FilePickerScreen {
     crt_.SetBackgroundWhole(kMemoryInsideAttr >> 4);
     crt_.ClrScr();
     crt_.TextColor(kYellow);
-    for (int row = 0; row < 3; ++row) {
-      crt_.GotoXY(1, row + 1);
-      crt_.Write(kMemoryLines[row]);
-    }
+    WriteRows(pc_, {"  Not enough memory to read all file", "  names.  Try closing other programs",
+                    "           or applications."});
     entry::WaitForAnyKey(pc_);
     ClearArea(pc_, 18, 1, 62, 5, colors_.WorkBack);
   }
@@ -310,15 +303,8 @@ PickResult FilePicker(pc::Pc& pc, const settings::ColorScheme& colors, std::stri
 bool RefuseBackup(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path) {
   if (!IsBackupPath(path)) return false;
   OpenQuestionBox(pc, colors);
-  constexpr std::string_view kLines[] = {
-      "Will not open Backup (*.BAK) file!",
-      "Please rename extention (i.e. *.DAT,*.TXT).",
-      "Press any key...",
-  };
-  for (int row = 0; row < 3; ++row) {
-    pc.crt.GotoXY(1, row + 1);
-    pc.crt.Write(kLines[row]);
-  }
+  WriteRows(pc, {"Will not open Backup (*.BAK) file!", "Please rename extention (i.e. *.DAT,*.TXT).",
+                 "Press any key..."});
   entry::WaitForAnyKey(pc);
   return true;
 }

@@ -33,6 +33,14 @@ void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc.crt.Window(19, 6, 63, 8);
 }
 
+void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows) {
+  int row = 1;
+  for (const std::string_view text : rows) {
+    pc.crt.GotoXY(1, row++);
+    pc.crt.Write(text);
+  }
+}
+
 void CloseQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
   ClearArea(pc, 18, 5, 65, 9, colors.WorkBack);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows);
 // in MenuBack, a frame with 45 columns inside in MenuText; its inside
 // (columns 19-63 of rows 6-8) is left active.
 void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors);
+// The texts one to a row from the top left of the current window.
+void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows);
 // Columns 18-65 of rows 5-9 cleared to WorkBack.
 void CloseQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors);
 

@@ -55,15 +55,9 @@ void ClearForPicker(pc::Pc& pc, const settings::ColorScheme& colors) {
 
 void ShowSaveError(pc::Pc& pc, const settings::ColorScheme& colors, int code) {
   OpenQuestionBox(pc, colors);
-  const std::string lines[] = {
-      "ERROR:  Not saved, " + std::string(TextFor(kSaveReasons, code, "file error")) + ".",
-      "The ledger file on disk is as it was.",
-      "Press any key...",
-  };
-  for (int row = 0; row < 3; ++row) {
-    pc.crt.GotoXY(1, row + 1);
-    pc.crt.Write(lines[row]);
-  }
+  const std::string reason(TextFor(kSaveReasons, code, "file error"));
+  WriteRows(pc, {"ERROR:  Not saved, " + reason + ".", "The ledger file on disk is as it was.",
+                 "Press any key..."});
   entry::WaitForAnyKey(pc);
   CloseQuestionBox(pc, colors);
 }

@@ -3,15 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "tracker/file_picker.h"
+#include "tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 #include "tracker/tracker_image.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
 
 namespace tracker {
 
