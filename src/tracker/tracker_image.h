@@ -50,8 +50,8 @@ struct LedgerLine {
   double balanceAfter = 0;
 };
 
-// The loan and its lines: lines[0] is the opening line, and lines.size()
-// always equals header.lineCount.
+// The loan and its lines: lines[0] is the opening line; the functions here
+// keep header.lineCount equal to lines.size().
 struct Ledger {
   LoanHeader header;
   std::vector<LedgerLine> lines;
@@ -71,7 +71,7 @@ void DeleteLine(Ledger& ledger, int index);
 
 // The whole-file buffer with its cursor: writing a field stores it at the
 // cursor and moves the cursor past it. A field that would not fit is not
-// written. The bytes behind the cursor may be stale; only those before it
+// written. The bytes past the cursor may be stale; only those before it
 // reach a file.
 struct TrackerImage {
   std::array<std::uint8_t, kImageSize> bytes{};
