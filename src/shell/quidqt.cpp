@@ -18,6 +18,7 @@
 #include "settings/color_editor.h"
 #include "shell/menu_bar.h"
 #include "shell/quidqt_state.h"
+#include "tracker/tracker_menu.h"
 
 namespace shell {
 namespace {
@@ -149,6 +150,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltN:
       settings::EditColors(pc, state.settings.colors);
+      break;
+    case pc::scan::F3:
+      tracker::TrackerMenu(pc, state.settings, state.tracker);
       break;
     case pc::scan::F10:
       help::ShowHelp(pc, state.settings.colors);

@@ -1,0 +1,240 @@
+#include "tracker/ledger_screen.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dos/program_launch.h"
+#include "entry/value_prompts.h"
+#include "help/help_viewer.h"
+#include "pc/pc.h"
+#include "pc/scan_codes.h"
+#include "settings/color_scheme.h"
+#include "tracker/ledger_lines.h"
+#include "tracker/ledger_table.h"
+#include "tracker/ledger_view.h"
+#include "tracker/tracker_boxes.h"
+#include "tracker/tracker_file.h"
+#include "tracker/tracker_prompts.h"
+
+namespace tracker {
+namespace {
+
+constexpr std::string_view kViewKeys =
+    "\x18\x19/PgUp/PgDn: View file entries.       Ins/Del: Insert or Delete a data line.";
+constexpr std::string_view kServiceKeys =
+    "  Alt-P:  Print Current File.            Alt-C: Calculator           F10: Help";
+constexpr std::string_view kAddMore = "Add More Data (Y/N):  ";
+constexpr std::string_view kInsertQuestion = "Insert line above line:  ";
+constexpr std::string_view kDeleteQuestion = "Delete line:  ";
+
+// The screen's areas: the table with the question on its last row, the
+// prompt area between two lines, the key lines.
+constexpr int kTableRows = 16;
+constexpr int kQuestionRow = 16;
+constexpr int kUpperRule = 17;
+constexpr int kPromptTop = 18;
+constexpr int kPromptBottom = 21;
+constexpr int kLowerRule = 22;
+constexpr int kKeysTop = 24;
+
+class LedgerScreenRun {
+ public:
+  LedgerScreenRun(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items)
+      : pc_(pc),
+        crt_(pc.crt),
+        colors_(colors),
+        items_(items),
+        ledger_(items.ledger),
+        header_(items.ledger.header) {}
+
+  void Run() {
+    ShowLastLines(header_);
+    DrawWholeScreen();
+    for (;;) {
+      AskAddMore();
+      const std::uint8_t ch = pc_.keyboard.ReadKey();
+      if (ch == 'Y' || ch == 'y') {
+        AppendPayment();
+        if (header_.lineCount >= header_.paymentCount + 1) break;  // paid by count
+      } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
+        break;
+      } else if (ch == 0) {
+        Serve(pc_.keyboard.ReadKey());
+      }
+      crt_.GotoXY(1, crt_.WhereY());
+      crt_.ClrEol();
+    }
+    StoreLineCount(items_.image, header_.lineCount);
+  }
+
+ private:
+  void Serve(std::uint8_t scan) {
+    switch (scan) {
+      case pc::scan::AltC:
+        dos::RunPocketCalculator(pc_, colors_);
+        DrawWholeScreen();
+        break;
+      case pc::scan::F10:
+        help::ShowHelp(pc_, colors_);
+        DrawWholeScreen();
+        break;
+      case pc::scan::Up:
+        if (ViewUp(header_)) DrawTable();
+        break;
+      case pc::scan::PgUp:
+        if (ViewPageUp(header_)) DrawTable();
+        break;
+      case pc::scan::Down:
+        if (ViewDown(header_)) DrawTable();
+        break;
+      case pc::scan::PgDn:
+        if (ViewPageDown(header_)) DrawTable();
+        break;
+      case pc::scan::Ins:
+        InsertPayment();
+        break;
+      case pc::scan::Del:
+        DeletePayment();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void DrawWholeScreen() {
+    ClearArea(pc_, 1, kKeysTop, 80, kKeysTop + 1, colors_.FooterBack);
+    crt_.TextColor(colors_.FooterText);
+    crt_.GotoXY(3, 1);
+    crt_.Write(kViewKeys);
+    crt_.GotoXY(1, 2);
+    crt_.Write(kServiceKeys);
+    ClearArea(pc_, 1, 1, 80, 23, colors_.WorkBack);
+    crt_.TextColor(colors_.PromptText);
+    const std::string rule(80, '\xC4');
+    crt_.GotoXY(1, kUpperRule);
+    crt_.Write(rule);
+    crt_.GotoXY(1, kLowerRule);
+    crt_.Write(rule);
+    DrawTable();
+  }
+
+  // Rows 1-16: the title, the terms, the headings and the lines in view; the
+  // cursor ends on the row after the blank row below the last line.
+  void DrawTable() {
+    ClearArea(pc_, 1, 1, 80, kTableRows, colors_.WorkBack);
+    crt_.TextColor(colors_.TitleText);
+    crt_.WriteLn(LedgerTitle());
+    crt_.WriteLn();
+    for (const std::string& row : LoanTermsRows(header_)) crt_.WriteLn(row);
+    crt_.WriteLn();
+    for (const std::string& row : LedgerHeadingRows()) crt_.WriteLn(row);
+    const int last = std::min<int>(header_.lastShown, header_.lineCount);
+    for (int k = std::max<int>(header_.firstShown, 1); k <= last; ++k) {
+      crt_.TextColor(k % 2 == 1 ? colors_.TableOddText : colors_.TableEvenText);
+      crt_.WriteLn(LedgerRowText(ledger_.lines[static_cast<std::size_t>(k - 1)]));
+    }
+    crt_.WriteLn();
+  }
+
+  void AskAddMore() {
+    crt_.Window(1, 1, 80, kTableRows);
+    crt_.GotoXY(1, kQuestionRow);
+    crt_.SetBackgroundWhole(colors_.WorkBack);
+    crt_.ClrEol();
+    crt_.TextColor(colors_.QuestionText);
+    crt_.Write(kAddMore);
+  }
+
+  void ClearPromptArea() {
+    ClearArea(pc_, 1, kPromptTop, 80, kPromptBottom, colors_.WorkBack);
+    crt_.TextColor(colors_.PromptText);
+  }
+
+  // The question of an insert or a delete, again at the top of the prompt
+  // area after the whole screen was drawn anew.
+  void AskQuestionAgain(std::string_view question) {
+    DrawWholeScreen();
+    crt_.Window(1, kPromptTop, 80, kPromptBottom);
+    crt_.TextColor(colors_.PromptText);
+    crt_.Write(question);
+  }
+
+  std::optional<int> AskLine(std::string_view question) {
+    ClearPromptArea();
+    crt_.Write(question);
+    return AskLineNumber(pc_, colors_, [&] { AskQuestionAgain(question); });
+  }
+
+  // A refusal in the prompt area, on a row of its own.
+  void Refuse(std::string_view text) { crt_.WriteLn(text); }
+
+  // The date and the amount of a new line, the amount offered as given.
+  bool AskPayment(std::string& date, double& amount) {
+    if (!AskDate(pc_, colors_, date)) return false;
+    std::uint8_t EscapeFlag = 0;
+    entry::AskMonthlyPayment(pc_, colors_, amount, EscapeFlag);
+    return EscapeFlag == 0;
+  }
+
+  void AppendPayment() {
+    ClearPromptArea();
+    if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
+    LedgerLine line;
+    line.amount = ledger_.lines.back().amount;
+    if (!AskPayment(line.date, line.amount)) return;
+    line.number = static_cast<std::uint16_t>(ledger_.lines.size());
+    ComputeLine(header_, ledger_.lines.back(), line);
+    AddLine(ledger_, line);
+    AppendLine(items_.image, line);
+    ShowLastLines(header_);
+    DrawTable();
+  }
+
+  void InsertPayment() {
+    const std::optional<int> n = AskLine(kInsertQuestion);
+    if (!n) return;
+    const int b = *n + 1;
+    if (b > header_.lineCount) return Refuse("Cannot insert above line " + std::to_string(*n));
+    if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
+    std::string date;
+    double amount = ledger_.lines[static_cast<std::size_t>(b - 1)].amount;
+    if (!AskPayment(date, amount)) return;
+    InsertLine(ledger_, b, std::move(date), amount);
+    AfterEdit(b);
+  }
+
+  void DeletePayment() {
+    const std::optional<int> n = AskLine(kDeleteQuestion);
+    if (!n) return;
+    const int b = *n + 1;
+    if (b > header_.lineCount) return Refuse("Cannot delete line " + std::to_string(*n));
+    DeleteLine(ledger_, b);
+    AfterEdit(b);
+  }
+
+  // The lines from an insert or a delete on computed again, all lines
+  // written to the image again, and the view on them.
+  void AfterEdit(int b) {
+    RecomputeFrom(ledger_, b);
+    SerializeLines(items_.image, ledger_);
+    ShowLinesFrom(header_, b);
+    DrawTable();
+  }
+
+  pc::Pc& pc_;
+  pc::Crt& crt_;
+  const settings::ColorScheme& colors_;
+  TrackerItems& items_;
+  Ledger& ledger_;
+  LoanHeader& header_;
+};
+
+}  // namespace
+
+void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
+  LedgerScreenRun(pc, colors, items).Run();
+}
+
+}  // namespace tracker

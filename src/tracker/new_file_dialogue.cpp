@@ -1,0 +1,68 @@
+#include "tracker/new_file_dialogue.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "entry/hot_key_guard.h"
+#include "entry/value_prompts.h"
+#include "pc/pc.h"
+#include "pc/scan_codes.h"
+#include "settings/color_scheme.h"
+#include "tracker/tracker_boxes.h"
+#include "tracker/tracker_prompts.h"
+
+namespace tracker {
+namespace {
+
+// "Please choose file calculation mode (Add-On/Equal):  ", the hot letters
+// A and E. The file's method number, or nothing after Esc; the key is not
+// echoed.
+std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
+  pc::Crt& crt = pc.crt;
+  crt.Write("Please choose file calculation mode (");
+  crt.TextColor(colors.MenuHotLetter);
+  crt.Write("A");
+  crt.TextColor(colors.PromptText);
+  crt.Write("dd-On/");
+  crt.TextColor(colors.MenuHotLetter);
+  crt.Write("E");
+  crt.TextColor(colors.PromptText);
+  crt.Write("qual):  ");
+  for (;;) {
+    const std::uint8_t ch = pc.keyboard.ReadKey();
+    if (ch == 0) {
+      const std::uint8_t scan = pc.keyboard.ReadKey();
+      if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
+    } else if (ch == 'A' || ch == 'a') {
+      return kFileMethodA;
+    } else if (ch == 'E' || ch == 'e') {
+      return kFileMethodE;
+    } else if (ch == pc::key_char::Esc) {
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader& header) {
+  ClearArea(pc, 1, 1, 80, 22, colors.WorkBack);
+  pc.crt.TextColor(colors.PromptText);
+  header = LoanHeader{};
+  std::uint8_t EscapeFlag = 0;
+  if (!AskDate(pc, colors, header.dateOpened)) return false;
+  entry::AskPrincipal(pc, colors, header.principal, EscapeFlag);
+  if (EscapeFlag == 1) return false;
+  entry::AskMonthlyPayment(pc, colors, header.scheduledPayment, EscapeFlag);
+  if (EscapeFlag == 1) return false;
+  entry::AskRate(pc, colors, header.annualRate, EscapeFlag);
+  if (EscapeFlag == 1) return false;
+  entry::AskPaymentCount(pc, colors, header.paymentCount, EscapeFlag);
+  if (EscapeFlag == 1) return false;
+  const std::optional<std::uint16_t> method = AskFileMethod(pc, colors);
+  if (!method) return false;
+  header.method = *method;
+  return true;
+}
+
+}  // namespace tracker

@@ -1,0 +1,53 @@
+#pragma once
+// Ledgers built payment by payment, and their files.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ledger_bytes.h"
+#include "tracker/ledger_lines.h"
+
+namespace tracker_test {
+
+struct Payment {
+  std::string date;
+  double amount;
+};
+
+// The ledger of a loan with the payments appended one by one.
+inline tracker::Ledger LedgerOf(const tracker::LoanHeader& header,
+                                const std::vector<Payment>& payments) {
+  tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
+  for (const Payment& payment : payments) {
+    tracker::LedgerLine line{.date = payment.date, .amount = payment.amount};
+    line.number = static_cast<std::uint16_t>(ledger.lines.size());
+    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
+    tracker::AddLine(ledger, line);
+  }
+  return ledger;
+}
+
+// Payments on the first of each month from 2-1-91 on, of 10, 11, 12 and so
+// on.
+inline std::vector<Payment> MonthlyPayments(int count) {
+  std::vector<Payment> payments;
+  for (int k = 0; k < count; ++k) {
+    const int month = 2 + k;
+    payments.push_back(
+        {std::to_string((month - 1) % 12 + 1) + "-1-" + std::to_string(91 + (month - 1) / 12),
+         10.0 + k});
+  }
+  return payments;
+}
+
+// The file of a ledger.
+inline Bytes FileOf(const tracker::Ledger& ledger) {
+  tracker::TrackerImage image;
+  std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), image.bytes.begin());
+  tracker::WriteNewFileContents(image, ledger.header);
+  tracker::SerializeLines(image, ledger);
+  tracker::StoreLineCount(image, static_cast<std::int16_t>(ledger.lines.size()));
+  return Bytes(image.InUse().begin(), image.InUse().end());
+}
+
+}  // namespace tracker_test

@@ -1,0 +1,331 @@
+#include "tracker/ledger_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tracker/ledger_table.h"
+#include "tracker_run.h"
+
+namespace {
+
+using tracker::Ledger;
+using tracker::LoanHeader;
+using tracker_test::Bytes;
+using tracker_test::FileOf;
+using tracker_test::LedgerOf;
+using tracker_test::MonthlyPayments;
+using tracker_test::Payment;
+using tracker_test::TrackerMenuRun;
+using tracker_test::Typed;
+
+const std::string kMenuKeys =
+    "  Alt-F3: Open New File   Ctrl-F3: Work on Existing File   F10: Help   ESC: Quit";
+
+// 100 at 12 % opened 1-1-91, a scheduled payment of 10.60 over the payments.
+LoanHeader Loan(std::uint16_t method, int payments = 10) {
+  LoanHeader header;
+  header.dateOpened = "1-1-91";
+  header.principal = 100;
+  header.scheduledPayment = 10.60;
+  header.annualRate = 12;
+  header.method = method;
+  header.paymentCount = static_cast<std::int16_t>(payments);
+  return header;
+}
+
+// The menu with LOAN.DAT holding the ledger, opened in the ledger screen.
+struct LedgerRun : TrackerMenuRun {
+  Bytes file;
+  explicit LedgerRun(const Bytes& bytes) : file(bytes) {
+    Write("LOAN.DAT", file);
+    Start();
+    machine.Keys("{Ctrl-F3}LOAN.DAT{Enter}");
+  }
+  explicit LedgerRun(const Ledger& ledger) : LedgerRun(FileOf(ledger)) {}
+
+  // The ledger rows 9 onwards show these lines, and nothing after them.
+  void ExpectShown(const Ledger& ledger, int first, int last) const {
+    int row = 9;
+    for (int k = first; k <= last; ++k, ++row) {
+      EXPECT_EQ(machine.Text(1, row, 79), tracker::LedgerRowText(ledger.lines[k - 1]))
+          << "line " << k << "\n"
+          << machine.Screen();
+      const std::uint8_t text = k % 2 == 1 ? colors.TableOddText : colors.TableEvenText;
+      EXPECT_EQ(machine.Attr(1, row), colors.WorkBack * 16 + text) << "line " << k;
+    }
+    if (row < 16) {
+      EXPECT_EQ(machine.Row(row), std::string(80, ' ')) << "after line " << last;
+    }
+  }
+};
+
+TEST(LedgerScreen, DrawsTheLoanAndItsLastLines) {
+  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodE), MonthlyPayments(2));
+  LedgerRun run(ledger);
+  const settings::ColorScheme& colors = run.colors;
+  EXPECT_EQ(run.machine.Row(1),
+            std::string(30, ' ') + "TRACK LOAN REPAYMENT" + std::string(30, ' '));
+  EXPECT_EQ(run.Text(3, tracker::LoanTermsRows(ledger.header)[0]),
+            tracker::LoanTermsRows(ledger.header)[0]);
+  EXPECT_EQ(run.Text(4, tracker::LoanTermsRows(ledger.header)[1]),
+            tracker::LoanTermsRows(ledger.header)[1]);
+  EXPECT_EQ(run.machine.Text(66, 4, 8), "Code:  E");
+  EXPECT_EQ(run.Text(8, tracker::LedgerHeadingRows()[2]), tracker::LedgerHeadingRows()[2]);
+  for (const int row : {1, 3, 6, 8}) {
+    EXPECT_EQ(run.machine.Attr(2, row), colors.WorkBack * 16 + colors.TitleText) << row;
+  }
+  run.ExpectShown(ledger, 1, 3);
+  EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ");
+  EXPECT_EQ(run.machine.Attr(1, 16), colors.WorkBack * 16 + colors.QuestionText);
+  EXPECT_EQ(run.machine.CursorX(), 23);
+  EXPECT_EQ(run.machine.CursorY(), 16);
+  for (const int row : {17, 22}) {
+    EXPECT_EQ(run.machine.Row(row), std::string(80, '\xC4')) << row;
+    EXPECT_EQ(run.machine.Attr(80, row), colors.WorkBack * 16 + colors.PromptText) << row;
+  }
+  EXPECT_EQ(run.machine.Text(3, 24, 77),
+            "\x18\x19/PgUp/PgDn: View file entries.       Ins/Del: Insert or Delete a data line.");
+  EXPECT_EQ(run.machine.Text(1, 25, 78),
+            "  Alt-P:  Print Current File.            Alt-C: Calculator           F10: Help");
+  EXPECT_EQ(run.machine.Attr(3, 24), colors.FooterBack * 16 + colors.FooterText);
+  EXPECT_EQ(run.machine.Attr(80, 25), colors.FooterBack * 17);
+  EXPECT_EQ(run.machine.Attr(1, 23), colors.WorkBack * 17);
+}
+
+TEST(LedgerScreen, AppendsTheWorkedLedgerUnderBothMethods) {
+  const struct {
+    std::uint16_t method;
+    double scheduled, after;  // of the second payment
+  } cases[] = {{tracker::kFileMethodA, 100, 80.704}, {tracker::kFileMethodE, 80, 80.70}};
+  for (const auto& c : cases) {
+    const LoanHeader loan = Loan(c.method);
+    LedgerRun run(LedgerOf(loan, {}));
+    // The first payment is offered the opening line's amount, the next the
+    // one before it.
+    run.machine.Keys("y2-1-91{Enter}");
+    EXPECT_EQ(run.Text(19, "Monthly Payment:  $ -100.00"), "Monthly Payment:  $ -100.00");
+    run.machine.Keys(Typed("10.60{Enter}") + "y03/01/91{Enter}");
+    EXPECT_EQ(run.Text(19, "Monthly Payment:  $ 10.60"), "Monthly Payment:  $ 10.60");
+    run.machine.Keys("{Enter}");
+    // A typed date shows as typed until the file is read again.
+    const Ledger typed = LedgerOf(loan, {{"2-1-91", 10.60}, {"03/01/91", 10.60}});
+    run.ExpectShown(typed, 1, 3);
+    EXPECT_EQ(run.machine.Text(1, 10, 79),
+              "     1          2-1-91     $     10.60     $        101.00      $         90.40");
+    EXPECT_EQ(run.machine.Text(1, 11, 79),
+              "     2        03/01/91     $     10.60     $         91.30      $         80.70");
+
+    run.machine.Keys("n");
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+    EXPECT_EQ(run.Read("LOAN.BAK"), run.file);
+    const Bytes saved = run.Read("LOAN.DAT");
+    EXPECT_EQ(saved, FileOf(LedgerOf(loan, {{"2-1-91", 10.60}, {"3-1-91", 10.60}})));
+    const Ledger read = tracker::ParseLedger(saved).ledger;
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[2].date, "3-1-91");
+    EXPECT_NEAR(read.lines[2].scheduledBalance, c.scheduled, 1e-9) << c.method;
+    EXPECT_NEAR(read.lines[2].balanceAfter, c.after, 1e-9) << c.method;
+  }
+}
+
+TEST(LedgerScreen, EscInAnAppendDropsTheLine) {
+  for (const std::string& keys : {std::string("y2-1{Esc}"), "y2-1-91{Enter}" + Typed("5{Esc}")}) {
+    const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(1));
+    LedgerRun run(ledger);
+    run.machine.Keys(keys);
+    run.ExpectShown(ledger, 1, 2);
+    run.machine.Keys("n");
+    EXPECT_EQ(run.Read("LOAN.DAT"), run.file) << keys;
+  }
+}
+
+TEST(LedgerScreen, LeavesByItselfOnceThePaymentsAreMade) {
+  {
+    LedgerRun run(LedgerOf(Loan(tracker::kFileMethodA, 2), MonthlyPayments(1)));
+    run.machine.Keys("y3-1-91{Enter}{Enter}");
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+    EXPECT_EQ(run.Read("LOAN.DAT"),
+              FileOf(LedgerOf(Loan(tracker::kFileMethodA, 2), {{"2-1-91", 10}, {"3-1-91", 10}})));
+  }
+  {
+    // Past its count a ledger takes one more line a visit, and a Y leaves
+    // even when the line is given up.
+    const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 1), MonthlyPayments(2));
+    LedgerRun run(ledger);
+    run.machine.Keys("y{Esc}");
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+    EXPECT_EQ(run.Read("LOAN.DAT"), run.file);
+  }
+}
+
+TEST(LedgerScreen, InsertAndDeleteComputeTheLaterLinesAgain) {
+  const LoanHeader loan = Loan(tracker::kFileMethodE);
+  std::vector<Payment> payments = MonthlyPayments(4);
+  LedgerRun run(LedgerOf(loan, payments));
+
+  run.machine.Keys("{Ins}");
+  EXPECT_EQ(run.Text(18, "Insert line above line:  "), "Insert line above line:  ");
+  run.machine.Keys("2{Enter}2-15-91{Enter}");
+  // The line it goes above offers its amount.
+  EXPECT_EQ(run.Text(20, "Monthly Payment:  $ 11.00"), "Monthly Payment:  $ 11.00");
+  run.machine.Keys(Typed("7{Enter}"));
+  payments.insert(payments.begin() + 1, {"2-15-91", 7});
+  run.ExpectShown(LedgerOf(loan, payments), 1, 6);
+
+  run.machine.Keys("{Del}");
+  EXPECT_EQ(run.Text(18, "Delete line:  "), "Delete line:  ");
+  run.machine.Keys("1{Enter}");
+  payments.erase(payments.begin());
+  run.ExpectShown(LedgerOf(loan, payments), 1, 5);
+
+  run.machine.Keys("{Del}4{Enter}");  // the last line
+  payments.pop_back();
+  run.ExpectShown(LedgerOf(loan, payments), 1, 4);
+
+  run.machine.Keys("{Ins}3{Enter}6-1-91{Enter}{Enter}");  // above the last line
+  payments.insert(payments.begin() + 2, {"6-1-91", 12});
+  run.ExpectShown(LedgerOf(loan, payments), 1, 5);
+
+  run.machine.Keys("n");
+  EXPECT_EQ(run.Read("LOAN.DAT"), FileOf(LedgerOf(loan, payments)));
+}
+
+TEST(LedgerScreen, AnEditShowsTheLinesFromIt) {
+  const LoanHeader loan = Loan(tracker::kFileMethodA, 30);
+  std::vector<Payment> payments = MonthlyPayments(19);
+  LedgerRun run(LedgerOf(loan, payments));
+  run.machine.Keys("{Del}5{Enter}");  // line 6 of 20
+  payments.erase(payments.begin() + 4);
+  run.ExpectShown(LedgerOf(loan, payments), 6, 11);
+  run.machine.Keys("{Ins}17{Enter}5-1-92{Enter}{Enter}");  // line 18 of 19
+  payments.insert(payments.begin() + 16, {"5-1-92", 27});
+  run.ExpectShown(LedgerOf(loan, payments), 15, 20);
+}
+
+TEST(LedgerScreen, LinesThatAreNotThereCannotBeNamed) {
+  const struct {
+    std::string keys;
+    int row;
+    std::string message;
+    std::string leave;  // back to the menu, the ledger as it was
+  } cases[] = {
+      {"{Ins}3{Enter}", 19, "Cannot insert above line 3", "{Esc}"},
+      {"{Del}3{Enter}", 19, "Cannot delete line 3", "{Esc}"},
+      {"{Ins}2{Enter}", 19, "Please enter date:  ", "{Esc}{Esc}"},  // above the last line
+      {"{Ins}0{Enter}", 19, "Please enter a number between 0 and 480:  ", "{Esc}{Esc}"},
+      {"{Ins}481{Enter}", 19, "Please enter a number between 0 and 480:  ", "{Esc}{Esc}"},
+      {"{Del}-1{Enter}", 19, "Please enter a number between 0 and 480:  ", "{Esc}{Esc}"},
+      {"{Del}5-{Enter}", 19, "Invalid Integer Representation...", "{Esc}{Esc}"},
+      {"{Del}99999{Enter}", 20, "Please enter again:  ", "{Esc}{Esc}"},
+      {"{Del}{Enter}", 19, "Invalid Integer Representation...", "{Esc}{Esc}"},
+      {"{Del}1a./23456", 18, "Delete line:  12345 ", "{Esc}{Esc}"},
+      {"{Del}12{Bksp}{Bksp}3{Bksp}", 18, "Delete line:   ", "{Esc}{Esc}"},
+      {"{Del}0{Enter}7{Enter}", 20, "Cannot delete line 7", "{Esc}"},
+  };
+  for (const auto& c : cases) {
+    LedgerRun run(LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(2)));
+    run.machine.Keys(c.keys);
+    EXPECT_EQ(run.Text(c.row, c.message), c.message) << c.keys << "\n" << run.machine.Screen();
+    run.machine.Keys(c.leave);
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys) << c.keys;
+    EXPECT_EQ(run.Read("LOAN.DAT"), run.file) << c.keys;
+  }
+}
+
+TEST(LedgerScreen, ViewKeysMoveTheLinesShown) {
+  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 30), MonthlyPayments(19));
+  LedgerRun run(ledger);
+  const struct {
+    std::string keys;
+    int first, last;
+  } steps[] = {
+      {"", 15, 20},
+      {"{PgUp}", 10, 15},
+      {"{PgUp}", 5, 10},
+      {"{PgUp}", 1, 6},
+      {"{PgUp}{Up}", 1, 6},
+      {"{Down}", 2, 7},
+      {"{PgDn}", 7, 12},
+      {"{Up}", 6, 11},
+      {"{PgDn}{PgDn}", 15, 20},
+      {"{Down}{PgDn}", 15, 20},
+  };
+  for (const auto& step : steps) {
+    run.machine.Keys(step.keys);
+    run.ExpectShown(ledger, step.first, step.last);
+    EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ") << step.keys;
+  }
+  run.machine.Keys("n");
+  EXPECT_EQ(run.Read("LOAN.DAT"), run.file);  // saved unchanged, with a backup
+  EXPECT_EQ(run.Read("LOAN.BAK"), run.file);
+
+  const Ledger short_ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(3));
+  LedgerRun few(short_ledger);
+  few.machine.Keys("{Up}{PgUp}{Down}{PgDn}");
+  few.ExpectShown(short_ledger, 1, 4);
+}
+
+TEST(LedgerScreen, AFullLedgerTakesNoMoreLines) {
+  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 480), MonthlyPayments(480));
+  ASSERT_EQ(ledger.lines.size(), 481u);
+  LedgerRun run(ledger);
+  run.machine.Keys("{Ins}5{Enter}");
+  EXPECT_EQ(run.Text(19, tracker::kLedgerFullMessage), tracker::kLedgerFullMessage);
+  run.machine.Keys("y");  // refused, and the loan is paid by count
+  EXPECT_EQ(run.Text(18, tracker::kLedgerFullMessage), tracker::kLedgerFullMessage);
+  EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+  EXPECT_EQ(run.Read("LOAN.DAT"), run.file);
+}
+
+TEST(LedgerScreen, HelpAndTheCalculatorDrawTheScreenAgain) {
+  const LoanHeader loan = Loan(tracker::kFileMethodA);
+  std::vector<Payment> payments = MonthlyPayments(2);
+  LedgerRun run(LedgerOf(loan, payments));
+
+  // At a line number: the whole screen again, the question at the top of
+  // the prompt area, what was typed kept unseen.
+  run.machine.Keys("{Del}0{Enter}1{F10}");
+  EXPECT_EQ(run.machine.FindRow("CONTENTS OF HELP:"), 2);
+  run.machine.Keys("{Esc}");
+  EXPECT_EQ(run.Text(18, "Delete line:   "), "Delete line:   ");
+  EXPECT_EQ(run.machine.Row(19), std::string(80, ' '));
+  EXPECT_EQ(run.machine.Text(3, 24, 4), "\x18\x19/P");
+  run.ExpectShown(LedgerOf(loan, payments), 1, 3);
+  run.machine.Keys("{Enter}");
+  payments.erase(payments.begin());
+  run.ExpectShown(LedgerOf(loan, payments), 1, 2);
+
+  // At a date: the prompt put back as it was.
+  run.machine.Keys("y3-1{F10}");
+  EXPECT_EQ(run.machine.FindRow("CONTENTS OF HELP:"), 2);
+  run.machine.Keys("{Esc}");
+  EXPECT_EQ(run.Text(18, "Please enter date:  3-1 "), "Please enter date:  3-1 ");
+  run.machine.Keys("-91{Enter}{Enter}");
+  payments.push_back({"3-1-91", 11});
+  run.ExpectShown(LedgerOf(loan, payments), 1, 3);
+
+  // At the question, where no pocket calculator is to be found.
+  run.machine.Keys("{Alt-C}");
+  EXPECT_GT(run.machine.FindRow("Unable to locate TALLYPAD.EXE"), 0);
+  run.machine.Keys("x");
+  EXPECT_EQ(run.machine.FindRow("Unable to locate TALLYPAD.EXE"), 0);
+  run.ExpectShown(LedgerOf(loan, payments), 1, 3);
+  run.machine.Keys("{F10}{Esc}");
+  run.ExpectShown(LedgerOf(loan, payments), 1, 3);
+  EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ");
+}
+
+TEST(LedgerScreen, ALineCountPastTheLinesIsNotedAndMended) {
+  LedgerRun run(tracker_test::LedgerFile(2, 5));
+  EXPECT_EQ(run.machine.Text(19, 6, 40), "NOTE:  The file counts 5 lines, of which");
+  EXPECT_EQ(run.machine.Text(19, 7, 37), "2 are read; saving keeps those alone.");
+  run.machine.Keys("x");
+  EXPECT_EQ(run.machine.Text(1, 10, 6), "     0");
+  EXPECT_EQ(run.machine.Row(11), std::string(80, ' '));
+  run.machine.Keys("n");
+  EXPECT_EQ(run.Read("LOAN.DAT"), tracker_test::LedgerFile(2));
+}
+
+}  // namespace

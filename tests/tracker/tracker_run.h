@@ -1,0 +1,67 @@
+#pragma once
+// The loan tracker's menu on a headless machine whose current directory is
+// its own, with the ledger files the test puts there.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ledger_builder.h"
+#include "pc/headless.h"
+#include "settings/run_settings.h"
+#include "tracker/tracker_file.h"
+#include "tracker/tracker_menu.h"
+
+namespace tracker_test {
+
+inline settings::RunSettings DefaultSettings() {
+  settings::RunSettings settings;
+  settings.colors = settings::DefaultColors();
+  return settings;
+}
+
+struct TrackerMenuRun {
+  pc::Headless machine;
+  std::string dir = machine.Directory();
+  settings::RunSettings settings = DefaultSettings();
+  const settings::ColorScheme& colors = settings.colors;
+  tracker::TrackerItems items;
+
+  void Start() {
+    machine.Start([this](pc::Pc& pc) {
+      tracker::TrackerMenu(pc, settings, items);
+      return 0;
+    });
+  }
+  void Write(const std::string& name, const Bytes& bytes) const {
+    std::ofstream(dir + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes Read(const std::string& name) const {
+    std::ifstream file(dir + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The text of a row, cut to its length.
+  std::string Text(int row, std::string_view text) const {
+    return machine.Text(1, row, static_cast<int>(text.size()));
+  }
+};
+
+// Backspaces that clear any value a prompt offers, then the text.
+inline std::string Typed(std::string_view text) {
+  std::string keys;
+  for (int i = 0; i < 14; ++i) keys += "{Bksp}";
+  return keys + std::string(text);
+}
+
+}  // namespace tracker_test
