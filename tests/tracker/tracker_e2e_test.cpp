@@ -1,0 +1,168 @@
+// The real quidqt in tmux: a ledger created with Alt-F3, filled with
+// Ctrl-F3, left, opened again and edited; the file on disk, byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../pc/tmux_session.h"
+#include "tracker/real6.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tmux_session::Quote;
+using tmux_session::RecordedRun;
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The file's fields, little-endian.
+struct FileBytes {
+  Bytes bytes;
+  FileBytes& Text(const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return *this;
+  }
+  FileBytes& Word(std::uint16_t value) {
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    return *this;
+  }
+  // The DOS date in the high half, the time half 0.
+  FileBytes& Date(int month, int day, int year) {
+    return Word(0).Word(static_cast<std::uint16_t>((year - 1980) * 512 + month * 32 + day));
+  }
+  FileBytes& Real(double value) {
+    const tracker::Real6 real = tracker::EncodeReal6(value);
+    bytes.insert(bytes.end(), real.begin(), real.end());
+    return *this;
+  }
+  // number, date, amount, balanceBefore, scheduledBalance, balanceAfter
+  FileBytes& Line(std::uint16_t number, int month, double amount, double before, double scheduled,
+                  double after) {
+    return Word(number).Date(month, 1, 1991).Real(amount).Real(before).Real(scheduled).Real(after);
+  }
+};
+
+class LedgerInTmux : public tmux_session::Session {
+ protected:
+  void StartQuidqt() {
+    Start(RecordedRun("cd \"$1\" || exit 9\n\"$2\""), Quote(QUIDQT_BINARY));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+  void Type(const std::string& text) { Tmux("send-keys -l " + Quote(text)); }
+  void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
+  // Clears a value the prompt offers, then types the new one and Enter.
+  void Value(const std::string& text) {
+    Keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+    Type(text);
+    Keys("Enter");
+  }
+  Bytes Read(const std::string& name) {
+    std::ifstream file(dir_ / name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+  }
+  bool SizeBecomes(const std::string& name, std::uintmax_t size) {
+    return tmux_session::Eventually([&] {
+      std::error_code error;
+      return fs::file_size(dir_ / name, error) == size;
+    });
+  }
+};
+
+const char* const kMenuKeys = "Alt-F3: Open New File   Ctrl-F3: Work on Existing File";
+const char* const kSecondLine =
+    "     2          3-1-91     $     10.60     $         91.30      $         80.70";
+
+TEST_F(LedgerInTmux, CreatesFillsAndReopensALedger) {
+  StartQuidqt();
+  Keys("F3");
+  ASSERT_TRUE(ScreenShows("AMORTIZATION MODE : Track Payments on a Specific Loan")) << Screen();
+
+  // A new ledger: 100 at 12 % over 10 payments of 10.60, method A.
+  Keys("M-F3");
+  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+  Type("LOAN.DAT");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
+  Type("1-1-91");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("What is the principle:  $0.00")) << Screen();
+  Value("100");
+  Value("10.60");
+  Value("12");
+  Value("10");
+  ASSERT_TRUE(ScreenShows("Please choose file calculation mode (Add-On/Equal):")) << Screen();
+  Keys("a");
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 85)) << Screen();
+  EXPECT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+
+  // Two payments.
+  Keys("C-F3");
+  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+  Type("LOAN.DAT");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
+  Keys("y");
+  Type("2-1-91");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("Monthly Payment:  $ -100.00")) << Screen();
+  Value("10.60");
+  ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
+  Keys("y");
+  Type("3-1-91");
+  Keys("Enter Enter");
+  ASSERT_TRUE(ScreenShows(kSecondLine)) << Screen();
+  Keys("n");
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 145)) << Screen();
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+
+  // Opened again, it shows what was entered; the last line deleted, leaving
+  // saves it with the previous file as its backup.
+  Keys("C-F3");
+  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+  Type("LOAN.DAT");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows(kSecondLine)) << Screen();
+  EXPECT_TRUE(ScreenShows("Code:  A")) << Screen();
+  Keys("DC");
+  ASSERT_TRUE(ScreenShows("Delete line:")) << Screen();
+  Type("2");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenLoses(kSecondLine)) << Screen();
+  Keys("Escape");
+  ASSERT_TRUE(SizeBecomes("LOAN.BAK", 145)) << Screen();
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  Keys("Escape");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Keys("M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+  EXPECT_EQ(File("after"), File("before"));
+
+  FileBytes expected;
+  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
+      .Word(3)  // lineCount
+      .Word(0)  // method A
+      .Date(1, 1, 1991)
+      .Real(100)
+      .Real(10.60)
+      .Real(12)
+      .Word(10)  // paymentCount
+      .Line(0, 1, -100, 0, 100, 100)
+      .Line(1, 2, 10.60, 101, 100, 90.40)
+      .Line(2, 3, 10.60, 91.304, 100, 80.704);
+  ASSERT_EQ(expected.bytes.size(), 145u);
+  EXPECT_EQ(Read("LOAN.BAK"), expected.bytes);
+  Bytes edited(expected.bytes.begin(), expected.bytes.begin() + 115);
+  edited[27] = 2;  // lineCount
+  EXPECT_EQ(Read("LOAN.DAT"), edited);
+}
+
+}  // namespace
