@@ -248,6 +248,7 @@ TEST(ChangeLoop, ServiceKeysRunAndPutTheScreenBack) {
   const ServiceCase cases[] = {
       {"{F10}", "CONTENTS OF HELP:", "{Esc}"},
       {"{Alt-N}", "ESC to Exit Color Change", "{Esc}"},
+      {"{Alt-P}", "Current output sent to SCREEN.", "s"},
   };
   for (const ServiceCase& c : cases) {
     CalculatorRun run(calc::code::LoanPayment, kLoan);

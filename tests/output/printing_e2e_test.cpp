@@ -1,0 +1,162 @@
+// The real quidqt in a tmux pane printing to a file named by QUIDQT_LPT1:
+// Alt-P selects the printer, a result reaches the file as its report, and a
+// printer that goes away is reported with retry and give-up.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) {
+  std::string quoted = "'";
+  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// quidqt in an 80 x 25 tmux pane of the test's own server, its LPT1 the file
+// spool/printed.txt of the run's directory, past the disclaimer.
+class PrintingRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "tmux is not installed";
+    socket_ = "quidqt-print-e2e-" + std::to_string(getpid());
+    dir_ = fs::temp_directory_path() / socket_;
+    fs::remove_all(dir_);
+    fs::create_directories(spool());
+    std::ofstream(dir_ / "run.sh") << "QUIDQT_LPT1=\"$1/spool/printed.txt\" \"$2\"\n"
+                                   << "echo $? > \"$1/rc\"\nexec sleep 60\n";
+    Tmux("-f /dev/null new-session -d -x 80 -y 25 " +
+         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " +
+               Quote(QUIDQT_BINARY)));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+  void TearDown() override {
+    if (socket_.empty()) return;
+    Tmux("kill-server");
+    fs::remove_all(dir_);
+  }
+
+  std::string Tmux(const std::string& arguments) {
+    return Output("tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
+  }
+  std::string Screen() { return Tmux("capture-pane -p"); }
+  bool ScreenShows(const std::string& text) {
+    return Eventually([&] { return Screen().find(text) != std::string::npos; });
+  }
+  int Rows(const std::string& text) {
+    const std::string screen = Screen();
+    int rows = 0;
+    for (auto at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+      ++rows;
+    }
+    return rows;
+  }
+  fs::path spool() const { return dir_ / "spool"; }
+  std::string Printed() { return Contents(spool() / "printed.txt"); }
+  // F1's three values, each typed over the offered 0.00 or its last value.
+  void Loan(const std::string& principal) {
+    Tmux("send-keys F1");
+    ASSERT_TRUE(ScreenShows("What is the principle:")) << Screen();
+    Tmux("send-keys BSpace BSpace BSpace BSpace " + principal +
+         " Enter BSpace BSpace BSpace BSpace 10 Enter BSpace 60 Enter");
+  }
+
+  std::string socket_;
+  fs::path dir_;
+};
+
+const std::string kLoanRow =
+    "$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A";
+const std::string kLoanReport =
+    "\r\n\r\n\r\n\r\n"
+    "                       FIND LOAN PAYMENT (MONTHLY) AMOUNT\r\n"
+    "                                                     # of\r\n"
+    "Beginning Principle    Interest Paid      Rate     Payments       at:      Code\r\n"
+    "-------------------   ---------------    ------    --------   -----------------\r\n"
+    "\r\n" +
+    kLoanRow + "\r\n";
+
+TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
+  Tmux("send-keys M-p");
+  ASSERT_TRUE(ScreenShows("Current output sent to SCREEN.")) << Screen();
+  Tmux("send-keys p");
+  ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
+  Tmux("send-keys Space");
+  ASSERT_TRUE(ScreenShows("Press any key...Change to Printer.")) << Screen();
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();  // after the pause
+
+  Loan("8000");
+  ASSERT_TRUE(ScreenShows(kLoanRow)) << Screen();
+  EXPECT_EQ(Printed(), kLoanReport);
+
+  // The directory goes away: the next row waits with the reason; a key once
+  // it is back prints the row.
+  Tmux("send-keys y p BSpace BSpace BSpace BSpace BSpace BSpace BSpace 9000");
+  ASSERT_TRUE(ScreenShows("What is the principle:  $9000")) << Screen();
+  fs::remove_all(spool());
+  Tmux("send-keys Enter");
+  ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
+  EXPECT_TRUE(ScreenShows("Possibly not on-line."));
+  EXPECT_TRUE(ScreenShows("or ESC to EXIT:"));
+  fs::create_directories(spool());
+  Tmux("send-keys Up");  // an extended key retries too
+  ASSERT_TRUE(ScreenShows("$      9,000.00")) << Screen();
+  EXPECT_TRUE(Eventually([&] { return Printed().starts_with("$      9,000.00"); })) << Printed();
+
+  // Gone again, and ESC gives up: the screen only from then on.
+  fs::remove_all(spool());
+  Tmux("send-keys y r");
+  ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
+  Tmux("send-keys Escape");
+  ASSERT_TRUE(ScreenShows("Change Parameters (Y/N):")) << Screen();
+  EXPECT_EQ(Screen().find("ESC to EXIT"), std::string::npos) << Screen();
+  fs::create_directories(spool());
+  Tmux("send-keys y r");
+  ASSERT_TRUE(Eventually([&] { return Rows("$      9,000.00") == 3; })) << Screen();
+  EXPECT_FALSE(fs::exists(spool() / "printed.txt"));
+  Tmux("send-keys n M-q");
+  EXPECT_TRUE(Eventually([&] { return Contents(dir_ / "rc") == "0\n"; }));
+}
+
+}  // namespace
