@@ -4,39 +4,22 @@
 
 #include "output/output_target.h"
 #include "output/printer_status.h"
-#include "output/text_fields.h"
-#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
+#include "shell/draw_box.h"
 
 namespace output {
 namespace {
 
 constexpr std::uint32_t kAnswerMilliseconds = 1200;
 
-// The single-line box over columns 18-63, rows 8-11.
-void DialogBox(pc::Crt& crt, const settings::ColorScheme& colors) {
-  crt.Window(18, 8, 63, 11);
-  crt.SetBackgroundWhole(colors.MenuBack);
-  crt.ClrScr();
-  crt.TextColor(colors.MenuText);
-  crt.Window(18, 8, 64, 11);  // one column wider: the last corner must not scroll
-  const pc::BoxChars& box = pc::kSingleLine;
-  const std::string bar(44, box.horizontal);
-  const std::string side = box.vertical + RightAligned(std::string(1, box.vertical), 45);
-  crt.WriteLn(box.top_left + bar + box.top_right);
-  crt.WriteLn(side);
-  crt.WriteLn(side);
-  crt.Write(box.bottom_left + bar + box.bottom_right);
-}
-
 }  // namespace
 
 void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors,
                         std::uint8_t& OutputTarget) {
   pc::Crt& crt = pc.crt;
-  DialogBox(crt, colors);
+  shell::DrawFrame(pc, 18, 8, 63, 11, colors.MenuText, colors.MenuBack);
   crt.Window(20, 9, 61, 10);
   crt.WriteLn(std::string("Current output sent to ") +
               (OutputTarget == kPrinter ? "PRINTER." : "SCREEN."));

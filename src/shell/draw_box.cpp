@@ -14,10 +14,19 @@ void DrawBox(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t 
   crt.Window(left, top, right, bottom);
   crt.SetBackgroundWhole(bg);
   crt.ClrScr();
+  DrawFrame(pc, left + 1, top, right - 1, bottom, fg, bg);
+}
+
+void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t fg,
+               std::uint8_t bg) {
+  pc::Crt& crt = pc.crt;
+  crt.Window(left, top, right, bottom);
+  crt.SetBackgroundWhole(bg);
+  crt.ClrScr();
   crt.TextColor(fg);
   // One column wider than the frame, so that its last corner does not scroll.
-  crt.Window(left + 1, top, right, bottom);
-  const int w = std::max(right - left - 3, 0);  // a box too narrow has corners only
+  crt.Window(left, top, right + 1, bottom);
+  const int w = std::max(right - left - 1, 0);  // a frame too narrow has corners only
   const int h = bottom - top - 1;
   const pc::BoxChars& box = pc::kSingleLine;
   const std::string line(static_cast<std::size_t>(w), box.horizontal);

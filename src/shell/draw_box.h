@@ -14,4 +14,10 @@ namespace shell {
 void DrawBox(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t fg,
              std::uint8_t bg);
 
+// Clears left..right x top..bottom in bg and draws a single-line frame in fg
+// on its edge (right below 80). Leaves the window left..right + 1 x
+// top..bottom in force.
+void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t fg,
+               std::uint8_t bg);
+
 }  // namespace shell

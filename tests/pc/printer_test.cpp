@@ -4,14 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
-#include <thread>
 
+#include "host_helpers.h"
 #include "pc/headless.h"
 #include "pc/pc.h"
 
@@ -20,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace status = pc::lpt_status;
 using Kind = pc::LptSetting::Kind;
+using host_test::Contents;
+using host_test::Eventually;
 
 TEST(LptSetting, FileCommandNoneAndTheDefault) {
   struct Case {
@@ -44,23 +43,6 @@ TEST(LptSetting, FileCommandNoneAndTheDefault) {
   EXPECT_EQ(pc::ParseLptSetting(std::nullopt, "", "/home/ann"), pc::LptSetting{});
   EXPECT_EQ(pc::HostPrinter({}), nullptr);
   EXPECT_EQ(pc::Printer(nullptr).EquipmentWord(), 0);
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Polls up to 5 s: a command's end is seen when the host has run it.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
 }
 
 struct HostPrinters : ::testing::Test {
