@@ -5,9 +5,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
 SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
-PROGRAMS = quidqt
+PROGRAMS = quidqt tallypad
 
-.PHONY: all programs run test bench clean
+.PHONY: all programs run test bench fuzz clean
 
 all: test
 
@@ -19,8 +19,9 @@ programs: $(BUILD)/build.ninja
 	@scripts/ensure-deps program
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
+# QUIDQT starts TALLYPAD from its current directory: the build folder holds it.
 run: programs
-	$(BUILD)/quidqt
+	cd $(BUILD) && ./quidqt
 
 test:
 	@scripts/ensure-deps test
@@ -34,5 +35,18 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	$(BUILD)/benchmarks
 
+# make fuzz: the libFuzzer targets of fuzz/, built with clang into build-fuzz,
+# each run for FUZZ_SECONDS from its seeds.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/ensure-deps fuzz
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUIDQT_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@for target in build-fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/corpus/$$name; \
+	  echo "== $$name"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dos/program_launch.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
 #include "help/help_viewer.h"
@@ -51,6 +52,8 @@ void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t s
   const std::string_view notice = HotKeyNotice(scan, cursor_index);
   if (!notice.empty()) {
     NoticeBox(pc, colors, notice);
+  } else if (scan == pc::scan::AltC) {
+    dos::RunPocketCalculator(pc, colors);
   } else if (scan == pc::scan::F10) {
     help::ShowHelp(pc, colors);
   }

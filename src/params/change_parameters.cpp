@@ -4,6 +4,7 @@
 
 #include "calc/ask_input.h"
 #include "calc/calculator_records.h"
+#include "dos/program_launch.h"
 #include "dos/screen_image.h"
 #include "help/help_viewer.h"
 #include "help/loan_methods.h"
@@ -84,6 +85,9 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
       PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      PutBack(pc, settings.colors, context);
+    } else if (scan == pc::scan::AltC) {
+      dos::RunPocketCalculator(pc, settings.colors);
       PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::AltN) {
       settings::EditColors(pc, settings.colors);

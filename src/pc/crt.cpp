@@ -3,11 +3,21 @@
 #include "pc/speaker.h"
 
 namespace pc {
+namespace {
+
+// The attribute the run-time library starts with: the one under the cursor.
+// A cursor put off the screen (a parent may hide it so) finds light grey.
+std::uint8_t AttrAtCursor(const VideoMemory& video) {
+  if (video.CursorX() >= kColumns || video.CursorY() >= kRows) return 0x07;
+  return video.Attr(video.CursorX(), video.CursorY());
+}
+
+}  // namespace
 
 Crt::Crt(VideoMemory& video, Speaker& speaker)
     : video_(video),
       speaker_(speaker),
-      text_attr_(video.Attr(video.CursorX(), video.CursorY())),
+      text_attr_(AttrAtCursor(video)),
       norm_attr_(text_attr_) {}
 
 void Crt::TextMode(std::uint8_t mode) {

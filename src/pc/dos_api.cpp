@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace pc {
@@ -97,6 +102,30 @@ int OpenError(const std::string& host_path, int err) {
   return DosErrorFromErrno(err);
 }
 
+// The whole buffer, or up to the end of the file.
+int ReadFull(int fd, std::span<std::uint8_t> buffer, std::size_t& bytes_read) {
+  bytes_read = 0;
+  while (bytes_read < buffer.size()) {
+    const ssize_t n = ::read(fd, buffer.data() + bytes_read, buffer.size() - bytes_read);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return DosErrorFromErrno(errno);
+    if (n == 0) break;
+    bytes_read += static_cast<std::size_t>(n);
+  }
+  return dos_error::kNone;
+}
+
+int WriteFull(int fd, std::span<const std::uint8_t> data) {
+  std::size_t written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return DosErrorFromErrno(errno);
+    written += static_cast<std::size_t>(n);
+  }
+  return dos_error::kNone;
+}
+
 // The part of a host path below a drive's root, in DOS form without the
 // drive ("HOME\\ANN"); nullopt when the path is not inside the root.
 std::optional<std::string> DosPathBelow(const std::string& root, std::string_view host_path) {
@@ -130,12 +159,14 @@ int DosErrorFromErrno(int err) {
     case EBADF: return dos_error::kInvalidHandle;
     case ENOMEM: return dos_error::kNotEnoughMemory;
     case ENOSPC:
-    case EDQUOT: return dos_error::kDiskFull;
+    case EDQUOT:
+    case EFBIG: return dos_error::kDiskFull;
     default: return dos_error::kGeneralFailure;
   }
 }
 
-std::map<char, std::string> ParseDriveMap(std::string_view text) {
+std::map<char, std::string> ParseDriveMap(std::string_view text,
+                                          std::map<char, std::string> fallback) {
   std::map<char, std::string> drives;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -149,12 +180,19 @@ std::map<char, std::string> ParseDriveMap(std::string_view text) {
     }
     start = end + 1;
   }
-  if (drives.empty()) drives['C'] = "/";
+  if (drives.empty()) return fallback;
   return drives;
 }
 
+std::map<char, std::string> DefaultDriveMap(std::string_view home) {
+  std::string dir = fs::path(home).lexically_normal().string();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir.empty() || dir.front() != '/' || dir == "/") return {{'C', "/"}};
+  return {{'C', dir}, {'D', "/"}};
+}
+
 Dos::Dos(PcConfig config) : config_(std::move(config)) {
-  if (config_.drives.empty()) config_.drives['C'] = "/";
+  if (config_.drives.empty()) config_.drives.emplace('C', "/");
   current_drive_ = config_.drives.count('C') ? 'C' : config_.drives.begin()->first;
   const std::string here = ToDos(config_.current_host_dir);
   if (!here.empty()) {
@@ -282,26 +320,12 @@ int DosFile::Create(const Dos& dos, std::string_view dos_path) {
 int DosFile::Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read) {
   bytes_read = 0;
   if (fd_ < 0) return dos_error::kInvalidHandle;
-  while (bytes_read < buffer.size()) {
-    const ssize_t n = ::read(fd_, buffer.data() + bytes_read, buffer.size() - bytes_read);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return DosErrorFromErrno(errno);
-    if (n == 0) break;
-    bytes_read += static_cast<std::size_t>(n);
-  }
-  return dos_error::kNone;
+  return ReadFull(fd_, buffer, bytes_read);
 }
 
 int DosFile::Write(std::span<const std::uint8_t> data) {
   if (fd_ < 0) return dos_error::kInvalidHandle;
-  std::size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd_, data.data() + written, data.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return DosErrorFromErrno(errno);
-    written += static_cast<std::size_t>(n);
-  }
-  return dos_error::kNone;
+  return WriteFull(fd_, data);
 }
 
 int DosFile::Close() {
@@ -309,6 +333,312 @@ int DosFile::Close() {
   const int result = ::close(fd_);
   fd_ = -1;
   return result == 0 ? dos_error::kNone : DosErrorFromErrno(errno);
+}
+
+namespace {
+
+// DOS wildcards on a whole name, letters without regard to case: * any run of
+// characters, ? any one; "*.*" names everything, also names without a dot.
+bool NameMatches(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+SearchRec EntryOf(const std::string& dir, const std::string& name) {
+  SearchRec rec{name, 0, 0};
+  struct stat st {};
+  if (::stat(Join(dir, name).c_str(), &st) != 0) {
+    rec.attr = dos_attr::kSystem;  // a link to nothing
+  } else if (S_ISDIR(st.st_mode)) {
+    rec.attr = dos_attr::kDirectory;
+  } else if (S_ISREG(st.st_mode)) {
+    rec.attr = dos_attr::kArchive;
+    if ((st.st_mode & S_IWUSR) == 0) rec.attr |= dos_attr::kReadOnly;
+    constexpr auto kLargest = std::numeric_limits<std::uint32_t>::max();
+    rec.size = st.st_size > kLargest ? kLargest : static_cast<std::uint32_t>(st.st_size);
+  } else {
+    rec.attr = dos_attr::kSystem;
+  }
+  if (name.front() == '.') rec.attr |= dos_attr::kHidden;
+  return rec;
+}
+
+bool Found(const SearchRec& rec, std::uint8_t attr) {
+  constexpr std::uint8_t kSelective = dos_attr::kHidden | dos_attr::kSystem | dos_attr::kDirectory;
+  return (rec.attr & kSelective & ~attr) == 0;
+}
+
+// A directory without the owner's write bit takes no new, erased or renamed
+// entries, as a file without it takes no writes (root included).
+bool ReadOnlyDirectory(const std::string& dir) {
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+}
+
+std::string ParentOf(const std::string& host_path) {
+  const std::string parent = fs::path(host_path).parent_path().string();
+  return parent.empty() ? "/" : parent;
+}
+
+// Where an entry could be made: its directory exists and may be written.
+int EntryError(const std::string& host_path) {
+  const std::string parent = ParentOf(host_path);
+  struct stat st {};
+  if (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos_error::kPathNotFound;
+  if (ReadOnlyDirectory(parent)) return dos_error::kAccessDenied;
+  return dos_error::kNone;
+}
+
+// A new hidden file beside a host path, removed again unless kept.
+class SideFile {
+ public:
+  SideFile() = default;
+  SideFile(const SideFile&) = delete;
+  SideFile& operator=(const SideFile&) = delete;
+  ~SideFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+
+  // With keep_mode the permissions are those given, else the usual ones.
+  int Create(const std::string& beside, bool keep_mode, mode_t mode) {
+    const fs::path target(beside);
+    std::string base = target.filename().string();
+    if (base.size() > 200) base.resize(200);
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char name[224];
+      std::snprintf(name, sizeof name, ".%s.%08x", base.c_str(), static_cast<unsigned>(random()));
+      const std::string path = (target.parent_path() / name).string();
+      fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd_ >= 0) {
+        path_ = path;
+        // The old file's permissions, so that a private ledger stays private;
+        // a file system without them keeps its own.
+        if (keep_mode) static_cast<void>(::fchmod(fd_, mode));
+        return dos_error::kNone;
+      }
+      if (errno != EEXIST) return OpenError(path, errno);
+    }
+    return dos_error::kAccessDenied;
+  }
+
+  int Write(std::span<const std::uint8_t> data) { return WriteFull(fd_, data); }
+
+  // On the disk and closed.
+  int Finish() {
+    if (::fsync(fd_) != 0) return DosErrorFromErrno(errno);
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? dos_error::kNone : DosErrorFromErrno(errno);
+  }
+
+  // Takes the place of the host path.
+  int MoveTo(const std::string& host_path) {
+    if (::rename(path_.c_str(), host_path.c_str()) != 0) return DosErrorFromErrno(errno);
+    path_.clear();
+    return dos_error::kNone;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// A copy of a plain file into a side file of its own.
+int CopyInto(SideFile& copy, const std::string& from) {
+  const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  std::vector<std::uint8_t> block(8192);
+  int code = dos_error::kNone;
+  for (;;) {
+    std::size_t got = 0;
+    code = ReadFull(fd, block, got);
+    if (code != dos_error::kNone || got == 0) break;
+    code = copy.Write({block.data(), got});
+    if (code != dos_error::kNone) break;
+  }
+  ::close(fd);
+  return code != dos_error::kNone ? code : copy.Finish();
+}
+
+void SyncDirectory(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+int Dos::EnterDirectory(std::string_view dos_path) {
+  if (dos_path.empty()) return dos_error::kPathNotFound;
+  const int code = ChangeDir(dos_path);
+  if (code == dos_error::kNone) current_drive_ = ToHost(dos_path).drive;
+  return code;
+}
+
+int Dos::RemovableMedia(int drive, bool& removable) const {
+  const char letter = drive == 0 ? current_drive_ : static_cast<char>('A' + drive - 1);
+  if (drive < 0 || drive > 26 || letter > LastDrive()) return dos_error::kInvalidDrive;
+  removable = !DriveReady(letter);
+  return dos_error::kNone;
+}
+
+int Dos::DiskFree(int drive, std::uint64_t& bytes) const {
+  bytes = 0;
+  const char letter = drive == 0 ? current_drive_ : static_cast<char>('A' + drive - 1);
+  if (drive < 0 || drive > 26 || letter > LastDrive()) return dos_error::kInvalidDrive;
+  if (!DriveReady(letter)) return dos_error::kDriveNotReady;
+  struct statvfs vfs {};
+  if (::statvfs(config_.drives.at(letter).c_str(), &vfs) != 0) return DosErrorFromErrno(errno);
+  bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  return dos_error::kNone;
+}
+
+int Dos::FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& search) const {
+  search = {};
+  std::size_t cut = pattern.find_last_of("\\/");
+  if (cut == std::string_view::npos && pattern.size() >= 2 && pattern[1] == ':') cut = 1;
+  const std::string_view dir_part = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
+  const std::string_view name_part = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  const HostPath dir = ToHost(dir_part);
+  if (dir.error != dos_error::kNone) return dir.error;
+  struct stat st {};
+  if (::stat(dir.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos_error::kPathNotFound;
+
+  const auto below = DosPathBelow(config_.drives.at(dir.drive), dir.path);
+  if (below && !below->empty()) {
+    for (const char* dots : {".", ".."}) {
+      const SearchRec rec{dots, dos_attr::kDirectory, 0};
+      if (Found(rec, attr) && NameMatches(name_part, dots)) search.pending.push_back(rec);
+    }
+  }
+  std::vector<SearchRec> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.path, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!NameMatches(name_part, name)) continue;
+    SearchRec rec = EntryOf(dir.path, name);
+    if (Found(rec, attr)) entries.push_back(std::move(rec));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const SearchRec& a, const SearchRec& b) { return a.name < b.name; });
+  search.pending.insert(search.pending.end(), entries.begin(), entries.end());
+  return FindNext(search);
+}
+
+int Dos::FindNext(DirSearch& search) const {
+  if (search.next >= search.pending.size()) return dos_error::kNoMoreFiles;
+  search.found = search.pending[search.next++];
+  return dos_error::kNone;
+}
+
+int Dos::Erase(std::string_view dos_path) const {
+  const HostPath target = ToHost(dos_path);
+  if (target.error != dos_error::kNone) return target.error;
+  struct stat st {};
+  if (::lstat(target.path.c_str(), &st) != 0) return OpenError(target.path, errno);
+  if (S_ISDIR(st.st_mode) || ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
+  if (const int code = EntryError(target.path)) return code;
+  if (::unlink(target.path.c_str()) != 0) return DosErrorFromErrno(errno);
+  return dos_error::kNone;
+}
+
+int Dos::Rename(std::string_view from, std::string_view to) const {
+  const HostPath source = ToHost(from);
+  if (source.error != dos_error::kNone) return source.error;
+  const HostPath target = ToHost(to);
+  if (target.error != dos_error::kNone) return target.error;
+  if (source.drive != target.drive) return dos_error::kNotSameDevice;
+  if (!Exists(source.path)) return OpenError(source.path, ENOENT);
+  if (Exists(target.path)) return dos_error::kAccessDenied;
+  if (const int code = EntryError(source.path)) return code;
+  if (const int code = EntryError(target.path)) return code;
+  if (::rename(source.path.c_str(), target.path.c_str()) != 0) {
+    return errno == EXDEV ? dos_error::kNotSameDevice : DosErrorFromErrno(errno);
+  }
+  return dos_error::kNone;
+}
+
+int Dos::MakeDir(std::string_view dos_path) const {
+  const HostPath target = ToHost(dos_path);
+  if (target.error != dos_error::kNone) return target.error;
+  if (Exists(target.path)) return dos_error::kAccessDenied;
+  if (const int code = EntryError(target.path)) return code;
+  if (::mkdir(target.path.c_str(), 0755) != 0) return OpenError(target.path, errno);
+  return dos_error::kNone;
+}
+
+int CountDrives(const Dos& dos) {
+  int drive = 1;
+  for (bool removable = false; dos.RemovableMedia(drive, removable) != dos_error::kInvalidDrive;) {
+    ++drive;
+  }
+  return drive - 1;
+}
+
+CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_size) {
+  std::vector<std::uint8_t> block(std::max<std::size_t>(block_size, 1));
+  for (;;) {
+    std::size_t got = 0;
+    if (const int code = source.Read(block, got)) return {code, CopySide::Source};
+    if (got == 0) return {};
+    if (const int code = destination.Write({block.data(), got})) return {code, CopySide::Destination};
+  }
+}
+
+int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
+                std::string_view backup_path) {
+  Dos::HostPath target = dos.ToHost(dos_path);
+  if (target.error != dos_error::kNone) return target.error;
+  // A file reached through a link is replaced where it lies, the link kept.
+  char real[PATH_MAX];
+  if (::realpath(target.path.c_str(), real) != nullptr) target.path = real;
+  if (NotAPlainFile(target.path)) return dos_error::kAccessDenied;
+  if (const int code = EntryError(target.path)) return code;
+  struct stat old {};
+  const bool replacing = ::stat(target.path.c_str(), &old) == 0;
+  const mode_t mode = old.st_mode & 07777;
+  // A read-only file is refused as a create would refuse it.
+  if (replacing && (mode & S_IWUSR) == 0) return dos_error::kAccessDenied;
+
+  SideFile fresh;
+  if (const int code = fresh.Create(target.path, replacing, mode)) return code;
+  if (const int code = fresh.Write(data)) return code;
+  if (const int code = fresh.Finish()) return code;
+
+  if (replacing && !backup_path.empty()) {
+    const Dos::HostPath backup = dos.ToHost(backup_path);
+    if (backup.error != dos_error::kNone) return backup.error;
+    if (backup.path != target.path) {
+      if (NotAPlainFile(backup.path)) return dos_error::kAccessDenied;
+      if (const int code = EntryError(backup.path)) return code;
+      SideFile copy;
+      if (const int code = copy.Create(backup.path, true, mode)) return code;
+      if (const int code = CopyInto(copy, target.path)) return code;
+      if (const int code = copy.MoveTo(backup.path)) return code;
+    }
+  }
+  if (const int code = fresh.MoveTo(target.path)) return code;
+  SyncDirectory(ParentOf(target.path));
+  return dos_error::kNone;
 }
 
 }  // namespace pc

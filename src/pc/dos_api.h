@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -22,10 +23,25 @@ inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidHandle = 6;
 inline constexpr int kNotEnoughMemory = 8;
 inline constexpr int kInvalidDrive = 15;
+inline constexpr int kNotSameDevice = 17;
+inline constexpr int kNoMoreFiles = 18;
 inline constexpr int kDriveNotReady = 21;
 inline constexpr int kGeneralFailure = 31;
 inline constexpr int kDiskFull = 101;
 }  // namespace dos_error
+
+// Directory entry attributes. On the host a name starting with a full stop is
+// hidden, a plain file is archive (read-only without the owner's write bit),
+// and anything that is neither a plain file nor a directory is system.
+namespace dos_attr {
+inline constexpr std::uint8_t kReadOnly = 0x01;
+inline constexpr std::uint8_t kHidden = 0x02;
+inline constexpr std::uint8_t kSystem = 0x04;
+inline constexpr std::uint8_t kVolumeId = 0x08;
+inline constexpr std::uint8_t kDirectory = 0x10;
+inline constexpr std::uint8_t kArchive = 0x20;
+inline constexpr std::uint8_t kAnyFile = 0x3F;
+}  // namespace dos_attr
 
 int DosErrorFromErrno(int err);
 
@@ -46,8 +62,34 @@ struct PcConfig {
 };
 
 // Parses QUIDQT_DRIVES: "C=/;D=/home/ann" (letters in either case). Entries
-// that do not parse are skipped; no valid entry gives the default C=/.
-std::map<char, std::string> ParseDriveMap(std::string_view text);
+// that do not parse are skipped; no valid entry gives the fallback.
+std::map<char, std::string> ParseDriveMap(std::string_view text,
+                                          std::map<char, std::string> fallback = {{'C', "/"}});
+// The drives when QUIDQT_DRIVES names none: C: the home directory and D: the
+// root, so that A: and B: are the empty removable drives of a PC; C: the
+// root alone when there is no home directory.
+std::map<char, std::string> DefaultDriveMap(std::string_view home);
+
+// One entry found by a directory search.
+struct SearchRec {
+  std::string name;
+  std::uint8_t attr = 0;
+  std::uint32_t size = 0;  // bytes; a larger file reads as the largest size
+};
+
+// The state of a directory search: what FindFirst found, handed out by FindNext.
+struct DirSearch {
+  SearchRec found;
+  std::vector<SearchRec> pending;
+  std::size_t next = 0;
+};
+
+// Which file a failed copy step concerns.
+enum class CopySide { None, Source, Destination };
+struct CopyResult {
+  int error = dos_error::kNone;
+  CopySide side = CopySide::None;
+};
 
 // The DOS services: version, the program's own path, drives and the current
 // directory, and the mapping of DOS paths to host paths.
@@ -68,9 +110,31 @@ class Dos {
   std::string CurrentDir() const;
   int ChangeDir(std::string_view dos_path);
   int ChangeDrive(char letter);
+  // The run-time library's ChDir: changes the directory, and the drive the
+  // path names becomes the current drive. An empty path is no directory.
+  int EnterDirectory(std::string_view dos_path);
   // Letters A: up to the highest mapped one; unmapped ones hold no medium.
   char LastDrive() const;
   bool DriveReady(char letter) const;
+  // IOCTL 4408h for drive 1 (A:), 2 (B:) ...: whether its medium is
+  // removable; invalid drive past the last one.
+  int RemovableMedia(int drive, bool& removable) const;
+  // Free bytes on drive 0 (the current one), 1 (A:), 2 (B:) ...
+  int DiskFree(int drive, std::uint64_t& bytes) const;
+
+  // Find-first/next: the entries the pattern ("*.*", "C:\LOANS\*.DAT", a
+  // plain name; * and ? wild, letters without regard to case) names whose
+  // hidden, system and directory attributes are all among attr; normal,
+  // read-only and archive entries are always found. "." and ".." come with
+  // every directory below a drive's root. No more files when none is left.
+  int FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& search) const;
+  int FindNext(DirSearch& search) const;
+
+  // Files only; a read-only file is refused, as is a name that exists
+  // already for a rename or a new directory.
+  int Erase(std::string_view dos_path) const;
+  int Rename(std::string_view from, std::string_view to) const;
+  int MakeDir(std::string_view dos_path) const;
 
   // The host path a DOS path names, with its components found without regard
   // to case when they do not exist as written. Error code when it has none.
@@ -113,5 +177,22 @@ class DosFile {
  private:
   int fd_ = -1;
 };
+
+// The number of drives as DOS programs count them: the removable-media query
+// for drive 1, 2, ... until DOS answers invalid drive.
+int CountDrives(const Dos& dos);
+
+// Copies what is left of source to destination in blocks until a read gives
+// nothing; the caller closes both. A failure names the file it concerns.
+CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_size = 2048);
+
+// Puts data into the file without ever leaving a part-written file in its
+// place: the data goes into a new file beside it, which takes its place only
+// when whole. With a backup path, the file that was there (if any) becomes the
+// backup first, replacing a file of that name; a backup path naming the file
+// itself is ignored. When it fails the file is as it was (a failure of the
+// very last step leaves the backup made).
+int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
+                std::string_view backup_path = {});
 
 }  // namespace pc

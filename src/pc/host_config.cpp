@@ -21,7 +21,15 @@ PcConfig HostPcConfig() {
   config.program_host_path = std::filesystem::read_symlink("/proc/self/exe", ec).string();
   config.current_host_dir = std::filesystem::current_path(ec).string();
   const auto drives = config.environment.find("QUIDQT_DRIVES");
-  config.drives = ParseDriveMap(drives == config.environment.end() ? "" : drives->second);
+  const auto home = config.environment.find("HOME");
+  // The home directory as the current directory names it, links resolved.
+  std::string home_dir;
+  if (home != config.environment.end() && !home->second.empty()) {
+    const auto real = std::filesystem::weakly_canonical(home->second, ec);
+    home_dir = ec ? home->second : real.string();
+  }
+  config.drives =
+      ParseDriveMap(drives == config.environment.end() ? "" : drives->second, DefaultDriveMap(home_dir));
   // LPT1: QUIDQT_LPT1, else LPT1.TXT beside the program (and QUIDQT.CFG).
   std::string default_file;
   if (const auto program_dir = FindProgramDir(Dos(config))) {

@@ -736,6 +736,7 @@ void Terminal::Impl::ResumeAfterChild() {
     sigaction(SIGTTOU, &previous, nullptr);
   }
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  if (!shared_) WriteAll(Capability("smcup"));  // a program in the shell may have left it
   Resize();
 }
 

@@ -13,15 +13,17 @@ class PrivateBlock final : public VideoBlock {
 
 }  // namespace
 
-std::unique_ptr<VideoBlock> MakePrivateVideoBlock() {
-  auto block = std::make_unique<PrivateBlock>();
-  // A fresh colour screen: blanks in light grey on black.
-  std::uint8_t* bytes = block->data();
+void ClearVideoBlock(std::uint8_t* bytes) {
   for (int i = 0; i < kScreenBytes; i += 2) {
     bytes[i] = ' ';
     bytes[i + 1] = 0x07;
   }
   bytes[kScreenBytes + 2] = kColourTextMode;
+}
+
+std::unique_ptr<VideoBlock> MakePrivateVideoBlock() {
+  auto block = std::make_unique<PrivateBlock>();
+  ClearVideoBlock(block->data());
   return block;
 }
 

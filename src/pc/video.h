@@ -21,8 +21,12 @@ class VideoBlock {
  public:
   virtual ~VideoBlock() = default;
   virtual std::uint8_t* data() = 0;
+  // The descriptor a child program maps the block by; -1 for private memory.
+  virtual int SharedFd() const { return -1; }
 };
 
+// Fills a block as a fresh colour screen: blanks in light grey on black.
+void ClearVideoBlock(std::uint8_t* bytes);
 std::unique_ptr<VideoBlock> MakePrivateVideoBlock();
 
 // The 80 x 25 text screen in PC layout: per cell the character, then the
@@ -55,6 +59,7 @@ class VideoMemory {
   void SetMode(std::uint8_t mode) { bytes_[kScreenBytes + 2] = mode; }
 
   const std::uint8_t* Bytes() const { return bytes_; }
+  int SharedFd() const { return block_->SharedFd(); }
 
  private:
   std::unique_ptr<VideoBlock> block_;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/dos_replace.h"
+#include "pc/dos_api.h"
 #include "pc/pc.h"
 #include "pc/program_dir.h"
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "pc/pc.h"
+#include "pc/shared_video.h"
 #include "pc/terminal.h"
 #include "shell/command_line.h"
 #include "shell/quidqt.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quidqt: %s\n", error.c_str());
     return 1;
   }
-  pc::Pc machine(*terminal, pc::HostPcConfig());
+  // The screen lives in shared memory, so that TALLYPAD pops up over it.
+  pc::Pc machine(*terminal, pc::HostPcConfig(), pc::MakeSharedVideoBlock());
   return shell::RunQuidqt(machine);
 }

@@ -5,6 +5,7 @@
 #include "calc/calculator_records.h"
 #include "calc/calculator_screen.h"
 #include "calc/rate_converter.h"
+#include "dos/program_launch.h"
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
 #include "help/help_viewer.h"
@@ -155,6 +156,12 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::F10:
       help::ShowHelp(pc, state.settings.colors);
+      break;
+    case pc::scan::AltC:
+      dos::RunPocketCalculator(pc, state.settings.colors);
+      break;
+    case pc::scan::AltX:
+      dos::DosShell(pc, state.settings.colors);
       break;
     case pc::scan::Left:
     case pc::scan::Right:

@@ -163,7 +163,7 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
       {"", "{Alt-P}", "Cannot choose Printer now!"},
       {"{Home}", "{Alt-P}", "Cannot choose Printer now!"},
       {"", "{Alt-C}", "Cannot choose Calculator now!"},
-      {"{Home}", "{Alt-C}", ""},
+      {"{Home}", "{Alt-C}", "", "Unable to locate TALLYPAD.EXE", "x"},
       {"", "{Alt-N}", "Cannot choose Colors now!"},
       {"{Home}", "{Alt-M}", "Cannot change Mode now!"},
       {"{Home}", "{F5}", "Cannot Return to Main now!"},

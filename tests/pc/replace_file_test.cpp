@@ -1,4 +1,4 @@
-#include "pc/dos_replace.h"
+#include "pc/dos_api.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,0 +1,30 @@
+// Any text as a typed date: split, packed, read back and counted without
+// failing, and a date read from a file packs to the same bits again.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "tracker/tracker_date.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const tracker::DateParts parts = tracker::SplitDate(text);
+  Require(parts.month >= 0 && parts.day >= 0 && parts.year >= 1900);
+  const std::uint32_t packed = tracker::PackedDate(text);
+  Require((packed & 0xFFFF) == 0);  // the time half
+  const std::string shown = tracker::DateText(packed);
+  Require(shown.size() <= tracker::kDateTextLength);
+  const tracker::DateParts read = tracker::SplitDate(shown);
+  if (read.month != 0 && read.day != 0) Require(tracker::PackedDate(shown) == packed);
+  static_cast<void>(tracker::DayCount360(text, shown));
+  static_cast<void>(tracker::DayCount360(shown, text));
+  return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pc {
+class Pc;
+}
+
+namespace pocketcalc {
+
+// The whole run of TALLYPAD: the keypad pops up over the right part of the
+// screen, calculates until Esc, and puts back what it covered. Answers the
+// exit code, always 0.
+int RunTallypad(pc::Pc& pc);
+
+}  // namespace pocketcalc

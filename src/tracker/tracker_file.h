@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
+#include "tracker/tracker_image.h"
+
+namespace tracker {
+
+// What the loan tracker keeps for the whole run: the current ledger's path,
+// the image of its file and the ledger parsed from it.
+struct TrackerItems {
+  std::string path;  // as the FilePicker gave it; emptied before each open or create
+  TrackerImage image;
+  std::uint16_t fileLength = 0;  // bytes the last open read into the image
+  Ledger ledger;
+};
+
+// The messages of a failed open or create, by DOS error code.
+std::string_view OpenErrorText(int code);
+std::string_view CreateErrorText(int code);
+inline constexpr std::string_view kTooLargeText = "File size exceeds 32K!  Cannot open!";
+inline constexpr std::string_view kNotLedgerText = "File not QUIDQUOTIENT data file!";
+
+// Ctrl-F3: the FilePicker, the backup refusal, then the file read whole into
+// the image. False when cancelled or refused (any message is on the screen).
+bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
+                     int heap_bytes = kHeapBytes);
+// The open's steps for items.path: the size check, the open, "Reading
+// file...", the read and the signature check.
+bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+// The ledger of the image just read; the cursor ends after its last line.
+// False when the file's line count promised lines it does not hold.
+bool ParseTrackerImage(TrackerItems& items);
+
+// Alt-F3: the FilePicker and the overwrite question, then the file created
+// empty and the 27 header bytes in the image. False when cancelled or failed.
+bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
+                       int heap_bytes = kHeapBytes);
+
+// Writes the image up to its cursor to items.path; the file that was there
+// becomes the ".BAK" backup. The new file takes the old one's place only when
+// whole, so a failure leaves the file as it was: it is shown in a box until a
+// key is pressed, and its DOS error code is the answer (0 when saved).
+int SaveTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+
+}  // namespace tracker

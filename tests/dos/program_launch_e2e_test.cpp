@@ -1,0 +1,176 @@
+// The real quidqt in tmux starting the real tallypad with Alt-C and a shell
+// with Alt-X: the screen is intact afterwards and the terminal given back.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../pc/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tmux_session::Quote;
+using tmux_session::RecordedRun;
+
+// A line of the pocket calculator's display, columns 53-73 of the pop-up.
+std::string DisplayLine(const std::string& text) {
+  return "│   " + text + std::string(13 - text.size(), ' ') + "   │";
+}
+
+// The screen's cells, one UTF-8 glyph each, row by row.
+std::vector<std::vector<std::string>> Cells(const std::string& screen) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (const char c : line) {
+      if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !row.empty()) {
+        row.back() += c;
+      } else {
+        row.emplace_back(1, c);
+      }
+    }
+  }
+  return rows;
+}
+
+// QUIDQT started in a directory that holds tallypad, past the disclaimer.
+class FromQuidqt : public tmux_session::Session {
+ protected:
+  void StartQuidqt(const std::string& environment = "") {
+    fs::create_symlink(TALLYPAD_BINARY, dir_ / "tallypad");
+    Start(RecordedRun("cd \"$1\" || exit 9\n" + environment +
+                      "sh -c 'echo $$ > pid; exec \"$1\"' sh \"$2\""),
+          Quote(QUIDQT_BINARY));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  // The one child of quidqt, found by its parent's pid in /proc; 0 when none.
+  pid_t Child() {
+    const pid_t parent = std::stoi(File("pid"));
+    pid_t child = 0;
+    tmux_session::Eventually([&] {
+      std::error_code ec;
+      for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);  // pid (name) state ppid ...
+        const auto name_end = line.rfind(')');
+        char state = 0;
+        int ppid = 0;
+        if (name_end != std::string::npos &&
+            std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
+          child = std::stoi(line);
+        }
+      }
+      return child != 0;
+    });
+    return child;
+  }
+
+  // Alt-X with COMSPEC=/bin/sh; the screen before it.
+  std::string OpenShell(const std::string& script_before_quidqt = "") {
+    StartQuidqt("export COMSPEC=/bin/sh\n" + script_before_quidqt);
+    const std::string before = Screen();
+    Tmux("send-keys M-x");
+    EXPECT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
+    return before;
+  }
+
+  void TypeLine(const std::string& line) {
+    Tmux("send-keys -l " + Quote(line));
+    Tmux("send-keys Enter");
+  }
+
+  void QuitAndExpectTheTerminalBack() {
+    Tmux("send-keys M-q");
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), "0\n");
+    EXPECT_EQ(File("after"), File("before"));
+  }
+};
+
+TEST_F(FromQuidqt, AltCPopsTallypadUpOverTheScreenAndPutsItBack) {
+  StartQuidqt();
+  const std::string before = Screen();
+  Tmux("send-keys M-c");
+  ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+  // QUIDQT's screen stays around the pop-up, columns 53-73 of rows 6-24.
+  const auto cells_before = Cells(before), cells = Cells(Screen());
+  ASSERT_EQ(cells.size(), cells_before.size());
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    ASSERT_EQ(cells[row].size(), cells_before[row].size()) << row;
+    for (std::size_t col = 0; col < cells[row].size(); ++col) {
+      const bool covered = row >= 5 && row <= 23 && col >= 52 && col <= 72;
+      if (!covered) {
+        ASSERT_EQ(cells[row][col], cells_before[row][col]) << row + 1 << "," << col + 1;
+      }
+    }
+  }
+  EXPECT_EQ(cells[5][52] + cells[5][72], "┌┐");
+
+  Tmux("send-keys 7 + 5 '*' 2 =");
+  EXPECT_TRUE(ScreenShows(DisplayLine("24"))) << Screen();
+  Tmux("send-keys Escape");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// A calculator that is stopped goes on; one that is killed before it could
+// put the screen back leaves QUIDQT's screen intact and its keys working.
+TEST_F(FromQuidqt, AStoppedOrKilledCalculatorNeverLeavesQuidqtHanging) {
+  StartQuidqt();
+  const std::string before = Screen();
+  Tmux("send-keys M-c");
+  ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+  const pid_t child = Child();
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(kill(child, SIGSTOP), 0);
+  Tmux("send-keys 3 '*' 3 =");
+  EXPECT_TRUE(ScreenShows(DisplayLine("9"))) << Screen();
+
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  Tmux("send-keys F1");
+  EXPECT_TRUE(ScreenShows("Find Monthly Payment Amount")) << Screen();
+  Tmux("send-keys Escape");
+  ASSERT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// The shell has the terminal in its own modes, and after EXIT the main
+// screen is drawn anew.
+TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
+  const std::string before = OpenShell();
+  TypeLine("stty -g > child; echo ok-$((6*7))");
+  EXPECT_TRUE(ScreenShows("ok-42")) << Screen();
+  ASSERT_TRUE(Exists("child"));
+  EXPECT_EQ(File("child"), File("before")) << "the shell runs in the modes QUIDQT found";
+  EXPECT_EQ(Screen().find("Amortization"), std::string::npos) << Screen();
+
+  TypeLine("exit");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// A full-screen program run in the shell leaves the alternate screen as it
+// ends; QUIDQT takes it again, and at Alt-Q the screen found at start is back.
+TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing) {
+  const std::string before = OpenShell("echo FOUND-AT-START\n");
+  TypeLine("tput rmcup; exit");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_TRUE(ScreenShows("FOUND-AT-START")) << Screen();
+  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+}
+
+}  // namespace

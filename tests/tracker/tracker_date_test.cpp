@@ -1,0 +1,80 @@
+#include "tracker/tracker_date.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tracker::DateParts;
+
+TEST(DateText, SplitsMonthDayAndYear) {
+  const struct {
+    std::string text;
+    DateParts parts;
+  } cases[] = {
+      {"3-5-91", {3, 5, 1991}},
+      {"03/05/91", {3, 5, 1991}},
+      {"3.5.91", {3, 5, 1991}},
+      {"12-31-105", {12, 31, 2005}},
+      {"", {0, 0, 1900}},
+      {"3-5-", {3, 5, 1900}},      // nothing after the last separator
+      {"-3-5-91", {3, 5, 1991}},   // an empty piece is 0 and fills nothing
+      {"0-5-91", {5, 0, 1991}},    // neither does a 0
+      {"3--91", {3, 0, 1991}},
+      {"1-2-3-4-5", {1, 2, 1905}},  // a fourth piece is dropped, the last is the year
+      {"1234-5-91", {123, 5, 1991}},  // pieces keep 3 characters
+      {" 3- 5-91", {3, 5, 1991}},     // leading spaces are skipped
+      {"3a-5-91", {5, 0, 1991}},      // no integer: 0
+      {"3-5-91234567", {3, 5, 1900}},  // 9 characters: 91234 is no 16-bit integer
+      {"91", {0, 0, 1991}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
+  }
+}
+
+TEST(DateText, PacksInSixteenBitsAndReadsBack) {
+  const struct {
+    std::string text;
+    std::uint32_t packed;
+    std::string read_back;
+  } cases[] = {
+      {"3-5-91", 0x1665'0000, "3-5-91"},
+      {"03/05/91", 0x1665'0000, "3-5-91"},
+      {"1-1-80", 0x0021'0000, "1-1-80"},
+      {"12-31-207", 0xFF9F'0000, "12-31-207"},
+      {"2-29-100", 0x285D'0000, "2-29-100"},
+      // Outside 1980-2107 the year wraps, as the 16-bit sum does.
+      {"", 0x6000'0000, "0-0-128"},
+      {"1-1-208", 0x0021'0000, "1-1-80"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tracker::PackedDate(c.text), c.packed) << c.text;
+    EXPECT_EQ(tracker::DateText(c.packed), c.read_back) << c.text;
+  }
+  // The time half is ignored.
+  EXPECT_EQ(tracker::DateText(0x1665'ABCD), "3-5-91");
+}
+
+TEST(DateText, DayCountOnThirtyDayMonths) {
+  const struct {
+    std::string earlier, later;
+    int days;
+  } cases[] = {
+      {"1-31-91", "2-28-91", 30}, {"2-7-91", "2-21-91", 15},  {"12-31-90", "1-1-91", 1},
+      {"1-15-91", "1-16-91", 0},  {"1-1-91", "2-1-91", 30},   {"2-1-91", "1-1-91", -30},
+      {"4-30-91", "5-1-91", 1},
+      // A month outside 1-12 keeps its day and counts 30 days a month (a year
+      // alone is month 0, day 0).
+      {"13-10-91", "14-10-91", 30}, {"91", "1-1-91", 31},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tracker::DayCount360(c.earlier, c.later), c.days) << c.earlier << " " << c.later;
+  }
+  EXPECT_EQ(tracker::AdjustedDay(1, 31), 30);
+  EXPECT_EQ(tracker::AdjustedDay(2, 28), 30);
+  EXPECT_EQ(tracker::AdjustedDay(13, 31), 31);
+}
+
+}  // namespace
