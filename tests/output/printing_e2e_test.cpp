@@ -1,58 +1,33 @@
 // The real quidqt in a tmux pane printing to a file named by QUIDQT_LPT1:
 // Alt-P selects the printer, a result reaches the file as its report, and a
 // printer that goes away is reported with retry and give-up.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "../pc/host_helpers.h"
+#include "../pc/tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using host_test::Contents;
-using host_test::Eventually;
-using host_test::Output;
-using host_test::Quote;
+using tmux_session::Eventually;
 
-// quidqt in an 80 x 25 tmux pane of the test's own server, its LPT1 the file
-// spool/printed.txt of the run's directory, past the disclaimer.
-class PrintingRun : public testing::Test {
+// quidqt in its pane, its LPT1 the file spool/printed.txt of the run's
+// directory, past the disclaimer.
+class PrintingRun : public tmux_session::Session {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-      GTEST_SKIP() << "tmux is not installed";
-    }
-    socket_ = "quidqt-print-e2e-" + std::to_string(getpid());
-    dir_ = fs::temp_directory_path() / socket_;
-    fs::remove_all(dir_);
+    Session::SetUp();
+    if (IsSkipped()) return;
     fs::create_directories(spool());
-    std::ofstream(dir_ / "run.sh") << "QUIDQT_LPT1=\"$1/spool/printed.txt\" \"$2\"\n"
-                                   << "echo $? > \"$1/rc\"\nexec sleep 60\n";
-    Tmux("-f /dev/null new-session -d -x 80 -y 25 " +
-         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " +
-               Quote(QUIDQT_BINARY)));
+    Start("QUIDQT_LPT1=\"$1/spool/printed.txt\" \"$2\"\necho $? > \"$1/rc\"",
+          tmux_session::Quote(QUIDQT_BINARY));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
     Tmux("send-keys x");
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   }
-  void TearDown() override {
-    if (socket_.empty()) return;
-    Tmux("kill-server");
-    fs::remove_all(dir_);
-  }
 
-  std::string Tmux(const std::string& arguments) {
-    return Output("tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
-  }
-  std::string Screen() { return Tmux("capture-pane -p"); }
-  bool ScreenShows(const std::string& text) {
-    return Eventually([&] { return Screen().find(text) != std::string::npos; });
-  }
+  fs::path spool() const { return dir_ / "spool"; }
+  std::string Printed() { return File("spool/printed.txt"); }
   int Rows(const std::string& text) {
     const std::string screen = Screen();
     int rows = 0;
@@ -61,18 +36,13 @@ class PrintingRun : public testing::Test {
     }
     return rows;
   }
-  fs::path spool() const { return dir_ / "spool"; }
-  std::string Printed() { return Contents(spool() / "printed.txt"); }
-  // F1's three values, each typed over the offered 0.00 or its last value.
+  // F1's three values, each typed over the offered 0.00.
   void Loan(const std::string& principal) {
     Tmux("send-keys F1");
     ASSERT_TRUE(ScreenShows("What is the principle:")) << Screen();
     Tmux("send-keys BSpace BSpace BSpace BSpace " + principal +
          " Enter BSpace BSpace BSpace BSpace 10 Enter BSpace 60 Enter");
   }
-
-  std::string socket_;
-  fs::path dir_;
 };
 
 const std::string kLoanRow =
@@ -125,7 +95,7 @@ TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
   ASSERT_TRUE(Eventually([&] { return Rows("$      9,000.00") == 3; })) << Screen();
   EXPECT_FALSE(fs::exists(spool() / "printed.txt"));
   Tmux("send-keys n M-q");
-  EXPECT_TRUE(Eventually([&] { return Contents(dir_ / "rc") == "0\n"; }));
+  EXPECT_TRUE(Eventually([&] { return File("rc") == "0\n"; }));
 }
 
 }  // namespace

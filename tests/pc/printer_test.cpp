@@ -7,18 +7,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
-#include "host_helpers.h"
 #include "pc/headless.h"
 #include "pc/pc.h"
+#include "tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace status = pc::lpt_status;
 using Kind = pc::LptSetting::Kind;
-using host_test::Contents;
-using host_test::Eventually;
+using tmux_session::Eventually;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(LptSetting, FileCommandNoneAndTheDefault) {
   struct Case {
