@@ -17,14 +17,7 @@ namespace {
 
 // A box over columns 25-56, rows 8-11 with the notice and "Press any key:  ".
 void NoticeBox(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view notice) {
-  auto& crt = pc.crt;
-  shell::DrawFrame(pc, 25, 8, 56, 11, colors.MenuText, colors.MenuBack);
-
-  crt.Window(26, 9, 55, 10);
-  crt.ClrScr();
-  crt.WriteLn(notice);
-  crt.Write("Press any key:  ");
-  WaitForAnyKey(pc);
+  shell::ShowMessageBox(pc, colors, 25, 56, notice, "Press any key:  ");
 }
 
 }  // namespace

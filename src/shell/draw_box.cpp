@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "entry/any_key.h"
 #include "pc/box_chars.h"
 #include "pc/pc.h"
+#include "settings/color_scheme.h"
 
 namespace shell {
 
@@ -35,6 +37,16 @@ void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_
       box.vertical + std::string(static_cast<std::size_t>(w), ' ') + box.vertical;
   for (int row = 0; row < h; ++row) crt.WriteLn(side);
   crt.Write(box.bottom_left + line + box.bottom_right);
+}
+
+void ShowMessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, int right,
+                    std::string_view first, std::string_view second) {
+  DrawFrame(pc, left, 8, right, 11, colors.MenuText, colors.MenuBack);
+  pc::Crt& crt = pc.crt;
+  crt.Window(26, 9, 55, 10);
+  crt.WriteLn(first);
+  crt.Write(second);
+  entry::WaitForAnyKey(pc);
 }
 
 }  // namespace shell
