@@ -7,6 +7,7 @@
 
 #include "calc/calc_inputs.h"
 #include "output/history_table.h"
+#include "output/report_lines.h"
 #include "output/table_lines.h"
 #include "params/param_entry.h"
 
@@ -68,6 +69,7 @@ struct CalculatorRecord {
   AlignedText mode_title;  // row 1 of the screen
   std::optional<output::TableKind> table;
   AlignedText table_title;  // above the table, on the screen and on paper
+  std::span<const output::HeaderPiece> printed_header;  // after the header block's four empty lines
   FooterVariant footer = FooterVariant::Capital;
   bool serves_loan_method = false;     // Alt-M at "Change Parameters"
   std::span<const CalcInput> prompts;  // the first prompts, in order
