@@ -8,6 +8,9 @@
 #include "dos/program_launch.h"
 #include "entry/value_prompts.h"
 #include "help/help_viewer.h"
+#include "output/output_target.h"
+#include "output/printed_reports.h"
+#include "output/printer_status.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
@@ -72,6 +75,10 @@ class LedgerScreenRun {
  private:
   void Serve(std::uint8_t scan) {
     switch (scan) {
+      case pc::scan::AltP:
+        PrintLedger();
+        DrawWholeScreen();
+        break;
       case pc::scan::AltC:
         dos::RunPocketCalculator(pc_, colors_);
         DrawWholeScreen();
@@ -101,6 +108,24 @@ class LedgerScreenRun {
       default:
         break;
     }
+  }
+
+  // The printer's state in the table's rows, then, when it is ready, the
+  // whole ledger on it as one job, whatever the output of the calculators
+  // is; Esc at a printer that is not ready stops it.
+  void PrintLedger() {
+    std::uint8_t ready = output::kScreen;
+    output::ShowPrinterStatus(pc_, ready);
+    if (ready != output::kPrinter) return;
+    ClearArea(pc_, 1, kPromptTop, 80, kPromptTop + 1, colors_.WorkBack);
+    crt_.TextColor(colors_.PromptText);
+    crt_.Write("Printing file -- Please wait...");
+    bool PrintAbort = false;
+    for (const std::string& line : PrintedLedger(ledger_)) {
+      output::PrintLine(pc_, colors_, line, PrintAbort);
+      if (PrintAbort) break;
+    }
+    pc_.printer.EndJob();
   }
 
   void DrawWholeScreen() {

@@ -14,8 +14,9 @@ struct TrackerItems;
 // The ledger of a file just opened and parsed: the loan's terms and six of
 // its lines over "Add More Data (Y/N):  ". Y appends a payment line, Ins and
 // Del insert and delete lines (the lines after them computed again), the
-// arrows and PgUp/PgDn move the view, Alt-C and F10 run the pocket calculator
-// and help; N or Esc leaves. A Y that brings the ledger to its number of
+// arrows and PgUp/PgDn move the view, Alt-P prints the whole ledger when the
+// printer is ready, Alt-C and F10 run the pocket calculator and help; N or
+// Esc leaves. A Y that brings the ledger to its number of
 // payments plus the opening line leaves by itself. The image holds every
 // change, with its line count stored, for the caller to save.
 void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/output_target.h"
 #include "tracker/ledger_table.h"
 #include "tracker_run.h"
 
@@ -314,6 +315,46 @@ TEST(LedgerScreen, HelpAndTheCalculatorDrawTheScreenAgain) {
   run.ExpectShown(LedgerOf(loan, payments), 1, 3);
   run.machine.Keys("{F10}{Esc}");
   run.ExpectShown(LedgerOf(loan, payments), 1, 3);
+  EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ");
+}
+
+TEST(LedgerScreen, AltPPrintsTheWholeLedgerWhenThePrinterIsReady) {
+  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodE), MonthlyPayments(60));
+  std::vector<std::string> lines = tracker::PrintedLedger(ledger);
+  LedgerRun run(ledger);
+  run.machine.Keys("{Alt-P}");
+  EXPECT_EQ(run.Text(1, "Printer Ready."), "Printer Ready.");
+  EXPECT_EQ(run.Text(2, "Press any key..."), "Press any key...");
+  EXPECT_EQ(run.printer->Printed(), "");
+  run.machine.Keys("{F1}");  // any key, read whole
+  EXPECT_EQ(run.printer->PrintedLines(), lines);
+  EXPECT_EQ(run.printer->JobsEnded(), 1);
+  EXPECT_EQ(run.machine.Row(18), std::string(80, ' '));  // the screen drawn again
+  run.ExpectShown(ledger, 56, 61);
+  EXPECT_EQ(run.settings.OutputTarget, output::kScreen);  // the calculators' output untouched
+
+  // Given up at the printer's box, printing stops at that line.
+  run.printer->QueueStatuses({pc::lpt_status::kReady, pc::lpt_status::kReady,
+                              pc::lpt_status::kReady, pc::lpt_status::kOffLine});
+  run.machine.Keys("{Alt-P}x");
+  EXPECT_EQ(run.Text(18, "Printing file -- Please wait..."), "Printing file -- Please wait...");
+  EXPECT_GT(run.machine.FindRow("or ESC to EXIT:"), 0) << run.machine.Screen();
+  run.machine.Keys("{Esc}");
+  lines.insert(lines.end(), lines.begin(), lines.begin() + 2);
+  EXPECT_EQ(run.printer->PrintedLines(), lines);
+  EXPECT_EQ(run.printer->JobsEnded(), 2);
+  run.ExpectShown(ledger, 56, 61);
+}
+
+TEST(LedgerScreen, AltPAtAPrinterNotReadyPrintsNothing) {
+  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(2));
+  LedgerRun run(ledger);
+  run.printer->SetStatus(pc::lpt_status::kOutOfPaper);
+  run.machine.Keys("{Alt-P}");
+  EXPECT_EQ(run.Text(1, "Check Paper Out..."), "Check Paper Out...");
+  run.machine.Keys("x");
+  EXPECT_EQ(run.printer->Printed(), "");
+  run.ExpectShown(ledger, 1, 3);
   EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ");
 }
 

@@ -1,5 +1,6 @@
 // The real quidqt in tmux: a ledger created with Alt-F3, filled with
-// Ctrl-F3, left, opened again and edited; the file on disk, byte for byte.
+// Ctrl-F3, left, opened again, printed and edited; the file on disk, byte for
+// byte, and the printout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,7 +51,8 @@ struct FileBytes {
 class LedgerInTmux : public tmux_session::Session {
  protected:
   void StartQuidqt() {
-    Start(RecordedRun("cd \"$1\" || exit 9\n\"$2\""), Quote(QUIDQT_BINARY));
+    Start(RecordedRun("cd \"$1\" || exit 9\nQUIDQT_LPT1=\"$1/printed.txt\" \"$2\""),
+          Quote(QUIDQT_BINARY));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
     Tmux("send-keys x");
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
@@ -79,7 +81,20 @@ const char* const kMenuKeys = "Alt-F3: Open New File   Ctrl-F3: Work on Existing
 const char* const kSecondLine =
     "     2          3-1-91     $     10.60     $         91.30      $         80.70";
 
-TEST_F(LedgerInTmux, CreatesFillsAndReopensALedger) {
+const std::string kPrinted =
+    "\r\n\r\n\r\n\r\n\r\n\r\n"
+    "                              TRACK LOAN REPAYMENT\r\n"
+    "Principle:      $        100.00      Date Opened:    1-1-91      10 Payments\r\n"
+    "Scheduled Payment:  $     10.60      Rate:  12.00%               Code:  A\r\n"
+    "\r\n"
+    " Payment                     Payment         Balance Due          Balance Due\r\n"
+    " Number         Date         Amount          Before Pmn't         After Pmn't\r\n"
+    "--------      --------     -----------     ---------------      ---------------\r\n"
+    "     0          1-1-91     $   -100.00     $          0.00      $        100.00\r\n"
+    "     1          2-1-91     $     10.60     $        101.00      $         90.40\r\n" +
+    std::string(kSecondLine) + "\r\n";
+
+TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
   StartQuidqt();
   Keys("F3");
   ASSERT_TRUE(ScreenShows("AMORTIZATION MODE : Track Payments on a Specific Loan")) << Screen();
@@ -122,14 +137,20 @@ TEST_F(LedgerInTmux, CreatesFillsAndReopensALedger) {
   ASSERT_TRUE(SizeBecomes("LOAN.DAT", 145)) << Screen();
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
 
-  // Opened again, it shows what was entered; the last line deleted, leaving
-  // saves it with the previous file as its backup.
+  // Opened again, it shows what was entered and prints it; the last line
+  // deleted, leaving saves it with the previous file as its backup.
   Keys("C-F3");
   ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
   Type("LOAN.DAT");
   Keys("Enter");
   ASSERT_TRUE(ScreenShows(kSecondLine)) << Screen();
   EXPECT_TRUE(ScreenShows("Code:  A")) << Screen();
+  Keys("M-p");
+  ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
+  Keys("Space");
+  ASSERT_TRUE(tmux_session::Eventually([&] { return File("printed.txt") == kPrinted; }))
+      << File("printed.txt");
+  ASSERT_TRUE(ScreenShows(kSecondLine)) << Screen();
   Keys("DC");
   ASSERT_TRUE(ScreenShows("Delete line:")) << Screen();
   Type("2");

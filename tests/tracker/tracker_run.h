@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ledger_builder.h"
 #include "pc/headless.h"
+#include "pc/scripted_printer.h"
 #include "settings/run_settings.h"
 #include "tracker/tracker_file.h"
 #include "tracker/tracker_menu.h"
@@ -22,7 +24,8 @@ inline settings::RunSettings DefaultSettings() {
 }
 
 struct TrackerMenuRun {
-  pc::Headless machine;
+  std::shared_ptr<pc::ScriptedPrinter> printer = std::make_shared<pc::ScriptedPrinter>();
+  pc::Headless machine{{.printer = printer}};
   std::string dir = machine.Directory();
   settings::RunSettings settings = DefaultSettings();
   const settings::ColorScheme& colors = settings.colors;
