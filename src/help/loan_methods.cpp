@@ -75,18 +75,24 @@ void ShowQuestion(pc::Crt& crt, const settings::ColorScheme& colors) {
   crt.GotoXY(60, 1);
   crt.Write("ESC to Exit");
   crt.GotoXY(9, 1);
-  crt.Write("Do you wish to change modes (");
-  crt.TextColor(colors.MenuHotLetter);
-  crt.Write("A");
-  crt.TextColor(colors.MenuText);
-  crt.Write("dd-On/");
-  crt.TextColor(colors.MenuHotLetter);
-  crt.Write("E");
-  crt.TextColor(colors.MenuText);
-  crt.Write("qual):  ");
+  crt.Write("Do you wish to change modes ");
+  WriteMethodChoice(crt, colors, colors.MenuText);
 }
 
 }  // namespace
+
+void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors,
+                       std::uint8_t text_colour) {
+  crt.Write("(");
+  crt.TextColor(colors.MenuHotLetter);
+  crt.Write("A");
+  crt.TextColor(text_colour);
+  crt.Write("dd-On/");
+  crt.TextColor(colors.MenuHotLetter);
+  crt.Write("E");
+  crt.TextColor(text_colour);
+  crt.Write("qual):  ");
+}
 
 void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
                         std::uint8_t& CalcMethod) {

@@ -4,8 +4,9 @@
 #include "settings/color_scheme.h"
 
 namespace pc {
+class Crt;
 class Pc;
-}
+}  // namespace pc
 
 namespace help {
 
@@ -16,5 +17,9 @@ namespace help {
 // Ends with the whole screen as the window.
 void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
                         std::uint8_t& CalcMethod);
+
+// "(Add-On/Equal):  " at the cursor, the letters A and E in MenuHotLetter and
+// the rest in text_colour: the end of a question that chooses a method.
+void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t text_colour);
 
 }  // namespace help

@@ -5,6 +5,7 @@
 
 #include "entry/hot_key_guard.h"
 #include "entry/value_prompts.h"
+#include "help/loan_methods.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
@@ -19,15 +20,8 @@ namespace {
 // echoed.
 std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc::Crt& crt = pc.crt;
-  crt.Write("Please choose file calculation mode (");
-  crt.TextColor(colors.MenuHotLetter);
-  crt.Write("A");
-  crt.TextColor(colors.PromptText);
-  crt.Write("dd-On/");
-  crt.TextColor(colors.MenuHotLetter);
-  crt.Write("E");
-  crt.TextColor(colors.PromptText);
-  crt.Write("qual):  ");
+  crt.Write("Please choose file calculation mode ");
+  help::WriteMethodChoice(crt, colors, colors.PromptText);
   for (;;) {
     const std::uint8_t ch = pc.keyboard.ReadKey();
     if (ch == 0) {

@@ -9,6 +9,18 @@
 
 namespace tracker_test {
 
+// 100 at 12 % opened 1-1-91, a scheduled payment of 10.60 over the payments.
+inline tracker::LoanHeader WorkedLoan(std::uint16_t method, int payments = 10) {
+  tracker::LoanHeader header;
+  header.dateOpened = "1-1-91";
+  header.principal = 100;
+  header.scheduledPayment = 10.60;
+  header.annualRate = 12;
+  header.method = method;
+  header.paymentCount = static_cast<std::int16_t>(payments);
+  return header;
+}
+
 struct Payment {
   std::string date;
   double amount;

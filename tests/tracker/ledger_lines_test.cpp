@@ -16,18 +16,7 @@ using tracker::LedgerLine;
 using tracker::LoanHeader;
 using tracker_test::LedgerOf;
 using tracker_test::Payment;
-
-// 100 at 12 % opened 1-1-91, a scheduled payment of 10.60 over 10 payments.
-LoanHeader WorkedLoan(std::uint16_t method) {
-  LoanHeader header;
-  header.dateOpened = "1-1-91";
-  header.principal = 100;
-  header.scheduledPayment = 10.60;
-  header.annualRate = 12;
-  header.method = method;
-  header.paymentCount = 10;
-  return header;
-}
+using tracker_test::WorkedLoan;
 
 struct Expected {
   int days;

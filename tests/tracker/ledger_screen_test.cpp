@@ -20,21 +20,10 @@ using tracker_test::MonthlyPayments;
 using tracker_test::Payment;
 using tracker_test::TrackerMenuRun;
 using tracker_test::Typed;
+using tracker_test::WorkedLoan;
 
 const std::string kMenuKeys =
     "  Alt-F3: Open New File   Ctrl-F3: Work on Existing File   F10: Help   ESC: Quit";
-
-// 100 at 12 % opened 1-1-91, a scheduled payment of 10.60 over the payments.
-LoanHeader Loan(std::uint16_t method, int payments = 10) {
-  LoanHeader header;
-  header.dateOpened = "1-1-91";
-  header.principal = 100;
-  header.scheduledPayment = 10.60;
-  header.annualRate = 12;
-  header.method = method;
-  header.paymentCount = static_cast<std::int16_t>(payments);
-  return header;
-}
 
 // The menu with LOAN.DAT holding the ledger, opened in the ledger screen.
 struct LedgerRun : TrackerMenuRun {
@@ -63,7 +52,7 @@ struct LedgerRun : TrackerMenuRun {
 };
 
 TEST(LedgerScreen, DrawsTheLoanAndItsLastLines) {
-  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodE), MonthlyPayments(2));
+  const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodE), MonthlyPayments(2));
   LedgerRun run(ledger);
   const settings::ColorScheme& colors = run.colors;
   EXPECT_EQ(run.machine.Row(1),
@@ -101,7 +90,7 @@ TEST(LedgerScreen, AppendsTheWorkedLedgerUnderBothMethods) {
     double scheduled, after;  // of the second payment
   } cases[] = {{tracker::kFileMethodA, 100, 80.704}, {tracker::kFileMethodE, 80, 80.70}};
   for (const auto& c : cases) {
-    const LoanHeader loan = Loan(c.method);
+    const LoanHeader loan = WorkedLoan(c.method);
     LedgerRun run(LedgerOf(loan, {}));
     // The first payment is offered the opening line's amount, the next the
     // one before it.
@@ -133,7 +122,7 @@ TEST(LedgerScreen, AppendsTheWorkedLedgerUnderBothMethods) {
 
 TEST(LedgerScreen, EscInAnAppendDropsTheLine) {
   for (const std::string& keys : {std::string("y2-1{Esc}"), "y2-1-91{Enter}" + Typed("5{Esc}")}) {
-    const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(1));
+    const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(1));
     LedgerRun run(ledger);
     run.machine.Keys(keys);
     run.ExpectShown(ledger, 1, 2);
@@ -144,16 +133,16 @@ TEST(LedgerScreen, EscInAnAppendDropsTheLine) {
 
 TEST(LedgerScreen, LeavesByItselfOnceThePaymentsAreMade) {
   {
-    LedgerRun run(LedgerOf(Loan(tracker::kFileMethodA, 2), MonthlyPayments(1)));
+    LedgerRun run(LedgerOf(WorkedLoan(tracker::kFileMethodA, 2), MonthlyPayments(1)));
     run.machine.Keys("y3-1-91{Enter}{Enter}");
     EXPECT_EQ(run.machine.Row(23), kMenuKeys);
-    EXPECT_EQ(run.Read("LOAN.DAT"),
-              FileOf(LedgerOf(Loan(tracker::kFileMethodA, 2), {{"2-1-91", 10}, {"3-1-91", 10}})));
+    EXPECT_EQ(run.Read("LOAN.DAT"), FileOf(LedgerOf(WorkedLoan(tracker::kFileMethodA, 2),
+                                                    {{"2-1-91", 10}, {"3-1-91", 10}})));
   }
   {
     // Past its count a ledger takes one more line a visit, and a Y leaves
     // even when the line is given up.
-    const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 1), MonthlyPayments(2));
+    const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA, 1), MonthlyPayments(2));
     LedgerRun run(ledger);
     run.machine.Keys("y{Esc}");
     EXPECT_EQ(run.machine.Row(23), kMenuKeys);
@@ -162,7 +151,7 @@ TEST(LedgerScreen, LeavesByItselfOnceThePaymentsAreMade) {
 }
 
 TEST(LedgerScreen, InsertAndDeleteComputeTheLaterLinesAgain) {
-  const LoanHeader loan = Loan(tracker::kFileMethodE);
+  const LoanHeader loan = WorkedLoan(tracker::kFileMethodE);
   std::vector<Payment> payments = MonthlyPayments(4);
   LedgerRun run(LedgerOf(loan, payments));
 
@@ -194,7 +183,7 @@ TEST(LedgerScreen, InsertAndDeleteComputeTheLaterLinesAgain) {
 }
 
 TEST(LedgerScreen, AnEditShowsTheLinesFromIt) {
-  const LoanHeader loan = Loan(tracker::kFileMethodA, 30);
+  const LoanHeader loan = WorkedLoan(tracker::kFileMethodA, 30);
   std::vector<Payment> payments = MonthlyPayments(19);
   LedgerRun run(LedgerOf(loan, payments));
   run.machine.Keys("{Del}5{Enter}");  // line 6 of 20
@@ -226,7 +215,7 @@ TEST(LedgerScreen, LinesThatAreNotThereCannotBeNamed) {
       {"{Del}0{Enter}7{Enter}", 20, "Cannot delete line 7", "{Esc}"},
   };
   for (const auto& c : cases) {
-    LedgerRun run(LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(2)));
+    LedgerRun run(LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(2)));
     run.machine.Keys(c.keys);
     EXPECT_EQ(run.Text(c.row, c.message), c.message) << c.keys << "\n" << run.machine.Screen();
     run.machine.Keys(c.leave);
@@ -236,7 +225,7 @@ TEST(LedgerScreen, LinesThatAreNotThereCannotBeNamed) {
 }
 
 TEST(LedgerScreen, ViewKeysMoveTheLinesShown) {
-  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 30), MonthlyPayments(19));
+  const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA, 30), MonthlyPayments(19));
   LedgerRun run(ledger);
   const struct {
     std::string keys;
@@ -262,14 +251,14 @@ TEST(LedgerScreen, ViewKeysMoveTheLinesShown) {
   EXPECT_EQ(run.Read("LOAN.DAT"), run.file);  // saved unchanged, with a backup
   EXPECT_EQ(run.Read("LOAN.BAK"), run.file);
 
-  const Ledger short_ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(3));
+  const Ledger short_ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(3));
   LedgerRun few(short_ledger);
   few.machine.Keys("{Up}{PgUp}{Down}{PgDn}");
   few.ExpectShown(short_ledger, 1, 4);
 }
 
 TEST(LedgerScreen, AFullLedgerTakesNoMoreLines) {
-  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA, 480), MonthlyPayments(480));
+  const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA, 480), MonthlyPayments(480));
   ASSERT_EQ(ledger.lines.size(), 481u);
   LedgerRun run(ledger);
   run.machine.Keys("{Ins}5{Enter}");
@@ -281,7 +270,7 @@ TEST(LedgerScreen, AFullLedgerTakesNoMoreLines) {
 }
 
 TEST(LedgerScreen, HelpAndTheCalculatorDrawTheScreenAgain) {
-  const LoanHeader loan = Loan(tracker::kFileMethodA);
+  const LoanHeader loan = WorkedLoan(tracker::kFileMethodA);
   std::vector<Payment> payments = MonthlyPayments(2);
   LedgerRun run(LedgerOf(loan, payments));
 
@@ -319,7 +308,7 @@ TEST(LedgerScreen, HelpAndTheCalculatorDrawTheScreenAgain) {
 }
 
 TEST(LedgerScreen, AltPPrintsTheWholeLedgerWhenThePrinterIsReady) {
-  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodE), MonthlyPayments(60));
+  const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodE), MonthlyPayments(60));
   std::vector<std::string> lines = tracker::PrintedLedger(ledger);
   LedgerRun run(ledger);
   run.machine.Keys("{Alt-P}");
@@ -347,7 +336,7 @@ TEST(LedgerScreen, AltPPrintsTheWholeLedgerWhenThePrinterIsReady) {
 }
 
 TEST(LedgerScreen, AltPAtAPrinterNotReadyPrintsNothing) {
-  const Ledger ledger = LedgerOf(Loan(tracker::kFileMethodA), MonthlyPayments(2));
+  const Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(2));
   LedgerRun run(ledger);
   run.printer->SetStatus(pc::lpt_status::kOutOfPaper);
   run.machine.Keys("{Alt-P}");
