@@ -16,9 +16,9 @@ struct TrackerItems;
 // Del insert and delete lines (the lines after them computed again), the
 // arrows and PgUp/PgDn move the view, Alt-P prints the whole ledger when the
 // printer is ready, Alt-C and F10 run the pocket calculator and help; N or
-// Esc leaves. A Y that brings the ledger to its number of
-// payments plus the opening line leaves by itself. The image holds every
-// change, with its line count stored, for the caller to save.
+// Esc leaves. A Y that brings the ledger to its number of payments plus the
+// opening line leaves by itself. The image holds every change, with its line
+// count stored, for the caller to save.
 void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
 
 }  // namespace tracker

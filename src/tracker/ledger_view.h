@@ -11,8 +11,8 @@ inline constexpr int kViewPage = 5;
 
 // The last six lines (all of them when fewer): on entry and after an append.
 void ShowLastLines(LoanHeader& header);
-// Up to five lines after the one given, six in all where the table allows:
-// after an insert or a delete at that line.
+// The line given and up to five after it, earlier ones filling the window
+// where the table ends sooner: after an insert or a delete at that line.
 void ShowLinesFrom(LoanHeader& header, int index);
 
 // Up and Down move the window one line, PgUp and PgDn five; each does
