@@ -10,14 +10,17 @@
 // at rate / 12 on the balance before the payment; its interest comes to
 // F1's total interest of method E, and the average payment to its payment.
 //
-// Rounding: the exact schedule is rounded so that no cent is lost. A month's
-// interest is the interest of the months up to it, rounded to the cent, less
-// that of the months before it; the principal repaid is rounded the same way;
-// the payment is the two together and the balance the principal less all
-// that has been repaid. So every figure is within a cent or two of the exact
-// one, no month's interest or principal is below zero, the columns add up to
-// the totals, and the last month brings the interest to F1's total interest
-// to the cent and the balance to 0.00: the last payment is whatever does that.
+// Rounding: the exact schedule is rounded so that no cent is lost. The
+// figure the method keeps level (the payment under A, the principal repaid
+// under E) and the interest are rounded as running totals: a month's figure
+// is the total through it, rounded to the cent, less the total through the
+// month before. The third figure is what is left: under A the principal is
+// the payment less the interest, under E the payment is the principal and
+// the interest together. So the level figure is within a cent of the exact
+// one, no figure is below zero, the balance never rises, the columns add up
+// to the totals, and the last month brings the interest to F1's total
+// interest to the cent and the balance to 0.00: the last payment is whatever
+// does that.
 namespace calc {
 
 struct ScheduleMonth {

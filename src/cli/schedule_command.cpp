@@ -120,10 +120,11 @@ void AddScheduleCommand(CLI::App& calc, Commands& commands) {
   AddOutputOptions(*command, options->output);
   command->footer(
       "\nMethod A: equal payments, interest monthly on the unpaid balance. Method E: the\n"
-      "principal falls by principal / payments each month, interest monthly on the\n"
-      "balance. Each month's interest is the interest up to that month rounded to the\n"
-      "cent less that up to the month before, and the principal likewise, so the totals\n"
-      "are calc payment's to the cent and the last payment brings the balance to 0.00.");
+      "principal falls by principal / payments each month, interest monthly at rate / 12\n"
+      "on the balance before the payment. The payment (A) or the principal (E), and the\n"
+      "interest, are rounded to the cent as running totals, the third figure is what is\n"
+      "left; so the totals are calc payment's to the cent and the last payment brings\n"
+      "the balance to 0.00.");
   commands.Add(command, [&loan_payment, options] { return RunSchedule(loan_payment, *options); });
 }
 

@@ -60,12 +60,13 @@ TEST(AmortizationSchedule, AddsUpToTheLoanToTheCent) {
         EXPECT_EQ(month.payment, month.interest + month.principal) << month.month;
         balance -= month.principal;
         EXPECT_EQ(month.balance, balance) << month.month;
+        EXPECT_GE(month.balance, 0) << month.month;
         payments += month.payment;
         interest += month.interest;
-        // Within two cents of the exact level figure of the method.
+        // Within a cent of the exact level figure of the method.
         const double level = method == kMethodA ? f1.payment : loan.principal / loan.count;
         const std::int64_t shown = method == kMethodA ? month.payment : month.principal;
-        EXPECT_LE(std::llabs(shown - Cents(level)), 2) << month.month;
+        EXPECT_LE(std::llabs(shown - Cents(level)), 1) << month.month;
       }
       EXPECT_EQ(schedule.months.back().balance, 0);
       EXPECT_EQ(payments, schedule.total_payment);

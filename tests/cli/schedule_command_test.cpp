@@ -66,7 +66,7 @@ TEST(ScheduleCommand, PlainTextIsTheLoansRowThenAMonthALineThenTheTotals) {
   EXPECT_EQ(lines[5], "");
   EXPECT_EQ(lines[6], "Month          Payment         Interest        Principal          Balance");
   EXPECT_EQ(lines[7], "-----  ---------------  ---------------  ---------------  ---------------");
-  EXPECT_EQ(lines[8], "    1  $      2,711.24  $         66.67  $      2,644.57  $      5,355.43");
+  EXPECT_EQ(lines[8], "    1  $      2,711.23  $         66.67  $      2,644.56  $      5,355.44");
   EXPECT_EQ(lines[10], "    3  $      2,711.23  $         22.40  $      2,688.83  $          0.00");
   EXPECT_EQ(lines[11], "Total  $      8,133.70  $        133.70  $      8,000.00");
 }
