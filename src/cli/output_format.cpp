@@ -13,15 +13,15 @@ void AddOutputOptions(CLI::App& command, OutputOptions& options) {
   CLI::Option* json = command.add_flag("--json", options.json, "print JSON, numbers as numbers");
   csv->excludes(json);
   command
-      .add_option("--output", options.output,
-                  "write the output to FILE instead of standard output, whole or not at all")
+      .add_option_function<std::string>(
+          "--output", [&options](const std::string& path) { options.output = path; },
+          "write the output to FILE instead of standard output, whole or not at all")
       ->type_name("FILE");
 }
 
 CliRun Printed(std::string text, const OutputOptions& options) {
-  CliRun run{.out = std::move(text)};
-  if (!options.output.empty()) run.output_path = options.output;
-  return run;
+  if (options.output && options.output->empty()) return BadValue("--output \"\": no file named");
+  return {.out = std::move(text), .output_path = options.output};
 }
 
 std::string PlainNumber(double value, int decimals) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,7 @@ enum class Format { Text, Csv, Json };
 struct OutputOptions {
   bool csv = false;
   bool json = false;
-  std::string output;  // the file to write instead of standard output; empty: none
+  std::optional<std::string> output;  // the file to write instead of standard output
   Format format() const { return csv ? Format::Csv : json ? Format::Json : Format::Text; }
 };
 
@@ -25,7 +26,7 @@ struct OutputOptions {
 void AddOutputOptions(CLI::App& command, OutputOptions& options);
 
 // A successful run that prints text: to standard output, or whole into the
-// --output file.
+// --output file (an empty name is a bad value).
 CliRun Printed(std::string text, const OutputOptions& options);
 
 // A figure as a plain number with the given decimals ("8000.00", "60"); an

@@ -3,8 +3,6 @@
 namespace entry {
 namespace {
 
-using Lines = std::span<const std::string_view>;
-
 constexpr std::string_view kContactLines[] = {
     "     QUIDQUOTIENT Software, Box 1000",
     "     Anytown, ST 00000",

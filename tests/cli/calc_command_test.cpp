@@ -359,6 +359,11 @@ TEST(CalcCommand, OutputNamesTheFileToHoldThePrintedText) {
                                    "--payments", "60", "--output", "loan.txt"});
   EXPECT_EQ(refused.exit_code, cli::kBadValue);
   EXPECT_FALSE(refused.output_path.has_value());  // nothing to write
+  const cli::CliRun unnamed = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
+                                   "--payments", "60", "--output", ""});
+  EXPECT_EQ(unnamed.exit_code, cli::kBadValue);
+  EXPECT_EQ(unnamed.err, "quidqt-cli: --output \"\": no file named\n");
+  EXPECT_EQ(unnamed.out, "");
 }
 
 }  // namespace
