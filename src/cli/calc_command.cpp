@@ -13,12 +13,6 @@
 namespace cli {
 namespace {
 
-struct CalculatorOptions {
-  InputTexts inputs;
-  std::string method = "A";
-  OutputOptions output;
-};
-
 // The loan method is asked where the row shows it.
 bool UsesLoanMethod(const calc::CalculatorRecord& record) {
   return record.table == output::TableKind::Payment || record.table == output::TableKind::LoanTerm;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calc_inputs.h"
+#include "cli/output_format.h"
 
 namespace CLI {
 class App;
@@ -39,5 +40,13 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
 // --method A|E (either case), A when not given.
 void AddMethodOption(CLI::App& command, std::string& method);
 std::uint8_t MethodOf(std::string_view method);
+
+// What a calculator subcommand's options hold once the command line is
+// parsed: the inputs, the loan method where it has one, the output.
+struct CalculatorOptions {
+  InputTexts inputs;
+  std::string method = "A";
+  OutputOptions output;
+};
 
 }  // namespace cli

@@ -19,15 +19,9 @@ using In = calc::CalcInput;
 
 constexpr In kRateInputs[] = {In::Principal, In::MonthlyPayment, In::PaymentCount};
 
-struct RateOptions {
-  InputTexts inputs;
-  std::string method = "A";
-  OutputOptions output;
-};
-
 std::string Dollars(double amount) { return "$" + output::FixedText(amount, 0, 2); }
 
-CliRun RunRate(const RateOptions& options) {
+CliRun RunRate(const CalculatorOptions& options) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   calc::CalcInputs inputs = std::get<calc::CalcInputs>(read);
@@ -57,7 +51,7 @@ CliRun RunRate(const RateOptions& options) {
 void AddRateCommand(CLI::App& calc, Commands& commands) {
   CLI::App* command = calc.add_subcommand(
       "rate", "Find the annual rate of a loan from its principal, payment and term");
-  auto options = std::make_shared<RateOptions>();
+  auto options = std::make_shared<CalculatorOptions>();
   AddInputOptions(*command, kRateInputs, options->inputs);
   AddMethodOption(*command, options->method);
   AddOutputOptions(*command, options->output);

@@ -22,12 +22,6 @@ namespace {
 using output::Dollars;
 using output::RightAligned;
 
-struct ScheduleOptions {
-  InputTexts inputs;
-  std::string method = "A";
-  OutputOptions output;
-};
-
 constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<Figure> MonthFigures(const calc::ScheduleMonth& month) {
@@ -87,7 +81,7 @@ std::string Text(const std::string& loan, const calc::AmortizationSchedule& sche
          MoneyColumn(schedule.total_interest) + MoneyColumn(schedule.total_principal) + "\n";
 }
 
-CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const ScheduleOptions& options) {
+CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorOptions& options) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
@@ -114,7 +108,7 @@ void AddScheduleCommand(CLI::App& calc, Commands& commands) {
   const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
   CLI::App* command = calc.add_subcommand(
       "schedule", "The month-by-month amortization schedule of a planned loan, totals last");
-  auto options = std::make_shared<ScheduleOptions>();
+  auto options = std::make_shared<CalculatorOptions>();
   AddInputOptions(*command, loan_payment.prompts, options->inputs);
   AddMethodOption(*command, options->method);
   AddOutputOptions(*command, options->output);
