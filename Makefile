@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
 SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
-PROGRAMS = quidqt tallypad
+PROGRAMS = quidqt tallypad quidqt-cli
 
 .PHONY: all programs run test bench fuzz clean
 
