@@ -17,11 +17,15 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <map>
 #include <exception>
 #include <string_view>
 #include <vector>
 
+#include "pc/terminal_cell.h"
 #include "pc/terminal_keys.h"
+#include "pc/terminal_notice.h"
+#include "pc/terminal_signals.h"
 #include "pc/video.h"
 
 // The wide-character half of curses (cchar_t, setcchar).
@@ -30,145 +34,6 @@
 
 namespace pc {
 namespace {
-
-// ---------------------------------------------------------------------------
-// Colours
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text palette; colour 6 is brown, not dark yellow.
-constexpr Rgb kVga[16] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
-// Colours 16-255 of the xterm palette: a 6 x 6 x 6 cube and a grey ramp.
-// Colours 0-15 are left alone: themes redefine them.
-constexpr Rgb Xterm256(int index) {
-  constexpr int kLevel[6] = {0, 95, 135, 175, 215, 255};
-  if (index < 232) {
-    const int i = index - 16;
-    return {kLevel[i / 36], kLevel[i / 6 % 6], kLevel[i % 6]};
-  }
-  const int grey = 8 + 10 * (index - 232);
-  return {grey, grey, grey};
-}
-
-constexpr short Nearest256(Rgb c) {
-  int best = 16;
-  int best_distance = 1 << 30;
-  for (int i = 16; i < 256; ++i) {
-    const Rgb x = Xterm256(i);
-    const int d = (x.r - c.r) * (x.r - c.r) + (x.g - c.g) * (x.g - c.g) + (x.b - c.b) * (x.b - c.b);
-    if (d < best_distance) {
-      best = i;
-      best_distance = d;
-    }
-  }
-  return static_cast<short>(best);
-}
-
-constexpr std::array<short, 16> MakePalette256() {
-  std::array<short, 16> palette{};
-  for (int i = 0; i < 16; ++i) palette[i] = Nearest256(kVga[i]);
-  return palette;
-}
-constexpr std::array<short, 16> kPalette256 = MakePalette256();
-static_assert(kPalette256[1] == 19 && kPalette256[6] == 130 && kPalette256[7] == 248 &&
-              kPalette256[15] == 231);
-
-// The PC's colour numbers (blue 1, red 4) in the ANSI order (red 1, blue 4).
-constexpr std::array<short, 16> kAnsi16 = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-enum class Palette { Xterm256, Ansi16, Ansi8, Mono };
-
-// ---------------------------------------------------------------------------
-// What a signal handler needs
-//
-// The one mutable static of the front-end: a signal handler reaches nothing
-// but statics, so the bytes that give the terminal back, the modes found at
-// start and the write end of the wake-up pipe live here. The main code
-// changes it only with the asynchronous signals blocked.
-struct SignalShared {
-  char restore[256];
-  std::size_t restore_length;
-  termios found;
-  volatile std::sig_atomic_t taken;  // the terminal is ours to give back
-  volatile std::sig_atomic_t child;  // a child program has it now
-  int wake_fd;
-  std::terminate_handler previous_terminate;
-};
-constinit SignalShared g_shared{{}, 0, {}, 0, 0, -1, nullptr};
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
-constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-
-// Async-signal-safe: write and tcsetattr only.
-void GiveBackFromHandler() {
-  if (!g_shared.taken) return;
-  g_shared.taken = 0;
-  std::size_t done = 0;
-  while (done < g_shared.restore_length) {
-    const ssize_t n = write(STDOUT_FILENO, g_shared.restore + done, g_shared.restore_length - done);
-    if (n <= 0 && errno != EINTR) break;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_shared.found);
-}
-
-void DieOf(int sig) {
-  GiveBackFromHandler();
-  signal(sig, SIG_DFL);
-  raise(sig);  // delivered when the handler returns
-}
-
-void OnEndingSignal(int sig) {
-  // Ctrl-C and Ctrl-\ typed while a child has the terminal are the child's.
-  if ((sig == SIGINT || sig == SIGQUIT) && g_shared.child) return;
-  DieOf(sig);
-}
-
-void OnFatalSignal(int sig) { DieOf(sig); }
-
-void OnWakeSignal(int sig) {
-  const int saved_errno = errno;
-  if (sig == SIGTSTP && g_shared.child) {
-    raise(SIGSTOP);  // the child has the terminal: just stop with it
-  } else if (g_shared.wake_fd >= 0) {
-    const char note = sig == SIGWINCH ? 'W' : sig == SIGTSTP ? 'S' : 'C';
-    [[maybe_unused]] const ssize_t n = write(g_shared.wake_fd, &note, 1);
-  }
-  errno = saved_errno;
-}
-
-[[noreturn]] void OnTerminate() {
-  GiveBackFromHandler();
-  if (g_shared.previous_terminate) g_shared.previous_terminate();
-  std::abort();
-}
-
-// Blocks the asynchronous signals that the handlers above answer.
-class SignalBlock {
- public:
-  SignalBlock() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
-    for (int sig : kWakeSignals) sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~SignalBlock() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalBlock(const SignalBlock&) = delete;
-  SignalBlock& operator=(const SignalBlock&) = delete;
-
- private:
-  sigset_t previous_;
-};
 
 // ---------------------------------------------------------------------------
 // terminfo
@@ -231,8 +96,6 @@ class Terminal::Impl {
 
   void Start();
   void ChoosePalette();
-  void InstallHandlers();
-  void RemoveHandlers();
   void UpdateRestoreBytes();
 
   // Signals noted by the handlers: resize, stop, continue.
@@ -256,13 +119,12 @@ class Terminal::Impl {
   termios found_;
   termios raw_{};
   bool shared_;                  // drawing over a parent's screen
-  Palette palette_ = Palette::Mono;
-  std::array<short, 128> pairs_{};  // by background x 16 + text colour
+  ColourDepth depth_ = ColourDepth::Mono;
+  std::map<int, short> pairs_;  // by background x 256 + text colour
   int next_pair_ = 1;
   int wake_read_;
   int wake_write_;
-  std::vector<char> alt_stack_;
-  std::array<struct sigaction, 12> previous_actions_{};
+  std::unique_ptr<TerminalSignals> signals_;
 
   KeyDecoder decoder_;
   std::deque<BiosKey> keys_;
@@ -288,7 +150,7 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
     if (error) *error = std::move(reason);
     return nullptr;
   };
-  if (g_shared.wake_fd >= 0) return fail("the terminal is already open");
+  if (TerminalSignals::Installed()) return fail("the terminal is already open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return fail("standard input and output must be a terminal");
   }
@@ -349,16 +211,10 @@ void Terminal::Impl::Start() {
   rows_ = size.ws_row > 0 ? size.ws_row : LINES;
   cols_ = size.ws_col > 0 ? size.ws_col : COLS;
   if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
-  fits_ = rows_ >= kRows && cols_ >= kColumns;
+  fits_ = ScreenFits(cols_, rows_);
+  signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
   UpdateRestoreBytes();
-  {
-    SignalBlock block;
-    g_shared.found = found_;
-    g_shared.wake_fd = wake_write_;
-    g_shared.child = 0;
-    g_shared.taken = 1;
-  }
-  InstallHandlers();
+  signals_->SetTaken(true);
   last_input_ms_ = MonotonicMs();
   // The first Present paints the whole screen; only a notice is shown now.
   if (!fits_) ShowNotice();
@@ -366,43 +222,11 @@ void Terminal::Impl::Start() {
 
 void Terminal::Impl::ChoosePalette() {
   if (!has_colors() || start_color() != OK) {
-    palette_ = Palette::Mono;
+    depth_ = ColourDepth::Mono;
     return;
   }
   use_default_colors();  // pair 0, outside the PC's screen, in the terminal's own colours
-  palette_ = COLORS >= 256 ? Palette::Xterm256 : COLORS >= 16 ? Palette::Ansi16 : Palette::Ansi8;
-}
-
-void Terminal::Impl::InstallHandlers() {
-  alt_stack_.resize(std::max<std::size_t>(SIGSTKSZ, 65536));
-  stack_t stack{};
-  stack.ss_sp = alt_stack_.data();
-  stack.ss_size = alt_stack_.size();
-  sigaltstack(&stack, nullptr);
-
-  std::size_t slot = 0;
-  auto install = [&](int sig, void (*handler)(int), int flags) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &previous_actions_[slot++]);
-  };
-  for (int sig : kEndingSignals) install(sig, OnEndingSignal, 0);
-  for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK);
-  for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART);
-  g_shared.previous_terminate = std::set_terminate(OnTerminate);
-}
-
-void Terminal::Impl::RemoveHandlers() {
-  std::set_terminate(g_shared.previous_terminate);
-  std::size_t slot = 0;
-  for (int sig : kEndingSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  for (int sig : kFatalSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  for (int sig : kWakeSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  stack_t stack{};
-  stack.ss_flags = SS_DISABLE;
-  sigaltstack(&stack, nullptr);
+  depth_ = COLORS >= 256 ? ColourDepth::Xterm256 : COLORS >= 16 ? ColourDepth::Ansi16 : ColourDepth::Ansi8;
 }
 
 // What a handler writes to give the terminal back: plain attributes, the
@@ -418,19 +242,13 @@ void Terminal::Impl::UpdateRestoreBytes() {
       if (const char* move = tiparm(cup, rows_ - 1, 0)) bytes += move;
     }
   }
-  SignalBlock block;
-  g_shared.restore_length = std::min(bytes.size(), sizeof g_shared.restore);
-  std::memcpy(g_shared.restore, bytes.data(), g_shared.restore_length);
+  if (signals_) signals_->SetRestoreBytes(bytes);
 }
 
 Terminal::Impl::~Impl() {
-  {
-    SignalBlock block;
-    g_shared.taken = 0;
-    GiveBack();
-    RemoveHandlers();
-    g_shared.wake_fd = -1;
-  }
+  signals_->SetTaken(false);
+  GiveBack();
+  signals_.reset();
   delscreen(screen_);
   close(wake_read_);
   close(wake_write_);
@@ -488,7 +306,7 @@ void Terminal::Impl::TakeBytes() {
 
 // The terminal hung up without a SIGHUP: end the run as one would.
 void Terminal::Impl::TerminalGone() {
-  GiveBackFromHandler();
+  TerminalSignals::GiveBackNow();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
   std::_Exit(1);
@@ -512,9 +330,9 @@ Terminal::Impl::Notes Terminal::Impl::ReadNotes() {
   char bytes[64];
   for (ssize_t n; (n = read(wake_read_, bytes, sizeof bytes)) > 0;) {
     for (ssize_t i = 0; i < n; ++i) {
-      notes.resize |= bytes[i] == 'W';
-      notes.stop |= bytes[i] == 'S';
-      notes.resume |= bytes[i] == 'C';
+      notes.resize |= bytes[i] == TerminalSignals::kResized;
+      notes.stop |= bytes[i] == TerminalSignals::kStopped;
+      notes.resume |= bytes[i] == TerminalSignals::kContinued;
     }
   }
   return notes;
@@ -545,20 +363,10 @@ void Terminal::Impl::GiveBack() {
 
 // SIGTSTP: the terminal goes back to the shell until SIGCONT.
 void Terminal::Impl::Stop() {
-  {
-    SignalBlock block;
-    g_shared.taken = 0;
-    GiveBack();
-  }
-  struct sigaction ours {};
-  struct sigaction plain {};
-  plain.sa_handler = SIG_DFL;
-  sigemptyset(&plain.sa_mask);
-  sigaction(SIGTSTP, &plain, &ours);
-  raise(SIGTSTP);  // stops here until SIGCONT
-  sigaction(SIGTSTP, &ours, nullptr);
-  SignalBlock block;
-  g_shared.taken = 1;
+  signals_->SetTaken(false);
+  GiveBack();
+  signals_->StopProcess();
+  signals_->SetTaken(true);
 }
 
 void Terminal::Impl::Resize() {
@@ -568,7 +376,7 @@ void Terminal::Impl::Resize() {
     cols_ = size.ws_col;
   }
   if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
-  fits_ = rows_ >= kRows && cols_ >= kColumns;
+  fits_ = ScreenFits(cols_, rows_);
   UpdateRestoreBytes();
   FullRedraw();
 }
@@ -597,9 +405,8 @@ void Terminal::Impl::FullRedraw() {
 
 void Terminal::Impl::ShowNotice() {
   werase(stdscr);
-  const std::string notice = "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is " +
-                             std::to_string(cols_) + " x " + std::to_string(rows_) + ".";
-  mvwaddstr(stdscr, 0, 0, notice.c_str());
+  int row = 0;
+  for (const std::string& line : SizeNotice(cols_, rows_)) mvwaddstr(stdscr, row++, 0, line.c_str());
   curs_set(0);
   cursor_visible_ = false;
   drawn_valid_ = false;
@@ -654,47 +461,31 @@ void Terminal::Impl::Draw() {
 }
 
 void Terminal::Impl::PutCell(int x, int y, std::uint8_t ch, std::uint8_t attr) {
-  const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
-  attr_t style = (attr & 0x80) ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  bool blank = false;
-  if (latest_mode_ == kMonoTextMode || palette_ == Palette::Mono) {
-    // Intensity, underline and reverse video.
-    if (latest_mode_ == kMonoTextMode) {
-      const int colours = attr & 0x77;
-      blank = colours == 0x00;
-      if (colours == 0x70) style |= A_REVERSE;
-      if ((attr & 0x07) == 0x01) style |= A_UNDERLINE;
-    } else {
-      blank = fg == bg;
-      if (bg != 0) style |= A_REVERSE;
-    }
-    if (fg & 0x08) style |= A_BOLD;
-  } else if (palette_ == Palette::Ansi8) {
-    pair = Pair(fg & 0x07, bg);
-    if (fg & 0x08) style |= A_BOLD;
-  } else {
-    pair = Pair(fg, bg);
-  }
-  const wchar_t text[2] = {blank ? L' ' : static_cast<wchar_t>(Cp437Glyph(ch)), L'\0'};
+  const CellStyle style = StyleOf(attr, latest_mode_, depth_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.blink) attrs |= A_BLINK;
+  if (style.underline) attrs |= A_UNDERLINE;
+  if (style.reverse) attrs |= A_REVERSE;
+  const short pair = style.fg == CellStyle::kDefault ? 0 : Pair(style.fg, style.bg);
+  const wchar_t text[2] = {static_cast<wchar_t>(GlyphOf(ch, style)), L'\0'};
   cchar_t cell;
-  setcchar(&cell, text, style, pair, nullptr);
+  setcchar(&cell, text, attrs, pair, nullptr);
   mvwadd_wchnstr(stdscr, y, x, &cell, 1);
 }
 
 // Colour pairs are made as they are first needed. Should the terminal have
 // too few, a pair with the same background stands in.
 short Terminal::Impl::Pair(int fg, int bg) {
-  short& pair = pairs_[bg * 16 + fg];
-  if (pair != 0) return pair;
+  const int key = bg * 256 + fg;
+  const auto found = pairs_.find(key);
+  if (found != pairs_.end()) return found->second;
   if (next_pair_ < COLOR_PAIRS) {
-    const auto& colours = palette_ == Palette::Xterm256 ? kPalette256 : kAnsi16;
-    init_pair(static_cast<short>(next_pair_), colours[fg], colours[bg]);
-    pair = static_cast<short>(next_pair_++);
-    return pair;
+    init_pair(static_cast<short>(next_pair_), static_cast<short>(fg), static_cast<short>(bg));
+    return pairs_[key] = static_cast<short>(next_pair_++);
   }
-  for (int other = 0; other < 16; ++other) {
-    if (pairs_[bg * 16 + other] != 0) return pairs_[bg * 16 + other];
+  for (const auto& [other, pair] : pairs_) {
+    if (other / 256 == bg) return pair;
   }
   return 0;
 }
@@ -708,10 +499,7 @@ void Terminal::Impl::SuspendForChild() {
   curs_set(1);
   cursor_visible_ = true;
   doupdate();
-  {
-    SignalBlock block;
-    g_shared.child = 1;
-  }
+  signals_->SetChildRunning(true);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
   if (!shared_) setenv(kSharedScreenVariable, "1", 1);
   child_running_ = true;
@@ -721,10 +509,7 @@ void Terminal::Impl::ResumeAfterChild() {
   if (!child_running_) return;
   if (!shared_) unsetenv(kSharedScreenVariable);
   child_running_ = false;
-  {
-    SignalBlock block;
-    g_shared.child = 0;
-  }
+  signals_->SetChildRunning(false);
   // A child shell may have left the terminal to its own process group.
   if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
     struct sigaction ignore {};

@@ -153,6 +153,21 @@ class AtTheMenuBar : public TerminalRun {
   }
 };
 
+// Too small a terminal shows the notice instead of the screen; made large
+// enough again, it shows the screen whole.
+TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
+  Tmux("resize-window -x 60 -y 20");
+  ASSERT_TRUE(ScreenShows("QUIDQUOTIENT needs a terminal of at least 80 x 25; this one\nis 60 x 20.")) << Screen();
+  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+
+  Tmux("resize-window -x 80 -y 25");
+  EXPECT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  EXPECT_TRUE(ScreenLoses("needs a terminal")) << Screen();
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+}
+
 TEST_F(AtTheMenuBar, EveryCalculatorOpensByItsKey) {
   struct Case {
     const char* keys;
