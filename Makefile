@@ -1,9 +1,13 @@
 # make run: build when needed and start QUIDQT in this terminal.
 # make test: build and run every test.
+# make fuzz: build the fuzz targets with clang (in $(FUZZ_BUILD)) and run each
+# for FUZZ_SECONDS.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all run test bench deps clean
+.PHONY: all run test bench fuzz deps clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -24,5 +28,8 @@ test: all
 bench: all
 	$(BUILD)/benchmarks
 
+fuzz: | deps
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

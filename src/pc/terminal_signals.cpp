@@ -27,9 +27,20 @@ struct SignalShared {
 };
 constinit SignalShared g_shared{{}, 0, {}, 0, 0, -1, nullptr};
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+// Signals that end the process by default and arrive from outside; while
+// one is handled the others wait.
+constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR,  SIGIO,   SIGSTKFLT};
+// Faults of the program itself, answered on a stack of their own.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGSYS, SIGTRAP};
 constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+
+// The ending signals with the real-time ones (each ends the process by
+// default too).
+void AddEndingSignals(sigset_t& set) {
+  for (int sig : kEndingSignals) sigaddset(&set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+}
 
 void DieOf(int sig) {
   TerminalSignals::GiveBackNow();
@@ -95,26 +106,34 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
   stack.ss_size = alt_stack_.size();
   sigaltstack(&stack, nullptr);
 
-  std::size_t slot = 0;
-  auto install = [&](int sig, void (*handler)(int), int flags) {
+  sigset_t ending;
+  sigemptyset(&ending);
+  AddEndingSignals(ending);
+  auto install = [&](int sig, void (*handler)(int), int flags, const sigset_t& mask) {
     struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &previous_[slot++]);
+    action.sa_mask = mask;
+    struct sigaction found {};
+    if (sigaction(sig, nullptr, &found) != 0) return;  // one the system keeps for itself
+    // An ending signal ignored at start (nohup, a background job) stays ignored.
+    if (handler == OnEndingSignal && found.sa_handler == SIG_IGN) return;
+    if (sigaction(sig, &action, nullptr) == 0) previous_.emplace_back(sig, found);
   };
-  for (int sig : kEndingSignals) install(sig, OnEndingSignal, 0);
-  for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK);
-  for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sigismember(&ending, sig) == 1) install(sig, OnEndingSignal, 0, ending);
+  }
+  for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK, ending);
+  sigset_t none;
+  sigemptyset(&none);
+  for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART, none);
+  install(SIGPIPE, SIG_IGN, 0, none);
   g_shared.previous_terminate = std::set_terminate(OnTerminate);
 }
 
 TerminalSignals::~TerminalSignals() {
   std::set_terminate(g_shared.previous_terminate);
-  std::size_t slot = 0;
-  for (int sig : kEndingSignals) sigaction(sig, &previous_[slot++], nullptr);
-  for (int sig : kFatalSignals) sigaction(sig, &previous_[slot++], nullptr);
-  for (int sig : kWakeSignals) sigaction(sig, &previous_[slot++], nullptr);
+  for (const auto& [sig, found] : previous_) sigaction(sig, &found, nullptr);
   stack_t stack{};
   stack.ss_flags = SS_DISABLE;
   sigaltstack(&stack, nullptr);
@@ -135,8 +154,17 @@ void TerminalSignals::SetTaken(bool taken) {
 }
 
 void TerminalSignals::SetChildRunning(bool running) {
-  SignalBlock block;
-  g_shared.child = running ? 1 : 0;
+  {
+    SignalBlock block;
+    g_shared.child = running ? 1 : 0;
+  }
+  for (const auto& [sig, found] : previous_) {
+    if (sig != SIGPIPE) continue;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, running ? &found : &ignore, nullptr);
+  }
 }
 
 void TerminalSignals::StopProcess() {
@@ -152,7 +180,7 @@ void TerminalSignals::StopProcess() {
 SignalBlock::SignalBlock() {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : kEndingSignals) sigaddset(&set, sig);
+  AddEndingSignals(set);
   for (int sig : kWakeSignals) sigaddset(&set, sig);
   sigprocmask(SIG_BLOCK, &set, &previous_);
 }

@@ -2,13 +2,15 @@
 #include <signal.h>
 #include <termios.h>
 
-#include <array>
+#include <utility>
 #include <string_view>
 #include <vector>
 
-// The signals of a process that has taken the terminal: the ones that end it
-// give the terminal back first; resize, stop and continue are noted for the
-// main code on a pipe.
+// The signals of a process that has taken the terminal. Every signal whose
+// default action ends the process gives the terminal back first, then ends
+// the process by that same signal; resize, stop and continue are noted for
+// the main code on a pipe. SIGPIPE is ignored, so that a write to a closed
+// pipe fails with EPIPE for its caller to report instead of ending the run.
 namespace pc {
 
 class TerminalSignals {
@@ -27,7 +29,8 @@ class TerminalSignals {
   void SetRestoreBytes(std::string_view bytes);
   // Whether the terminal is ours to give back.
   void SetTaken(bool taken);
-  // A child program has the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its.
+  // A child program has the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its,
+  // and SIGPIPE has the action found at start, which the child inherits.
   void SetChildRunning(bool running);
 
   // A TerminalSignals exists in this process.
@@ -41,7 +44,7 @@ class TerminalSignals {
 
  private:
   std::vector<char> alt_stack_;
-  std::array<struct sigaction, 16> previous_{};
+  std::vector<std::pair<int, struct sigaction>> previous_;  // the actions found
 };
 
 // Blocks the asynchronous signals that the handlers answer, for a scope.

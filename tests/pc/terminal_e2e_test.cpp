@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +141,43 @@ TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
   EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
 }
 
+// Every signal that ends the process by default gives the terminal back
+// first and then ends it by that signal.
+TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
+  const int signals[] = {SIGUSR1, SIGALRM, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGRTMIN + 2};
+  const std::string server = socket_;
+  for (const int sig : signals) {
+    SCOPED_TRACE(strsignal(sig));
+    socket_ = server + "-" + std::to_string(sig);  // a tmux server for each run
+    fs::remove(dir_ / "rc");
+    fs::remove(dir_ / "pid");
+    Start(RecordedRun(R"(ulimit -c 0; sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    ASSERT_TRUE(Exists("pid"));
+
+    ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0);
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), std::to_string(128 + sig) + "\n");
+    EXPECT_EQ(File("after"), File("before"));
+    EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
+    Tmux("kill-server");
+  }
+}
+
+// A broken pipe is the writer's to report: SIGPIPE does not end the run.
+TEST_F(TerminalRun, SigpipeDoesNotEndTheRun) {
+  Start(RecordedRun(R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  ASSERT_TRUE(Exists("pid"));
+  ASSERT_EQ(kill(std::stoi(File("pid")), SIGPIPE), 0);
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+  EXPECT_EQ(File("after"), File("before"));
+}
+
 // Past the disclaimer, at the menu bar.
 class AtTheMenuBar : public TerminalRun {
  protected:
@@ -166,6 +204,19 @@ TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
   Tmux("send-keys M-q");
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_EQ(File("rc"), "0\n");
+}
+
+// A broken control sequence (ESC [ and 40 spaces, no final byte) does not
+// swallow the keys typed after it.
+TEST_F(AtTheMenuBar, KeysAfterALongBrokenSequenceAreKept) {
+  Tmux("send-keys F1 BSpace BSpace BSpace BSpace");
+  ASSERT_TRUE(ScreenShows("What is the principle:")) << Screen();
+  std::string broken = "send-keys -H 1b 5b";
+  for (int i = 0; i < 40; ++i) broken += " 20";
+  Tmux(broken);
+  std::this_thread::sleep_for(300ms);
+  Tmux("send-keys 99");
+  EXPECT_TRUE(ScreenShows("What is the principle:  $99")) << Screen();
 }
 
 TEST_F(AtTheMenuBar, EveryCalculatorOpensByItsKey) {
