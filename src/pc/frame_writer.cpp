@@ -34,34 +34,53 @@ std::array<Utf8, 256> MakeGlyphs() {
   return glyphs;
 }
 
-const Utf8& GlyphBytes(std::uint8_t ch) {
+const std::array<Utf8, 256>& Glyphs() {
   static const std::array<Utf8, 256> kGlyphs = MakeGlyphs();
-  return kGlyphs[ch];
+  return kGlyphs;
 }
 
 bool BlankGlyph(std::uint8_t ch) { return ch == 0x00 || ch == 0x20 || ch == 0xFF; }
 
-// The styles of the 256 attributes in one video mode on one kind of terminal.
-using StyleTable = std::array<CellStyle, 256>;
+// A style packed into a number, so that looks compare in one step: colours
+// and attributes, with bit 22 set. A loose key (see Look) holds only the
+// background, with bit 23 set.
+std::uint32_t KeyOf(const CellStyle& s) {
+  return static_cast<std::uint32_t>(s.fg + 1) | static_cast<std::uint32_t>(s.bg + 1) << 9 |
+         std::uint32_t{s.bold} << 18 | std::uint32_t{s.underline} << 19 | std::uint32_t{s.blink} << 20 |
+         std::uint32_t{s.reverse} << 21 | 1u << 22;
+}
+std::uint32_t LooseKeyOf(const CellStyle& s) { return static_cast<std::uint32_t>(s.bg + 1) << 9 | 1u << 23; }
+
+// What an attribute looks like in one video mode on one kind of terminal.
+struct Ink {
+  CellStyle style;  // hidden cleared
+  std::uint32_t key, loose_key;
+  bool hidden;       // shows no character
+  bool may_loosen;   // a blank in it is loose: no underline, no reverse video
+};
+using InkTable = std::array<Ink, 256>;
 
 constexpr int kDepths = 4;
 
-std::array<StyleTable, 2 * kDepths> MakeStyleTables() {
-  std::array<StyleTable, 2 * kDepths> tables{};
+std::array<InkTable, 2 * kDepths> MakeInkTables() {
+  std::array<InkTable, 2 * kDepths> tables{};
   for (int mono = 0; mono < 2; ++mono) {
     for (int depth = 0; depth < kDepths; ++depth) {
       for (int attr = 0; attr < 256; ++attr) {
-        tables[static_cast<std::size_t>(mono * kDepths + depth)][static_cast<std::size_t>(attr)] =
-            StyleOf(static_cast<std::uint8_t>(attr), mono ? kMonoTextMode : kColourTextMode,
-                    static_cast<ColourDepth>(depth));
+        CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), mono ? kMonoTextMode : kColourTextMode,
+                                  static_cast<ColourDepth>(depth));
+        const bool hidden = style.hidden;
+        style.hidden = false;
+        tables[static_cast<std::size_t>(mono * kDepths + depth)][static_cast<std::size_t>(attr)] = {
+            style, KeyOf(style), LooseKeyOf(style), hidden, !style.underline && !style.reverse};
       }
     }
   }
   return tables;
 }
 
-const StyleTable& Styles(std::uint8_t mode, ColourDepth depth) {
-  static const std::array<StyleTable, 2 * kDepths> kTables = MakeStyleTables();
+const InkTable& Inks(std::uint8_t mode, ColourDepth depth) {
+  static const std::array<InkTable, 2 * kDepths> kTables = MakeInkTables();
   return kTables[static_cast<std::size_t>((mode == kMonoTextMode ? kDepths : 0) + static_cast<int>(depth))];
 }
 
@@ -69,21 +88,19 @@ const StyleTable& Styles(std::uint8_t mode, ColourDepth depth) {
 // its text colour, bold and blink do not show, so any pen with its
 // background draws it.
 struct Look {
+  std::uint32_t key;  // KeyOf its style, or LooseKeyOf when loose
   std::uint8_t glyph;  // the character shown, 0x20 for every blank
   bool loose;
-  CellStyle style;
+  const CellStyle* style;
+
+  friend bool operator==(const Look& a, const Look& b) { return a.key == b.key && a.glyph == b.glyph; }
 };
 
-Look LookOf(const Cell& cell, const StyleTable& styles) {
-  CellStyle style = styles[cell.attr];
-  const bool blank = style.hidden || BlankGlyph(cell.ch);
-  style.hidden = false;
-  return {blank ? std::uint8_t{0x20} : cell.ch, blank && !style.underline && !style.reverse, style};
-}
-
-bool SameLook(const Look& a, const Look& b) {
-  if (a.glyph != b.glyph || a.loose != b.loose) return false;
-  return a.loose ? a.style.bg == b.style.bg : a.style == b.style;
+Look LookOf(const Cell& cell, const InkTable& inks) {
+  const Ink& ink = inks[cell.attr];
+  const bool blank = ink.hidden || BlankGlyph(cell.ch);
+  const bool loose = blank && ink.may_loosen;
+  return {loose ? ink.loose_key : ink.key, blank ? std::uint8_t{0x20} : cell.ch, loose, &ink.style};
 }
 
 // ---------------------------------------------------------------------------
@@ -139,23 +156,40 @@ void AppendColour(Params& out, int colour, bool background, ColourDepth depth) {
 class Writer {
  public:
   Writer(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out)
-      : next_(next), caps_(caps), state_(state), out_(out), next_styles_(Styles(next.mode, caps.depth)) {}
+      : next_(next),
+        caps_(caps),
+        state_(state),
+        out_(out),
+        next_inks_(Inks(next.mode, caps.depth)),
+        shown_inks_(Inks(state.frame.mode, caps.depth)),
+        glyphs_(Glyphs()) {
+    PenChanged();
+  }
 
   void Frame();
   void EraseOutside();
 
  private:
-  bool Changed(int x, int y) const;
-  Look NextLook(int x, int y) const { return LookOf(next_.At(x, y), next_styles_); }
   void Row(int y);
-  void PutCell(int x, int y);
-  Look PenFor(const Look& blank, int x, int y) const;
+  void LoadLooks(int y);
+  void PutRun(int& x, int last, int y);
   void MoveTo(int x, int y);
-  int GapCost(int from, int to, int y, int limit) const;
-  bool PenDraws(const Look& look) const;
+  int GapCost(int from, int to, int limit) const;
+  bool PenDraws(const Look& look) const {
+    return state_.pen_known && (look.loose ? look.key == pen_loose_key_ : look.key == pen_key_);
+  }
+  Look PenFor(int x) const;
   void SetPen(const Look& look);
   void SetPlainPen();
+  void PenChanged() {
+    pen_key_ = KeyOf(state_.pen);
+    pen_loose_key_ = !state_.pen.underline && !state_.pen.reverse ? LooseKeyOf(state_.pen) : 0;
+  }
   void SetCursorShown(bool shown);
+  void AppendGlyph(std::uint8_t ch) {
+    const Utf8& glyph = glyphs_[ch];
+    out_.append(glyph.bytes, glyph.length);
+  }
 
   // What a stretch of output changed, to be undone when a shorter way is found.
   struct Mark {
@@ -174,38 +208,52 @@ class Writer {
     state_.y = mark.y;
     state_.pen_known = mark.pen_known;
     state_.position_known = mark.position_known;
+    PenChanged();
   }
 
   const pc::Frame& next_;
   const WriterCaps& caps_;
   TerminalState& state_;
   std::string& out_;
-  const StyleTable& next_styles_;
+  const InkTable& next_inks_;
+  const InkTable& shown_inks_;
+  const std::array<Utf8, 256>& glyphs_;
+  std::uint32_t pen_key_ = 0, pen_loose_key_ = 0;
+  // The row being written: how its cells look, and which have changed.
+  int row_ = -1;
+  std::array<Look, kColumns> looks_;
+  std::array<bool, kColumns> changed_;
 };
-
-bool Writer::Changed(int x, int y) const {
-  if (!state_.frame_known) return true;
-  const Cell& shown = state_.frame.At(x, y);
-  const Cell& wanted = next_.At(x, y);
-  if (shown == wanted && state_.frame.mode == next_.mode) return false;
-  return !SameLook(LookOf(shown, Styles(state_.frame.mode, caps_.depth)), LookOf(wanted, next_styles_));
-}
 
 void Writer::Frame() {
   for (int y = 0; y < kRows; ++y) Row(y);
   state_.frame = next_;
   state_.frame_known = true;
   const bool shown = next_.CursorShown();
-  if (shown) MoveTo(next_.cursor_x, next_.cursor_y);
+  if (shown) {
+    if (row_ != next_.cursor_y) LoadLooks(next_.cursor_y);
+    MoveTo(next_.cursor_x, next_.cursor_y);
+  }
   SetCursorShown(shown);
 }
 
 // The changed cells of a row, left to right; a changed run of blanks that
 // reaches the end of the line may be erased instead, whichever is shorter.
 void Writer::Row(int y) {
+  const Cell* wanted = &next_.At(0, y);
+  const Cell* shown = &state_.frame.At(0, y);
+  const bool known = state_.frame_known;
+  if (known && state_.frame.mode == next_.mode && std::memcmp(wanted, shown, sizeof(Cell) * kColumns) == 0) {
+    return;
+  }
+  LoadLooks(y);
   int first = -1, last = -1;
   for (int x = 0; x < kColumns; ++x) {
-    if (Changed(x, y)) {
+    const bool same_cell = wanted[x] == shown[x] && state_.frame.mode == next_.mode;
+    const bool changed =
+        !known || (!same_cell && !(LookOf(shown[x], shown_inks_) == looks_[static_cast<std::size_t>(x)]));
+    changed_[static_cast<std::size_t>(x)] = changed;
+    if (changed) {
       if (first < 0) first = x;
       last = x;
     }
@@ -214,22 +262,29 @@ void Writer::Row(int y) {
 
   // The blanks at the end of the line, when an erase draws them.
   int tail = kColumns;
-  const Look end = NextLook(kColumns - 1, y);
+  const Look& end = looks_[kColumns - 1];
   if (caps_.erase_line && caps_.columns == kColumns && end.loose &&
-      (caps_.bce || end.style.bg == CellStyle::kDefault)) {
+      (caps_.bce || end.style->bg == CellStyle::kDefault)) {
     tail = kColumns - 1;
-    while (tail > 0 && SameLook(NextLook(tail - 1, y), end)) --tail;
+    while (tail > 0 && looks_[static_cast<std::size_t>(tail - 1)] == end) --tail;
   }
 
-  for (int x = first; x <= last; ++x) {
-    if (!Changed(x, y)) continue;
+  for (int x = first; x <= last;) {
+    if (!changed_[static_cast<std::size_t>(x)]) {
+      ++x;
+      continue;
+    }
     if (x < tail) {
-      PutCell(x, y);
+      PutRun(x, std::min(last, tail - 1), y);
       continue;
     }
     const Mark start = Save();
-    for (int rest = x; rest <= last; ++rest) {
-      if (Changed(rest, y)) PutCell(rest, y);
+    for (int rest = x; rest <= last;) {
+      if (changed_[static_cast<std::size_t>(rest)]) {
+        PutRun(rest, last, y);
+      } else {
+        ++rest;
+      }
     }
     const std::string written = out_.substr(start.length);
     const Mark after_written = Save();
@@ -246,16 +301,43 @@ void Writer::Row(int y) {
   }
 }
 
-void Writer::PutCell(int x, int y) {
+void Writer::LoadLooks(int y) {
+  const Cell* wanted = &next_.At(0, y);
+  for (int x = 0; x < kColumns; ++x) looks_[static_cast<std::size_t>(x)] = LookOf(wanted[x], next_inks_);
+  row_ = y;
+}
+
+// Writes the changed cell at x and what follows it that the same pen draws,
+// up to `last`; unchanged cells between are written again when shorter than
+// a move. Leaves x after what was written.
+void Writer::PutRun(int& x, int last, int y) {
   // Without the late wrap the terminal's last cell would scroll the screen.
-  if (!caps_.late_wrap && x == caps_.columns - 1 && y == caps_.rows - 1) return;
-  Look look = NextLook(x, y);
+  if (!caps_.late_wrap && y == caps_.rows - 1 && last == caps_.columns - 1) --last;
+  if (x > last) {
+    x = last + 1;
+    return;
+  }
   MoveTo(x, y);
-  if (look.loose && !PenDraws(look)) look = PenFor(look, x, y);
+  Look look = looks_[static_cast<std::size_t>(x)];
+  if (look.loose && !PenDraws(look)) look = PenFor(x);
   SetPen(look);
-  const Utf8& glyph = GlyphBytes(look.glyph);
-  out_.append(glyph.bytes, glyph.length);
-  state_.x = x + 1;
+  AppendGlyph(look.glyph);
+  ++x;
+  while (x <= last) {
+    const Look& next = looks_[static_cast<std::size_t>(x)];
+    if (!PenDraws(next)) break;
+    if (!changed_[static_cast<std::size_t>(x)]) {
+      // An unchanged stretch: written again only while shorter than a move over it.
+      int end = x;
+      while (end <= last && !changed_[static_cast<std::size_t>(end)]) ++end;
+      if (end > last || GapCost(x, end, CsiLength(end - x)) >= CsiLength(end - x)) break;
+      for (; x < end; ++x) AppendGlyph(looks_[static_cast<std::size_t>(x)].glyph);
+      continue;
+    }
+    AppendGlyph(next.glyph);
+    ++x;
+  }
+  state_.x = x;
   if (state_.x == caps_.columns && !caps_.late_wrap) {
     state_.x = 0;
     ++state_.y;
@@ -265,25 +347,26 @@ void Writer::PutCell(int x, int y) {
 // A blank that needs a new pen takes the whole style of the first changed
 // character after it on the row, when the blanks up to it share its
 // background: one SGR sequence then serves both.
-Look Writer::PenFor(const Look& blank, int x, int y) const {
+Look Writer::PenFor(int x) const {
+  const Look& blank = looks_[static_cast<std::size_t>(x)];
   for (int next = x + 1; next < kColumns; ++next) {
-    const Look look = NextLook(next, y);
-    if (look.style.bg != blank.style.bg) break;
-    if (look.loose || !Changed(next, y)) continue;
-    if (look.style.underline || look.style.reverse) break;
-    return {blank.glyph, false, look.style};
+    const Look& look = looks_[static_cast<std::size_t>(next)];
+    if (look.style->bg != blank.style->bg) break;
+    if (look.loose || !changed_[static_cast<std::size_t>(next)]) continue;
+    if (look.style->underline || look.style->reverse) break;
+    return {look.key, blank.glyph, false, look.style};
   }
   return blank;
 }
 
-// What writing the cells from..to-1 of row y again costs, when the pen
+// What writing the cells from..to-1 of the row again costs, when the pen
 // draws them all; above `limit` when not.
-int Writer::GapCost(int from, int to, int y, int limit) const {
+int Writer::GapCost(int from, int to, int limit) const {
   int cost = 0;
   for (int x = from; x < to && cost <= limit; ++x) {
-    const Look look = NextLook(x, y);
+    const Look& look = looks_[static_cast<std::size_t>(x)];
     if (!PenDraws(look)) return limit + 1;
-    cost += GlyphBytes(look.glyph).length;
+    cost += glyphs_[look.glyph].length;
   }
   return cost;
 }
@@ -310,13 +393,13 @@ void Writer::MoveTo(int x, int y) {
     const bool pending = state_.x >= caps_.columns;  // after the last column
     const int forward_from_left = x == 0 ? 0 : CsiLength(x);
     consider(1 + vertical + forward_from_left, Way::Return);
-    if (dy == 0 && x > 0) consider(1 + GapCost(0, x, y, best - 2), Way::Return);  // CR, then rewrite
+    if (dy == 0 && x > 0 && row_ == y) consider(1 + GapCost(0, x, best - 2), Way::Return);  // CR, rewrite
     if (caps_.column_address) consider(vertical + CsiLength(x + 1), Way::Column);
     if (!pending) {
       const int dx = x - state_.x;
       const int horizontal = dx == 0 ? 0 : dx > 0 ? CsiLength(dx) : std::min(-dx, CsiLength(-dx));
       consider(vertical + horizontal, Way::Relative);
-      if (dy == 0 && dx > 0) consider(GapCost(state_.x, x, y, best - 1), Way::Rewrite);
+      if (dy == 0 && dx > 0 && row_ == y) consider(GapCost(state_.x, x, best - 1), Way::Rewrite);
     }
   }
   auto vertical_move = [&] {
@@ -330,10 +413,7 @@ void Writer::MoveTo(int x, int y) {
     }
   };
   auto rewrite = [&](int from) {
-    for (int cx = from; cx < x; ++cx) {
-      const Utf8& glyph = GlyphBytes(NextLook(cx, y).glyph);
-      out_.append(glyph.bytes, glyph.length);
-    }
+    for (int cx = from; cx < x; ++cx) AppendGlyph(looks_[static_cast<std::size_t>(cx)].glyph);
   };
   switch (way) {
     case Way::Absolute:
@@ -363,7 +443,7 @@ void Writer::MoveTo(int x, int y) {
       vertical_move();
       if (x > 0) {
         const int by_sequence = CsiLength(x);
-        if (down == 0 && up == 0 && GapCost(0, x, y, by_sequence - 1) < by_sequence) {
+        if (down == 0 && up == 0 && row_ == y && GapCost(0, x, by_sequence - 1) < by_sequence) {
           rewrite(0);
         } else {
           AppendCsi(out_, x, 'C');
@@ -383,13 +463,6 @@ void Writer::MoveTo(int x, int y) {
   state_.position_known = true;
 }
 
-bool Writer::PenDraws(const Look& look) const {
-  if (!state_.pen_known) return false;
-  const CellStyle& pen = state_.pen;
-  if (look.loose) return pen.bg == look.style.bg && !pen.underline && !pen.reverse;
-  return pen == look.style;
-}
-
 // One SGR sequence: either the changes from the pen, or a reset and the
 // whole style, whichever is shorter.
 void Writer::SetPen(const Look& look) {
@@ -399,14 +472,14 @@ void Writer::SetPen(const Look& look) {
 
   // A loose blank keeps what it can of the pen; after a reset it needs
   // nothing but its background.
-  CellStyle changed = look.style;
-  CellStyle reset = look.style;
+  CellStyle changed = *look.style;
+  CellStyle reset = *look.style;
   if (look.loose) {
     changed = pen;
-    changed.bg = look.style.bg;
+    changed.bg = look.style->bg;
     changed.underline = changed.reverse = false;
     reset = CellStyle{};
-    reset.bg = look.style.bg;
+    reset.bg = look.style->bg;
   }
 
   auto flags = [](Params& s, const CellStyle& from, const CellStyle& to) {
@@ -445,6 +518,7 @@ void Writer::SetPen(const Look& look) {
   out_ += 'm';
   state_.pen = &shorter == &a ? changed : reset;
   state_.pen_known = true;
+  PenChanged();
 }
 
 void Writer::SetPlainPen() {
@@ -452,6 +526,7 @@ void Writer::SetPlainPen() {
   out_ += "\x1b[0m";
   state_.pen = CellStyle{};
   state_.pen_known = true;
+  PenChanged();
 }
 
 void Writer::SetCursorShown(bool shown) {
@@ -516,7 +591,7 @@ void EraseOutsideFrame(const WriterCaps& caps, TerminalState& state, std::string
 }
 
 std::string_view Utf8Glyph(std::uint8_t ch) {
-  const Utf8& glyph = GlyphBytes(ch);
+  const Utf8& glyph = Glyphs()[ch];
   return {glyph.bytes, glyph.length};
 }
 
