@@ -11,9 +11,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // Tables built once: the UTF-8 of every glyph, the style of every attribute.
 
-struct Utf8 {
+struct alignas(8) Utf8 {
   char bytes[4];
-  std::uint8_t length;
+  std::uint32_t length;
 };
 
 std::array<Utf8, 256> MakeGlyphs() {
@@ -39,7 +39,12 @@ const std::array<Utf8, 256>& Glyphs() {
   return kGlyphs;
 }
 
-bool BlankGlyph(std::uint8_t ch) { return ch == 0x00 || ch == 0x20 || ch == 0xFF; }
+constexpr std::array<bool, 256> MakeBlanks() {
+  std::array<bool, 256> blanks{};
+  blanks[0x00] = blanks[0x20] = blanks[0xFF] = true;
+  return blanks;
+}
+constexpr std::array<bool, 256> kBlankGlyph = MakeBlanks();
 
 // A style packed into a number, so that looks compare in one step: colours
 // and attributes, with bit 22 set. A loose key (see Look) holds only the
@@ -51,56 +56,72 @@ std::uint32_t KeyOf(const CellStyle& s) {
 }
 std::uint32_t LooseKeyOf(const CellStyle& s) { return static_cast<std::uint32_t>(s.bg + 1) << 9 | 1u << 23; }
 
-// What an attribute looks like in one video mode on one kind of terminal.
-struct Ink {
-  CellStyle style;  // hidden cleared
-  std::uint32_t key, loose_key;
-  bool hidden;       // shows no character
-  bool may_loosen;   // a blank in it is loose: no underline, no reverse video
+// What the attributes look like in one video mode on one kind of terminal,
+// by attribute.
+struct InkTable {
+  std::array<CellStyle, 256> style;  // hidden cleared
+  std::array<std::uint64_t, 256> character;  // the look of a character in it, less the character
+  std::array<std::uint64_t, 256> blank;      // the look of a blank in it
+  std::array<bool, 256> hidden;              // shows no character
 };
-using InkTable = std::array<Ink, 256>;
 
-constexpr int kDepths = 4;
-
-std::array<InkTable, 2 * kDepths> MakeInkTables() {
-  std::array<InkTable, 2 * kDepths> tables{};
-  for (int mono = 0; mono < 2; ++mono) {
-    for (int depth = 0; depth < kDepths; ++depth) {
-      for (int attr = 0; attr < 256; ++attr) {
-        CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), mono ? kMonoTextMode : kColourTextMode,
-                                  static_cast<ColourDepth>(depth));
-        const bool hidden = style.hidden;
-        style.hidden = false;
-        tables[static_cast<std::size_t>(mono * kDepths + depth)][static_cast<std::size_t>(attr)] = {
-            style, KeyOf(style), LooseKeyOf(style), hidden, !style.underline && !style.reverse};
-      }
-    }
+InkTable MakeInkTable(std::uint8_t mode, ColourDepth depth) {
+  InkTable table{};
+  for (std::size_t attr = 0; attr < 256; ++attr) {
+    CellStyle style = pc::StyleOf(static_cast<std::uint8_t>(attr), mode, depth);
+    table.hidden[attr] = style.hidden;
+    style.hidden = false;
+    table.style[attr] = style;
+    const std::uint64_t in_attr = std::uint64_t{attr} << 48;
+    table.character[attr] = KeyOf(style) | in_attr;
+    // A blank without underline or reverse video is loose.
+    table.blank[attr] = (!style.underline && !style.reverse ? LooseKeyOf(style) : KeyOf(style)) |
+                        std::uint64_t{0x20} << 32 | in_attr;
   }
-  return tables;
+  return table;
+}
+
+// Each table is made when first used: a run uses two of the eight.
+template <std::uint8_t Mode, ColourDepth Depth>
+const InkTable& InkTableOf() {
+  static const InkTable kTable = MakeInkTable(Mode, Depth);
+  return kTable;
+}
+
+template <std::uint8_t Mode>
+const InkTable& InkTableOf(ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::Xterm256: return InkTableOf<Mode, ColourDepth::Xterm256>();
+    case ColourDepth::Ansi16: return InkTableOf<Mode, ColourDepth::Ansi16>();
+    case ColourDepth::Ansi8: return InkTableOf<Mode, ColourDepth::Ansi8>();
+    case ColourDepth::Mono: break;
+  }
+  return InkTableOf<Mode, ColourDepth::Mono>();
 }
 
 const InkTable& Inks(std::uint8_t mode, ColourDepth depth) {
-  static const std::array<InkTable, 2 * kDepths> kTables = MakeInkTables();
-  return kTables[static_cast<std::size_t>((mode == kMonoTextMode ? kDepths : 0) + static_cast<int>(depth))];
+  return mode == kMonoTextMode ? InkTableOf<kMonoTextMode>(depth) : InkTableOf<kColourTextMode>(depth);
 }
 
-// How a cell looks. A blank without underline or reverse video is loose:
-// its text colour, bold and blink do not show, so any pen with its
-// background draws it.
+// How a cell looks, packed: the key of its style (KeyOf, or LooseKeyOf for a
+// loose blank: a blank without underline or reverse video, whose text colour,
+// bold and blink do not show, so that any pen with its background draws it),
+// the character shown (0x20 for every blank) and the attribute it came from.
 struct Look {
-  std::uint32_t key;  // KeyOf its style, or LooseKeyOf when loose
-  std::uint8_t glyph;  // the character shown, 0x20 for every blank
-  bool loose;
-  const CellStyle* style;
+  std::uint64_t bits;
 
-  friend bool operator==(const Look& a, const Look& b) { return a.key == b.key && a.glyph == b.glyph; }
+  std::uint32_t Key() const { return static_cast<std::uint32_t>(bits); }
+  std::uint8_t Glyph() const { return static_cast<std::uint8_t>(bits >> 32); }
+  bool Loose() const { return (bits >> 23 & 1) != 0; }
+  std::uint8_t Attr() const { return static_cast<std::uint8_t>(bits >> 48); }
+  // Equal for cells that look the same, whatever attribute they came from.
+  std::uint64_t Id() const { return bits & 0xFF'FFFF'FFFF; }
 };
 
 Look LookOf(const Cell& cell, const InkTable& inks) {
-  const Ink& ink = inks[cell.attr];
-  const bool blank = ink.hidden || BlankGlyph(cell.ch);
-  const bool loose = blank && ink.may_loosen;
-  return {loose ? ink.loose_key : ink.key, blank ? std::uint8_t{0x20} : cell.ch, loose, &ink.style};
+  const std::uint8_t attr = cell.attr;
+  if (inks.hidden[attr] || kBlankGlyph[cell.ch]) return {inks.blank[attr]};
+  return {inks.character[attr] | std::uint64_t{cell.ch} << 32};
 }
 
 // ---------------------------------------------------------------------------
@@ -161,7 +182,6 @@ class Writer {
         state_(state),
         out_(out),
         next_inks_(Inks(next.mode, caps.depth)),
-        shown_inks_(Inks(state.frame.mode, caps.depth)),
         glyphs_(Glyphs()) {
     PenChanged();
   }
@@ -175,15 +195,16 @@ class Writer {
   void PutRun(int& x, int last, int y);
   void MoveTo(int x, int y);
   int GapCost(int from, int to, int limit) const;
-  bool PenDraws(const Look& look) const {
-    return state_.pen_known && (look.loose ? look.key == pen_loose_key_ : look.key == pen_key_);
-  }
+  // A loose key never equals a full one, and an unknown pen has neither.
+  bool PenDraws(const Look& look) const { return look.Key() == pen_key_ || look.Key() == pen_loose_key_; }
+  const CellStyle& StyleOf(const Look& look) const { return next_inks_.style[look.Attr()]; }
   Look PenFor(int x) const;
   void SetPen(const Look& look);
   void SetPlainPen();
   void PenChanged() {
-    pen_key_ = KeyOf(state_.pen);
-    pen_loose_key_ = !state_.pen.underline && !state_.pen.reverse ? LooseKeyOf(state_.pen) : 0;
+    const CellStyle& pen = state_.pen;
+    pen_key_ = state_.pen_known ? KeyOf(pen) : 0;
+    pen_loose_key_ = state_.pen_known && !pen.underline && !pen.reverse ? LooseKeyOf(pen) : 0;
   }
   void SetCursorShown(bool shown);
   void AppendGlyph(std::uint8_t ch) {
@@ -216,7 +237,6 @@ class Writer {
   TerminalState& state_;
   std::string& out_;
   const InkTable& next_inks_;
-  const InkTable& shown_inks_;
   const std::array<Utf8, 256>& glyphs_;
   std::uint32_t pen_key_ = 0, pen_loose_key_ = 0;
   // The row being written: how its cells look, and which have changed.
@@ -243,30 +263,46 @@ void Writer::Row(int y) {
   const Cell* wanted = &next_.At(0, y);
   const Cell* shown = &state_.frame.At(0, y);
   const bool known = state_.frame_known;
+  // An unchanged row in the same mode looks the same.
   if (known && state_.frame.mode == next_.mode && std::memcmp(wanted, shown, sizeof(Cell) * kColumns) == 0) {
     return;
   }
-  LoadLooks(y);
-  int first = -1, last = -1;
+  int first = kColumns, last = -1;
+  int same_from = 0;  // where the looks equal to the last one's begin
+  std::uint64_t* const shown_looks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
+  Look* const looks = looks_.data();
+  bool* const changed_cells = changed_.data();
+  const InkTable& inks = next_inks_;
+  std::uint64_t previous = 0;
+  int previous_cell = -1;
+  Look look{0};
   for (int x = 0; x < kColumns; ++x) {
-    const bool same_cell = wanted[x] == shown[x] && state_.frame.mode == next_.mode;
-    const bool changed =
-        !known || (!same_cell && !(LookOf(shown[x], shown_inks_) == looks_[static_cast<std::size_t>(x)]));
-    changed_[static_cast<std::size_t>(x)] = changed;
+    const int cell = wanted[x].ch | wanted[x].attr << 8;
+    if (cell != previous_cell) {  // a run of equal cells has one look
+      look = LookOf(wanted[x], inks);
+      previous_cell = cell;
+    }
+    const std::uint64_t id = look.Id();
+    const bool changed = !known || shown_looks[x] != id;
+    shown_looks[x] = id;
+    looks[x] = look;
+    changed_cells[x] = changed;
     if (changed) {
-      if (first < 0) first = x;
+      first = std::min(first, x);
       last = x;
     }
+    if (id != previous) same_from = x;
+    previous = id;
   }
-  if (first < 0) return;
+  row_ = y;
+  if (last < 0) return;
 
   // The blanks at the end of the line, when an erase draws them.
   int tail = kColumns;
   const Look& end = looks_[kColumns - 1];
-  if (caps_.erase_line && caps_.columns == kColumns && end.loose &&
-      (caps_.bce || end.style->bg == CellStyle::kDefault)) {
-    tail = kColumns - 1;
-    while (tail > 0 && looks_[static_cast<std::size_t>(tail - 1)] == end) --tail;
+  if (caps_.erase_line && caps_.columns == kColumns && end.Loose() &&
+      (caps_.bce || StyleOf(end).bg == CellStyle::kDefault)) {
+    tail = same_from;
   }
 
   for (int x = first; x <= last;) {
@@ -319,24 +355,47 @@ void Writer::PutRun(int& x, int last, int y) {
   }
   MoveTo(x, y);
   Look look = looks_[static_cast<std::size_t>(x)];
-  if (look.loose && !PenDraws(look)) look = PenFor(x);
+  if (look.Loose() && !PenDraws(look)) look = PenFor(x);
   SetPen(look);
-  AppendGlyph(look.glyph);
-  ++x;
-  while (x <= last) {
-    const Look& next = looks_[static_cast<std::size_t>(x)];
-    if (!PenDraws(next)) break;
-    if (!changed_[static_cast<std::size_t>(x)]) {
+  // The glyphs gather here and go out at once. Locals, so that the stores
+  // into the buffer do not make the compiler read everything again.
+  char run[kColumns * 3 + 4];
+  std::size_t length = 0;
+  const Utf8* const glyphs = glyphs_.data();
+  const Look* const looks = looks_.data();
+  const bool* const changed = changed_.data();
+  const std::uint32_t pen_key = pen_key_, pen_loose_key = pen_loose_key_;
+  auto put = [&](std::uint8_t ch) {
+    const Utf8& glyph = glyphs[ch];
+    std::memcpy(run + length, glyph.bytes, sizeof glyph.bytes);
+    length += glyph.length;
+  };
+  int at = x;
+  put(look.Glyph());
+  ++at;
+  while (at <= last) {
+    const Look next = looks[at];
+    if (next.Key() != pen_key && next.Key() != pen_loose_key) break;
+    if (!changed[at]) {
       // An unchanged stretch: written again only while shorter than a move over it.
-      int end = x;
-      while (end <= last && !changed_[static_cast<std::size_t>(end)]) ++end;
-      if (end > last || GapCost(x, end, CsiLength(end - x)) >= CsiLength(end - x)) break;
-      for (; x < end; ++x) AppendGlyph(looks_[static_cast<std::size_t>(x)].glyph);
+      int end = at;
+      while (end <= last && !changed[end]) ++end;
+      if (end > last || GapCost(at, end, CsiLength(end - at)) >= CsiLength(end - at)) break;
+      for (; at < end; ++at) put(looks[at].Glyph());
       continue;
     }
-    AppendGlyph(next.glyph);
-    ++x;
+    put(next.Glyph());
+    ++at;
+    // A stretch of the same look, as blanks and fills have: the same bytes.
+    const Utf8& glyph = glyphs[next.Glyph()];
+    while (at <= last && looks[at].bits == next.bits && changed[at]) {
+      std::memcpy(run + length, glyph.bytes, sizeof glyph.bytes);
+      length += glyph.length;
+      ++at;
+    }
   }
+  x = at;
+  out_.append(run, length);
   state_.x = x;
   if (state_.x == caps_.columns && !caps_.late_wrap) {
     state_.x = 0;
@@ -351,10 +410,10 @@ Look Writer::PenFor(int x) const {
   const Look& blank = looks_[static_cast<std::size_t>(x)];
   for (int next = x + 1; next < kColumns; ++next) {
     const Look& look = looks_[static_cast<std::size_t>(next)];
-    if (look.style->bg != blank.style->bg) break;
-    if (look.loose || !changed_[static_cast<std::size_t>(next)]) continue;
-    if (look.style->underline || look.style->reverse) break;
-    return {look.key, blank.glyph, false, look.style};
+    if (StyleOf(look).bg != StyleOf(blank).bg) break;
+    if (look.Loose() || !changed_[static_cast<std::size_t>(next)]) continue;
+    if (StyleOf(look).underline || StyleOf(look).reverse) break;
+    return {(look.bits & ~(std::uint64_t{0xFF} << 32)) | std::uint64_t{0x20} << 32};  // its style, a blank
   }
   return blank;
 }
@@ -366,7 +425,7 @@ int Writer::GapCost(int from, int to, int limit) const {
   for (int x = from; x < to && cost <= limit; ++x) {
     const Look& look = looks_[static_cast<std::size_t>(x)];
     if (!PenDraws(look)) return limit + 1;
-    cost += glyphs_[look.glyph].length;
+    cost += glyphs_[look.Glyph()].length;
   }
   return cost;
 }
@@ -413,7 +472,7 @@ void Writer::MoveTo(int x, int y) {
     }
   };
   auto rewrite = [&](int from) {
-    for (int cx = from; cx < x; ++cx) AppendGlyph(looks_[static_cast<std::size_t>(cx)].glyph);
+    for (int cx = from; cx < x; ++cx) AppendGlyph(looks_[static_cast<std::size_t>(cx)].Glyph());
   };
   switch (way) {
     case Way::Absolute:
@@ -472,14 +531,15 @@ void Writer::SetPen(const Look& look) {
 
   // A loose blank keeps what it can of the pen; after a reset it needs
   // nothing but its background.
-  CellStyle changed = *look.style;
-  CellStyle reset = *look.style;
-  if (look.loose) {
+  const CellStyle& want = StyleOf(look);
+  CellStyle changed = want;
+  CellStyle reset = want;
+  if (look.Loose()) {
     changed = pen;
-    changed.bg = look.style->bg;
+    changed.bg = want.bg;
     changed.underline = changed.reverse = false;
     reset = CellStyle{};
-    reset.bg = look.style->bg;
+    reset.bg = want.bg;
   }
 
   auto flags = [](Params& s, const CellStyle& from, const CellStyle& to) {
@@ -574,11 +634,15 @@ void Writer::EraseOutside() {
 
 Frame Frame::Of(const VideoMemory& video) {
   Frame frame;
-  std::memcpy(frame.cells.data(), video.Bytes(), kScreenBytes);
-  frame.mode = video.Mode();
-  frame.cursor_x = video.CursorX();
-  frame.cursor_y = video.CursorY();
+  frame.Assign(video);
   return frame;
+}
+
+void Frame::Assign(const VideoMemory& video) {
+  std::memcpy(cells.data(), video.Bytes(), kScreenBytes);
+  mode = video.Mode();
+  cursor_x = video.CursorX();
+  cursor_y = video.CursorY();
 }
 
 void WriteFrame(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out) {

@@ -40,6 +40,7 @@ struct Frame {
   const Cell& At(int x, int y) const { return cells[static_cast<std::size_t>(y * kColumns + x)]; }
   bool CursorShown() const { return cursor_x >= 0 && cursor_x < kColumns && cursor_y >= 0 && cursor_y < kRows; }
   static Frame Of(const VideoMemory& video);
+  void Assign(const VideoMemory& video);
 };
 
 // What the terminal shows and where its pen and cursor are, as far as known.
@@ -47,6 +48,7 @@ struct Frame {
 // next character wraps it.
 struct TerminalState {
   Frame frame;
+  std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
   CellStyle pen;
   int x = 0, y = 0;
   bool cursor_shown = true;

@@ -336,7 +336,7 @@ void Terminal::Impl::ShowNotice() {
 // Screen
 
 void Terminal::Impl::Present(const VideoMemory& video) {
-  latest_ = Frame::Of(video);
+  latest_.Assign(video);
   have_latest_ = true;
   pollfd fd{wake_read_, POLLIN, 0};
   if (poll(&fd, 1, 0) > 0) HandleSignals();

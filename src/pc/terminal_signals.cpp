@@ -100,10 +100,11 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
     g_shared.child = 0;
     g_shared.taken = 0;
   }
-  alt_stack_.resize(std::max<std::size_t>(SIGSTKSZ, 65536));
+  const std::size_t stack_size = std::max<std::size_t>(SIGSTKSZ, 65536);
+  alt_stack_.reset(new char[stack_size]);
   stack_t stack{};
-  stack.ss_sp = alt_stack_.data();
-  stack.ss_size = alt_stack_.size();
+  stack.ss_sp = alt_stack_.get();
+  stack.ss_size = stack_size;
   sigaltstack(&stack, nullptr);
 
   sigset_t ending;

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <memory>
 #include <utility>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ class TerminalSignals {
   void StopProcess();
 
  private:
-  std::vector<char> alt_stack_;
+  std::unique_ptr<char[]> alt_stack_;  // untouched until a fault needs it
   std::vector<std::pair<int, struct sigaction>> previous_;  // the actions found
 };
 

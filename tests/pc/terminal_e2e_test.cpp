@@ -2,6 +2,7 @@
 // and the terminal is given back as it was found.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +15,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "pc/terminal.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -141,6 +145,20 @@ TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
   EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
 }
 
+// Without an alternate screen (the linux console) the screen is cleared at
+// exit instead of leaving the last one.
+TEST_F(TerminalRun, WithoutAnAlternateScreenTheScreenIsClearedAtExit) {
+  Start(RecordedRun(R"(TERM=linux "$2")"));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("send-keys M-q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), "0\n");
+  EXPECT_EQ(File("after"), File("before"));
+  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+}
+
 // Every signal that ends the process by default gives the terminal back
 // first and then ends it by that signal.
 TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
@@ -198,9 +216,14 @@ TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
   ASSERT_TRUE(ScreenShows("QUIDQUOTIENT needs a terminal of at least 80 x 25; this one\nis 60 x 20.")) << Screen();
   EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
 
+  // Keys typed meanwhile are dropped: nothing happens unseen.
+  Tmux("send-keys F1");
+  std::this_thread::sleep_for(200ms);
+
   Tmux("resize-window -x 80 -y 25");
   EXPECT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   EXPECT_TRUE(ScreenLoses("needs a terminal")) << Screen();
+  EXPECT_EQ(Screen().find("Find Monthly Payment Amount"), std::string::npos) << Screen();
   Tmux("send-keys M-q");
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_EQ(File("rc"), "0\n");
@@ -261,6 +284,114 @@ TEST_F(AtTheMenuBar, ALoanPaymentTypedWithCommasAndTheRateConverter) {
   Tmux("send-keys x M-q");
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_EQ(File("rc"), "0\n");
+}
+
+// ---------------------------------------------------------------------------
+// Handing the terminal to a child program and taking it back. The host is
+// this test binary itself, run in tmux as the parent (it presents a screen,
+// runs QUIDQT_HANDOFF_CHILD between SuspendForChild and ResumeAfterChild)
+// or as a child that opens a Terminal of its own.
+
+void Paint(pc::VideoMemory& video, const std::string& text, int row, std::uint8_t attr) {
+  for (int y = 0; y < pc::kRows; ++y) {
+    for (int x = 0; x < pc::kColumns; ++x) video.Put(x, y, ' ', 0x17);
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) video.Put(static_cast<int>(i) + 2, row, static_cast<std::uint8_t>(text[i]), attr);
+  video.SetCursor(2, row + 1);
+}
+
+TEST(TerminalHandoffHost, RunsWhenToldTo) {
+  const char* role = std::getenv("QUIDQT_HANDOFF_ROLE");
+  if (role == nullptr) GTEST_SKIP() << "the host of the tmux runs of TerminalHandoff";
+  const fs::path dir = std::getenv("QUIDQT_HANDOFF_DIR");
+  std::string error;
+  auto terminal = pc::Terminal::Open(&error);
+  ASSERT_TRUE(terminal) << error;
+  pc::VideoMemory video;
+  if (std::string_view(role) == "child") {
+    Paint(video, "CHILD BOX", 10, 0x4F);
+    terminal->Present(video);
+    terminal->NextKey(true);
+    terminal.reset();
+    std::_Exit(0);  // nothing of the test runner's own is printed over the screen
+  }
+  Paint(video, "PARENT SCREEN", 0, 0x1F);
+  terminal->Present(video);
+  terminal->NextKey(true);  // the test is ready
+  terminal->SuspendForChild();
+  if (const pid_t child = fork(); child == 0) {
+    execl("/bin/sh", "sh", "-c", std::getenv("QUIDQT_HANDOFF_CHILD"), static_cast<char*>(nullptr));
+    _exit(127);
+  } else {
+    waitpid(child, nullptr, 0);
+  }
+  std::ofstream(dir / "child-ended") << "1";
+  while (!fs::exists(dir / "go")) std::this_thread::sleep_for(10ms);
+  terminal->ResumeAfterChild();
+  terminal->Present(video);
+  terminal->NextKey(true);
+  terminal.reset();
+  std::_Exit(0);
+}
+
+class TerminalHandoff : public TerminalRun {
+ protected:
+  // The parent in tmux; the child command runs with the run's directory in $D
+  // and this binary in $T.
+  void StartParent(const std::string& child) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    Start("export D=" + Quote(dir_.string()) + " T=" + Quote(self) + "\n" +
+          RecordedRun("QUIDQT_HANDOFF_ROLE=parent QUIDQT_HANDOFF_DIR=\"$D\" QUIDQT_HANDOFF_CHILD=" + Quote(child) +
+                      " \"$T\" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null"));
+  }
+  std::string AlternateScreen() { return Tmux("display -p '#{alternate_on}'"); }
+};
+
+// A shell gets the terminal's own modes on the screen as last presented; after
+// it, the parent's screen comes back whole.
+TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
+  StartParent(R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
+  ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+  Tmux("send-keys g");
+  ASSERT_TRUE(ScreenShows("SHELL OUTPUT 1")) << Screen();
+  ASSERT_TRUE(Exists("child-modes"));
+  EXPECT_EQ(File("child-modes"), File("before")) << "the child has the terminal's own modes";
+  Tmux("send-keys exit Enter");
+  ASSERT_TRUE(Exists("child-ended")) << Screen();
+  EXPECT_EQ(File("typed"), "exit\n");
+  EXPECT_NE(Screen().find("exit"), std::string::npos) << "typed keys echo for the child\n" << Screen();
+  EXPECT_EQ(AlternateScreen(), "1\n");
+
+  std::ofstream(dir_ / "go") << "1";
+  EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+  EXPECT_TRUE(ScreenLoses("SHELL OUTPUT")) << Screen();
+  Tmux("send-keys q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("after"), File("before"));
+}
+
+// A child that opens a Terminal of its own under the parent draws on the same
+// screen (no switch of screens) and leaves its drawing in place at exit.
+TEST_F(TerminalHandoff, AChildTerminalDrawsOverItsParentAndLeavesTheScreen) {
+  StartParent(R"(QUIDQT_HANDOFF_ROLE=child "$T" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null
+stty -g > "$D/child-after")");
+  ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+  Tmux("send-keys g");
+  ASSERT_TRUE(ScreenShows("CHILD BOX")) << Screen();
+  EXPECT_EQ(AlternateScreen(), "1\n");
+  Tmux("send-keys c");
+  ASSERT_TRUE(Exists("child-ended")) << Screen();
+  ASSERT_TRUE(Exists("child-after"));
+  EXPECT_EQ(File("child-after"), File("before")) << "the child gave back the modes it found";
+  EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n" << Screen();
+  EXPECT_EQ(AlternateScreen(), "1\n");
+
+  std::ofstream(dir_ / "go") << "1";
+  EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+  EXPECT_TRUE(ScreenLoses("CHILD BOX")) << Screen();
+  Tmux("send-keys q");
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("after"), File("before"));
 }
 
 }  // namespace
