@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string_view>
+#include <utility>
 
 // terminfo's header defines a macro for every capability name: it is kept to
 // this file, and only the functions below are used.
@@ -32,6 +33,14 @@ std::string StringCapability(const char* name) {
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }
 
+constexpr std::pair<const char*, std::string TerminalDescription::*> kStrings[] = {
+    {"cup", &TerminalDescription::cup},     {"hpa", &TerminalDescription::hpa},
+    {"el", &TerminalDescription::el},       {"sgr0", &TerminalDescription::sgr0},
+    {"smcup", &TerminalDescription::smcup}, {"rmcup", &TerminalDescription::rmcup},
+    {"civis", &TerminalDescription::civis}, {"cnorm", &TerminalDescription::cnorm},
+    {"clear", &TerminalDescription::clear}, {"bel", &TerminalDescription::bel},
+};
+
 }  // namespace
 
 std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::string* error) {
@@ -49,16 +58,7 @@ std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::st
   d.bce = Flag("bce");
   d.auto_margins = Flag("am");
   d.late_wrap = Flag("xenl");
-  d.cup = StringCapability("cup");
-  d.hpa = StringCapability("hpa");
-  d.el = StringCapability("el");
-  d.sgr0 = StringCapability("sgr0");
-  d.smcup = StringCapability("smcup");
-  d.rmcup = StringCapability("rmcup");
-  d.civis = StringCapability("civis");
-  d.cnorm = StringCapability("cnorm");
-  d.clear = StringCapability("clear");
-  d.bel = StringCapability("bel");
+  for (const auto& [name, field] : kStrings) d.*field = StringCapability(name);
   del_curterm(cur_term);
   cur_term = nullptr;
   return d;

@@ -59,13 +59,29 @@ bool Eventually(const std::function<bool()>& condition) {
 
 const char* const kTitleLine = "│            QUIDQUOTIENT            │";
 
+// Records the terminal's modes before and after the program and its exit code.
+const char* const kRecordedRun = R"(stty -g > "$1/before"
+PROGRAM
+code=$?
+stty -g > "$1/after"
+echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
+
+std::string RecordedRun(const std::string& program) {
+  std::string script = kRecordedRun;
+  script.replace(script.find("PROGRAM"), 7, program);
+  return script;
+}
+
 // A tmux server of the test's own that runs a shell script in one pane. The
 // script gets the run's directory as $1 and the program as $2.
 class TerminalRun : public testing::Test {
  protected:
   void SetUp() override {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    const std::string name = "quidqt-e2e-" + std::to_string(getpid());
+    // A server and directory of each test's own: a server being killed
+    // never answers the next test.
+    const std::string name = "quidqt-e2e-" + std::to_string(getpid()) + "-" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name();
     socket_ = name;
     dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
@@ -101,22 +117,26 @@ class TerminalRun : public testing::Test {
   }
   std::string File(const std::string& name) { return ReadFile(dir_ / name); }
 
+  // The program run so that the test can signal it (its pid in the file pid).
+  void StartSignallable(const std::string& before = "") {
+    Start(RecordedRun(before + R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    ASSERT_TRUE(Exists("pid"));
+  }
+  void Signal(int sig) { ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0); }
+
+  // The run ended with the exit code and gave the terminal back as it found
+  // it: the same modes, and its screen gone.
+  void EndedWith(int code, const std::string& screen_text) {
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), std::to_string(code) + "\n");
+    EXPECT_EQ(File("after"), File("before"));
+    EXPECT_TRUE(ScreenLoses(screen_text)) << "still on the program's screen\n" << Screen();
+  }
+
   std::string socket_;
   fs::path dir_;
 };
-
-// Records the terminal's modes before and after the program and its exit code.
-const char* const kRecordedRun = R"(stty -g > "$1/before"
-PROGRAM
-code=$?
-stty -g > "$1/after"
-echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
-
-std::string RecordedRun(const std::string& program) {
-  std::string script = kRecordedRun;
-  script.replace(script.find("PROGRAM"), 7, program);
-  return script;
-}
 
 TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {
   Start(RecordedRun(R"("$2")"));
@@ -127,22 +147,13 @@ TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {
   ASSERT_TRUE(ScreenLoses("DISCLAIMER")) << Screen();
 
   Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
-  EXPECT_EQ(Screen().find("QUIDQUOTIENT"), std::string::npos) << "still in the alternate screen";
+  EndedWith(0, "QUIDQUOTIENT");
 }
 
 TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
-  Start(RecordedRun(R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  ASSERT_TRUE(Exists("pid"));
-
-  ASSERT_EQ(kill(std::stoi(File("pid")), SIGTERM), 0);
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "143\n");  // 128 + SIGTERM: the signal's own ending
-  EXPECT_EQ(File("after"), File("before"));
-  EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
+  StartSignallable();
+  Signal(SIGTERM);
+  EndedWith(128 + SIGTERM, "DISCLAIMER");  // the signal's own ending
 }
 
 // Without an alternate screen (the linux console) the screen is cleared at
@@ -153,10 +164,7 @@ TEST_F(TerminalRun, WithoutAnAlternateScreenTheScreenIsClearedAtExit) {
   Tmux("send-keys x");
   ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
-  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+  EndedWith(0, "Amortization");
 }
 
 // Every signal that ends the process by default gives the terminal back
@@ -169,31 +177,21 @@ TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
     socket_ = server + "-" + std::to_string(sig);  // a tmux server for each run
     fs::remove(dir_ / "rc");
     fs::remove(dir_ / "pid");
-    Start(RecordedRun(R"(ulimit -c 0; sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    ASSERT_TRUE(Exists("pid"));
-
-    ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0);
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), std::to_string(128 + sig) + "\n");
-    EXPECT_EQ(File("after"), File("before"));
-    EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
+    StartSignallable("ulimit -c 0; ");
+    Signal(sig);
+    EndedWith(128 + sig, "DISCLAIMER");
     Tmux("kill-server");
   }
 }
 
 // A broken pipe is the writer's to report: SIGPIPE does not end the run.
 TEST_F(TerminalRun, SigpipeDoesNotEndTheRun) {
-  Start(RecordedRun(R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  ASSERT_TRUE(Exists("pid"));
-  ASSERT_EQ(kill(std::stoi(File("pid")), SIGPIPE), 0);
+  StartSignallable();
+  Signal(SIGPIPE);
   Tmux("send-keys x");
   ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
+  EndedWith(0, "Amortization");
 }
 
 // Past the disclaimer, at the menu bar.
@@ -225,8 +223,7 @@ TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
   EXPECT_TRUE(ScreenLoses("needs a terminal")) << Screen();
   EXPECT_EQ(Screen().find("Find Monthly Payment Amount"), std::string::npos) << Screen();
   Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
+  EndedWith(0, "Amortization");
 }
 
 // A broken control sequence (ESC [ and 40 spaces, no final byte) does not
@@ -345,15 +342,30 @@ class TerminalHandoff : public TerminalRun {
                       " \"$T\" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null"));
   }
   std::string AlternateScreen() { return Tmux("display -p '#{alternate_on}'"); }
+
+  // The parent shows its screen, then the child runs and shows `child_text`.
+  void RunChildShowing(const std::string& child_text) {
+    ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+    Tmux("send-keys g");
+    ASSERT_TRUE(ScreenShows(child_text)) << Screen();
+  }
+
+  // After the child: the parent takes the terminal back and draws its screen
+  // whole over the child's `child_text`; it quits with the modes found.
+  void ResumeAndQuit(const std::string& child_text) {
+    std::ofstream(dir_ / "go") << "1";
+    EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+    EXPECT_TRUE(ScreenLoses(child_text)) << Screen();
+    Tmux("send-keys q");
+    EndedWith(0, "PARENT SCREEN");
+  }
 };
 
 // A shell gets the terminal's own modes on the screen as last presented; after
 // it, the parent's screen comes back whole.
 TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
   StartParent(R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
-  ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
-  Tmux("send-keys g");
-  ASSERT_TRUE(ScreenShows("SHELL OUTPUT 1")) << Screen();
+  RunChildShowing("SHELL OUTPUT 1");
   ASSERT_TRUE(Exists("child-modes"));
   EXPECT_EQ(File("child-modes"), File("before")) << "the child has the terminal's own modes";
   Tmux("send-keys exit Enter");
@@ -361,13 +373,7 @@ TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
   EXPECT_EQ(File("typed"), "exit\n");
   EXPECT_NE(Screen().find("exit"), std::string::npos) << "typed keys echo for the child\n" << Screen();
   EXPECT_EQ(AlternateScreen(), "1\n");
-
-  std::ofstream(dir_ / "go") << "1";
-  EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
-  EXPECT_TRUE(ScreenLoses("SHELL OUTPUT")) << Screen();
-  Tmux("send-keys q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("after"), File("before"));
+  ResumeAndQuit("SHELL OUTPUT");
 }
 
 // A child that opens a Terminal of its own under the parent draws on the same
@@ -375,9 +381,7 @@ TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
 TEST_F(TerminalHandoff, AChildTerminalDrawsOverItsParentAndLeavesTheScreen) {
   StartParent(R"(QUIDQT_HANDOFF_ROLE=child "$T" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null
 stty -g > "$D/child-after")");
-  ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
-  Tmux("send-keys g");
-  ASSERT_TRUE(ScreenShows("CHILD BOX")) << Screen();
+  RunChildShowing("CHILD BOX");
   EXPECT_EQ(AlternateScreen(), "1\n");
   Tmux("send-keys c");
   ASSERT_TRUE(Exists("child-ended")) << Screen();
@@ -385,13 +389,7 @@ stty -g > "$D/child-after")");
   EXPECT_EQ(File("child-after"), File("before")) << "the child gave back the modes it found";
   EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n" << Screen();
   EXPECT_EQ(AlternateScreen(), "1\n");
-
-  std::ofstream(dir_ / "go") << "1";
-  EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
-  EXPECT_TRUE(ScreenLoses("CHILD BOX")) << Screen();
-  Tmux("send-keys q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("after"), File("before"));
+  ResumeAndQuit("CHILD BOX");
 }
 
 }  // namespace
