@@ -143,6 +143,11 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
 }
 
 void Terminal::Impl::Start() {
+  // From here on any ending signal gives the terminal back.
+  signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
+  signals_->SetRestoreBytes(LeaveBytes());
+  signals_->SetTaken(true);
+
   // Raw keys; output unprocessed too, so that a line feed only moves down.
   raw_ = found_;
   raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -152,10 +157,6 @@ void Terminal::Impl::Start() {
   raw_.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
   out_.reserve(16384);
-
-  signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
-  signals_->SetRestoreBytes(LeaveBytes());
-  signals_->SetTaken(true);
   last_input_ms_ = MonotonicMs();
   WriteAll(EnterBytes());
   // The first Present paints the whole screen; only a notice is shown now.

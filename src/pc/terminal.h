@@ -14,7 +14,8 @@ namespace pc {
 //
 // The terminal is given back as it was found when the object goes, and also
 // when the process dies of any signal that ends it or of an uncaught
-// exception. SIGTSTP gives it back until SIGCONT; a terminal smaller than
+// exception (SIGPIPE is ignored: a write to a closed pipe fails with EPIPE
+// for its caller to report). SIGTSTP gives it back until SIGCONT; a terminal smaller than
 // 80 x 25 shows a notice, and keys typed meanwhile are dropped, until it is
 // made larger again. One Terminal exists at a time in a process.
 class Terminal final : public Host {
