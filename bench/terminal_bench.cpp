@@ -478,7 +478,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
   PtyRun run(argv, callgrind);
   const auto quiet = callgrind ? 600ms : 80ms;
   if (!run.Started() || !run.ReadUntil(ready, callgrind ? 60s : 10s)) return all;
-  run.ReadUntilQuiet(quiet);
+  run.ReadUntilQuiet(callgrind ? 2s : quiet);  // under valgrind start-up takes its time
   Emulator emulator;
   emulator.Feed(run.Output());
   run.Forget();
