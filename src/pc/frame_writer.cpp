@@ -347,10 +347,12 @@ void Writer::LoadLooks(int y) {
 // up to `last`; unchanged cells between are written again when shorter than
 // a move. Leaves x after what was written.
 void Writer::PutRun(int& x, int last, int y) {
-  // Without the late wrap the terminal's last cell would scroll the screen.
+  // Without the late wrap the terminal's last cell would scroll the screen:
+  // it is left as it is.
+  const int end_of_run = last;
   if (!caps_.late_wrap && y == caps_.rows - 1 && last == caps_.columns - 1) --last;
   if (x > last) {
-    x = last + 1;
+    x = end_of_run + 1;
     return;
   }
   MoveTo(x, y);
@@ -397,10 +399,9 @@ void Writer::PutRun(int& x, int last, int y) {
   x = at;
   out_.append(run, length);
   state_.x = x;
-  if (state_.x == caps_.columns && !caps_.late_wrap) {
-    state_.x = 0;
-    ++state_.y;
-  }
+  // Where a terminal without the late wrap leaves the cursor after the last
+  // column differs between terminals: the next move says where.
+  if (state_.x == caps_.columns && !caps_.late_wrap) state_.position_known = false;
 }
 
 // A blank that needs a new pen takes the whole style of the first changed

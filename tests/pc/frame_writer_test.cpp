@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "pc/headless.h"
-#include "pc/terminal_keys.h"
 #include "shell/quidqt.h"
 
 namespace pc {
@@ -65,11 +64,13 @@ std::string ColourName(int colour) { return colour == CellStyle::kDefault ? "def
 // What the emulator's screen differs in from the frame, as text; empty when
 // every cell and the cursor are as the frame says. A blank without underline
 // or reverse video is compared by its background only.
-std::string Differences(const Emulator& emulator, const Frame& frame, ColourDepth depth) {
+std::string Differences(const Emulator& emulator, const Frame& frame, ColourDepth depth,
+                        bool last_cell_too = true) {
   std::string out;
   int reported = 0;
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kColumns; ++x) {
+      if (!last_cell_too && x == kColumns - 1 && y == kRows - 1) continue;
       const Cell cell = frame.At(x, y);
       const CellStyle want = StyleOf(cell.attr, frame.mode, depth);
       const char32_t glyph = GlyphOf(cell.ch, want);
@@ -257,6 +258,24 @@ TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
     }
   }
   EXPECT_GE(frames, 5000);
+}
+
+// A terminal that wraps as soon as its last column is written (auto margins
+// without xenl) never gets its bottom-right cell, which would scroll it.
+TEST(FrameWriter, WithoutTheLateWrapTheLastCellIsLeftAlone) {
+  WriterCaps caps = Caps(ColourDepth::Xterm256);
+  caps.late_wrap = false;
+  FrameMaker maker(11);
+  WriterRun run(caps);
+  Frame frame = maker.Random();
+  for (int step = 0; step < 300; ++step) {
+    const std::string bytes = run.Show(frame);
+    ASSERT_EQ(Differences(run.emulator, frame, ColourDepth::Xterm256, false), "") << step;
+    const Cell last = frame.At(kColumns - 1, kRows - 1);
+    frame = maker.Change(frame);
+    frame.At(kColumns - 1, kRows - 1) = last == Cell{'Z', 0x1F} ? Cell{'Y', 0x2E} : Cell{'Z', 0x1F};
+  }
+  EXPECT_EQ(run.emulator.At(kColumns - 1, kRows - 1).chars[0], 0u) << "the last cell was written";
 }
 
 // Unchanged frames send nothing; a repaint from nothing known sends every cell.
