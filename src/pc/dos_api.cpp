@@ -1,5 +1,6 @@
 #include "pc/dos_api.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -63,17 +64,33 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The name as it stands in dir: as written when it exists so, else the first
-// entry that matches it without regard to case, else as written.
+// The name as it stands in dir: as written when it exists so, else the entry
+// that matches it without regard to case, else as written. The common case
+// forms (all capitals, all small, capitalised) are tried first; only then is
+// the directory read, once, however many entries it has.
 std::string FindEntry(const std::string& dir, const std::string& name) {
   if (Exists(Join(dir, name))) return name;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.empty() ? "/" : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name)) return entry;
+  std::string upper = name, lower = name, capitalised = name;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    upper[i] = static_cast<char>(std::toupper(c));
+    lower[i] = static_cast<char>(std::tolower(c));
+    capitalised[i] = i == 0 ? upper[i] : lower[i];
   }
-  return name;
+  for (const std::string* form : {&upper, &lower, &capitalised}) {
+    if (*form != name && Exists(Join(dir, *form))) return *form;
+  }
+  DIR* entries = ::opendir(dir.empty() ? "/" : dir.c_str());
+  if (entries == nullptr) return name;
+  std::string found = name;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (SameIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(entries);
+  return found;
 }
 
 // The DOS read-only attribute is the owner's write bit, so that it holds for
