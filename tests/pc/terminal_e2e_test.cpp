@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,104 +18,23 @@
 
 #include "pc/terminal.h"
 #include "pc/video.h"
+#include "tmux_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-std::string Quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Polls up to 5 s.
-bool Eventually(const std::function<bool()>& condition) {
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
+using tmux_session::Quote;
+using tmux_session::RecordedRun;
 
 const char* const kTitleLine = "│            QUIDQUOTIENT            │";
 
-// Records the terminal's modes before and after the program and its exit code.
-const char* const kRecordedRun = R"(stty -g > "$1/before"
-PROGRAM
-code=$?
-stty -g > "$1/after"
-echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
-
-std::string RecordedRun(const std::string& program) {
-  std::string script = kRecordedRun;
-  script.replace(script.find("PROGRAM"), 7, program);
-  return script;
-}
-
 // A tmux server of the test's own that runs a shell script in one pane. The
 // script gets the run's directory as $1 and the program as $2.
-class TerminalRun : public testing::Test {
+class TerminalRun : public tmux_session::Session {
  protected:
-  void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    // A server and directory of each test's own: a server being killed
-    // never answers the next test.
-    const std::string name = "quidqt-e2e-" + std::to_string(getpid()) + "-" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name();
-    socket_ = name;
-    dir_ = fs::temp_directory_path() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-
-  void TearDown() override {
-    if (socket_.empty()) return;
-    Tmux("kill-server");
-    fs::remove_all(dir_);
-  }
-
-  // The script's last step writes the exit code to rc; the pane then stays.
-  void Start(const std::string& script) {
-    std::ofstream(dir_ / "run.sh") << script << "\nexec sleep 60\n";
-    Tmux("-f /dev/null new-session -d -x 80 -y 25 " +
-         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " +
-               Quote(QUIDQT_BINARY)));
-  }
-
-  std::string Tmux(const std::string& arguments) {
-    return Output("tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
-  }
-  std::string Screen() { return Tmux("capture-pane -p"); }
-  bool ScreenShows(const std::string& text) {
-    return Eventually([&] { return Screen().find(text) != std::string::npos; });
-  }
-  bool ScreenLoses(const std::string& text) {
-    return Eventually([&] { return Screen().find(text) == std::string::npos; });
-  }
-  bool Exists(const std::string& file) {
-    return Eventually([&] { return fs::exists(dir_ / file); });
-  }
-  std::string File(const std::string& name) { return ReadFile(dir_ / name); }
+  void Start(const std::string& script) { Session::Start(script, Quote(QUIDQT_BINARY)); }
 
   // The program run so that the test can signal it (its pid in the file pid).
   void StartSignallable(const std::string& before = "") {
@@ -133,9 +52,6 @@ class TerminalRun : public testing::Test {
     EXPECT_EQ(File("after"), File("before"));
     EXPECT_TRUE(ScreenLoses(screen_text)) << "still on the program's screen\n" << Screen();
   }
-
-  std::string socket_;
-  fs::path dir_;
 };
 
 TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {

@@ -67,6 +67,10 @@ class Session : public testing::Test {
   void TearDown() override {
     if (socket_.empty()) return;
     Tmux("kill-server");
+    // The server has ended before the next test starts one.
+    Eventually([&] {
+      return std::system(("tmux -L " + socket_ + " has-session 2>/dev/null").c_str()) != 0;
+    });
     fs::remove_all(dir_);
   }
 
