@@ -96,7 +96,7 @@ TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
     StartSignallable("ulimit -c 0; ");
     Signal(sig);
     EndedWith(128 + sig, "DISCLAIMER");
-    Tmux("kill-server");
+    StopServer();
   }
 }
 
