@@ -64,6 +64,7 @@ using Calculation = CalcOutcome (*)(const CalcInputs& inputs, std::uint8_t CalcM
 // tracker's record has its table title only.
 struct CalculatorRecord {
   int CalcCode = 0;
+  std::string_view name;     // the calculator on quidqt-cli's command line
   std::uint8_t hot_key = 0;  // the scan code the main loop dispatches
   Family family = Family::None;
   AlignedText mode_title;  // row 1 of the screen

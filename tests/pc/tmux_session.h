@@ -66,8 +66,17 @@ class Session : public testing::Test {
 
   void TearDown() override {
     if (socket_.empty()) return;
-    Tmux("kill-server");
+    StopServer();
     fs::remove_all(dir_);
+  }
+
+  // Ends the server and what runs in it; it has ended when this returns, so
+  // a new one may start at once.
+  void StopServer() {
+    Tmux("kill-server");
+    Eventually([&] {
+      return std::system(("tmux -L " + socket_ + " has-session 2>/dev/null").c_str()) != 0;
+    });
   }
 
   // The script gets the run's directory as $1 and the arguments after it;
