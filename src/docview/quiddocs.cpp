@@ -25,8 +25,8 @@ constexpr int kShownLines = kPageBottom - kPageTop + 1;
 constexpr int kPageStep = kShownLines - 1;  // consecutive pages share a line
 constexpr int kTextColumn = 2;
 
-// The list box: columns 14-67, rows 5-20, the items from row 7.
-constexpr int kListLeft = 14, kListRight = 67, kListTop = 5, kListBottom = 20;
+// The list box: columns 8-73, rows 5-20, the items from row 7.
+constexpr int kListLeft = 8, kListRight = 73, kListTop = 5, kListBottom = 20;
 constexpr int kFirstItemRow = 7;
 constexpr int kItemCount = static_cast<int>(kDocuments.size());
 
