@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "install/screen_copy.h"
+#include "install/install_screen.h"
 
 namespace install {
 

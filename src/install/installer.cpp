@@ -147,6 +147,8 @@ class Installer {
     return WaitForKey(pc_) ? Start::Go : Start::Leave;
   }
 
+  int WindowWidth() const { return crt_.CurrentWindow().x2 - crt_.CurrentWindow().x1 + 1; }
+
   void WriteAt(int x, int y, std::string_view text) {
     crt_.GotoXY(x, y);
     crt_.Write(text);
@@ -168,9 +170,7 @@ class Installer {
     crt_.WriteLn();
     crt_.ClrEol();
 
-    crt_.Window(11, 6, 69, 16);
-    crt_.SetTextAttr(kGreyBox);
-    crt_.ClrScr();
+    ClearWindow(crt_, 11, 6, 69, 16, kGreyBox);
     crt_.TextColor(kBlack);
     crt_.GotoXY(1, 4);
     crt_.WriteLn("                   INSTALL VERSION 1.0");
@@ -183,9 +183,7 @@ class Installer {
     if (!WaitForKey(pc_)) return false;
     crt_.ClrScr();
 
-    crt_.Window(13, 7, 67, 15);
-    crt_.SetTextAttr(kBlueBox);
-    crt_.ClrScr();
+    ClearWindow(crt_, 13, 7, 67, 15, kBlueBox);
     crt_.Window(15, 8, 66, 14);
     crt_.TextColor(kWhite);
     crt_.WriteLn(GreetingForHour(pc_.timer.Now().hour));
@@ -201,9 +199,7 @@ class Installer {
     crt_.WriteLn("any time will cancel the installation process.");
     crt_.Write(ProgramNamed("Good luck, and enjoy "));
     if (!WaitForKey(pc_)) return false;
-    crt_.Window(13, 7, 67, 15);
-    crt_.SetTextAttr(kBlack);
-    crt_.ClrScr();
+    ClearWindow(crt_, 13, 7, 67, 15, kBlack);
     crt_.Window(14, 8, 66, 14);
     crt_.TextColor(kLightCyan);
     return true;
@@ -230,8 +226,7 @@ class Installer {
   // A text shown from (x, y) in place of the one shown there before, which
   // may have run on to the next rows; the cursor ends after it.
   void ReplaceShownText(int x, int y, std::string_view before, std::string_view after) {
-    const int width = crt_.CurrentWindow().x2 - crt_.CurrentWindow().x1 + 1;
-    const int rows = (x - 1 + static_cast<int>(before.size())) / width;
+    const int rows = (x - 1 + static_cast<int>(before.size())) / WindowWidth();
     for (int row = rows; row >= 0; --row) {
       crt_.GotoXY(row == 0 ? x : 1, y + row);
       crt_.ClrEol();
@@ -379,9 +374,7 @@ class Installer {
       crt_.ClrScr();
       AskDriveAgain();
     }
-    crt_.Window(11, 6, 69, 16);
-    crt_.SetTextAttr(kBlack);
-    crt_.ClrScr();
+    ClearWindow(crt_, 11, 6, 69, 16, kBlack);
     return true;
   }
 
@@ -401,19 +394,11 @@ class Installer {
   // Step 6: the four-item menu, item 1 highlighted; nothing when the user
   // left at the QuitBox.
   std::optional<DirectoryChoice> AskDirectoryChoice() {
-    crt_.Window(11, 6, 69, 16);
-    crt_.SetTextAttr(kBlack);
-    crt_.ClrScr();
-    crt_.Window(20, 7, 60, 8);
-    crt_.SetTextAttr(kHeading);
-    crt_.ClrScr();
+    ClearWindow(crt_, 11, 6, 69, 16, kBlack);
+    ClearWindow(crt_, 20, 7, 60, 8, kHeading);
     crt_.WriteLn("Do you wish to:");
-    crt_.Window(18, 8, 62, 13);
-    crt_.SetTextAttr(kGreyBox);
-    crt_.ClrScr();
-    crt_.Window(20, 9, 60, 12);
-    crt_.SetTextAttr(kGreyBox);
-    crt_.ClrScr();
+    ClearWindow(crt_, 18, 8, 62, 13, kGreyBox);
+    ClearWindow(crt_, 20, 9, 60, 12, kGreyBox);
     int highlighted = 1;
     DrawChoiceItems(highlighted);
     for (;;) {
@@ -468,7 +453,7 @@ class Installer {
     if (crt_.WhereX() > 1) {
       crt_.GotoXY(crt_.WhereX() - 1, crt_.WhereY());
     } else if (crt_.WhereY() > 1) {
-      crt_.GotoXY(crt_.CurrentWindow().x2 - crt_.CurrentWindow().x1 + 1, crt_.WhereY() - 1);
+      crt_.GotoXY(WindowWidth(), crt_.WhereY() - 1);
     }
   }
 
@@ -527,9 +512,7 @@ class Installer {
   // Step 7 for choices 1 to 3: the destination asked and confirmed, the
   // directory made unless it exists.
   Destination AskDestination(DirectoryChoice choice) {
-    crt_.Window(18, 14, 62, 18);
-    crt_.SetTextAttr(kGreenBar);
-    crt_.ClrScr();
+    ClearWindow(crt_, 18, 14, 62, 18, kGreenBar);
     crt_.Window(20, 15, 60, 17);
     for (;;) {
       if (!AskChoiceQuestion(choice)) return Destination::Back;
@@ -632,15 +615,9 @@ class Installer {
 
   // Step 8.
   void CopyManifest() {
-    crt_.Window(11, 6, 69, 16);
-    crt_.SetTextAttr(kBlack);
-    crt_.ClrScr();
-    crt_.Window(12, 6, 68, 17);
-    crt_.SetTextAttr(kFrame);
-    crt_.ClrScr();
-    crt_.Window(14, 7, 66, 16);
-    crt_.SetTextAttr(kBlack);
-    crt_.ClrScr();
+    ClearWindow(crt_, 11, 6, 69, 16, kBlack);
+    ClearWindow(crt_, 12, 6, 68, 17, kFrame);
+    ClearWindow(crt_, 14, 7, 66, 16, kBlack);
     crt_.Window(15, 8, 65, 15);
     crt_.TextColor(kCyan);
     for (const std::string_view name : kInstallManifest) {

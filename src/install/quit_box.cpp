@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "install/install_screen.h"
 #include "install/install_texts.h"
-#include "install/screen_copy.h"
 #include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
@@ -44,17 +44,11 @@ bool QuitBox(pc::Pc& pc) {
   const std::uint8_t attr = crt.TextAttr();
   const ScreenCopy screen = TakeScreen(pc.video);
 
-  crt.Window(1, 1, 80, 25);
-  crt.SetTextAttr(kBlack);
-  crt.ClrScr();
-  crt.Window(18, 8, 63, 12);
-  crt.SetTextAttr(kGreyBox);
-  crt.ClrScr();
+  ClearWindow(crt, 1, 1, 80, 25, kBlack);
+  ClearWindow(crt, 18, 8, 63, 12, kGreyBox);
   crt.TextColor(kMagenta);
   DrawFrame(crt);
-  crt.Window(20, 9, 60, 11);
-  crt.SetTextAttr(kGreyBox);
-  crt.ClrScr();
+  ClearWindow(crt, 20, 9, 60, 11, kGreyBox);
   crt.TextColor(kMagenta);
   crt.WriteLn("                WARNING:");
   crt.WriteLn(std::string(kProgramName) + " is not properly installed.");
