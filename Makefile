@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
 SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
-PROGRAMS = quidqt tallypad dist
+PROGRAMS = quidqt tallypad quidqt-cli dist
 
 .PHONY: all programs run test bench fuzz clean
 
@@ -35,18 +35,13 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	$(BUILD)/benchmarks
 
-# make fuzz: the libFuzzer targets of fuzz/, built with clang into build-fuzz,
-# each run for FUZZ_SECONDS from its seeds.
+# make fuzz: the libFuzzer targets of fuzz/, built with clang into
+# $(FUZZ_BUILD), each run for FUZZ_SECONDS from its seeds.
+FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/ensure-deps fuzz
-	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUIDQT_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	@for target in build-fuzz/*_fuzz; do \
-	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/corpus/$$name; \
-	  echo "== $$name"; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$name fuzz/corpus/$$name || exit 1; \
-	done
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -37,4 +37,10 @@ enum class CalcInput {
   Compoundings,
 };
 
+// Whether an input's prompt takes a whole number: the two payment counts.
+bool IsWholeInput(CalcInput input);
+
+// Stores a value checked by the input's prompt into the field it fills.
+void StoreInput(CalcInputs& inputs, CalcInput input, double value);
+
 }  // namespace calc

@@ -7,6 +7,7 @@
 
 #include "calc/calc_inputs.h"
 #include "output/history_table.h"
+#include "output/report_lines.h"
 #include "output/table_lines.h"
 #include "params/param_entry.h"
 
@@ -63,11 +64,13 @@ using Calculation = CalcOutcome (*)(const CalcInputs& inputs, std::uint8_t CalcM
 // tracker's record has its table title only.
 struct CalculatorRecord {
   int CalcCode = 0;
+  std::string_view name;     // the calculator on quidqt-cli's command line
   std::uint8_t hot_key = 0;  // the scan code the main loop dispatches
   Family family = Family::None;
   AlignedText mode_title;  // row 1 of the screen
   std::optional<output::TableKind> table;
   AlignedText table_title;  // above the table, on the screen and on paper
+  std::span<const output::HeaderPiece> printed_header;  // after the header block's four empty lines
   FooterVariant footer = FooterVariant::Capital;
   bool serves_loan_method = false;     // Alt-M at "Change Parameters"
   std::span<const CalcInput> prompts;  // the first prompts, in order

@@ -6,6 +6,7 @@
 #include "calc/special_cases.h"
 #include "output/key_hint_footer.h"
 #include "output/mode_banner.h"
+#include "output/printed_reports.h"
 #include "output/screen_areas.h"
 #include "output/screen_tables.h"
 #include "params/change_parameters.h"
@@ -13,6 +14,22 @@
 #include "settings/run_settings.h"
 
 namespace calc {
+namespace {
+
+// The visit's printed report is one printer job, ended however the visit
+// ends (a print command then gets the end of its input).
+class PrintJob {
+ public:
+  explicit PrintJob(pc::Printer& printer) : printer_(printer) {}
+  ~PrintJob() { printer_.EndJob(); }
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+ private:
+  pc::Printer& printer_;
+};
+
+}  // namespace
 
 void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit& visit,
                    const CalculatorRecord& calculator) {
@@ -21,6 +38,7 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   visit.history.RowCount = 0;
   visit.report_pacing = ReportPacing{};
   std::uint8_t EscapeFlag = 0;
+  const PrintJob job(pc.printer);
 
   output::KeyHintFooter(pc, settings.colors, calculator.footer);
   output::ModeBanner(pc, settings.colors, CalcCode);
@@ -38,7 +56,9 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
       output::MakeRoomForRow(visit.history);
       calculator.AddRow(visit.history, *row);
       if (settings.OutputTarget == output::kPrinter) {
-        const bool PrintAbort = false;
+        bool PrintAbort = false;
+        output::PrintReport(pc, settings.colors, CalcCode, *row,
+                            visit.report_pacing.ReportHeaderPrinted, PrintAbort);
         AfterReportLine(visit.report_pacing, settings.OutputTarget, PrintAbort);
       }
       output::ScreenTable(pc, settings.colors, CalcCode, visit.history);

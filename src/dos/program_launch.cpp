@@ -4,40 +4,15 @@
 #include <string_view>
 
 #include "dos/screen_image.h"
-#include "entry/any_key.h"
-#include "pc/box_chars.h"
 #include "pc/exec.h"
 #include "pc/pc.h"
 #include "settings/color_scheme.h"
+#include "shell/draw_box.h"
 
 namespace dos {
 namespace {
 
 constexpr std::size_t kComSpecLength = 30;
-
-// A message box over columns left-57, rows 8-11, with two lines of text in
-// columns 26-55 of rows 9-10; waits for a key.
-void MessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, std::string_view first,
-                std::string_view second) {
-  pc::Crt& crt = pc.crt;
-  crt.Window(left, 8, 57, 11);
-  crt.SetBackgroundWhole(colors.MenuBack);
-  crt.ClrScr();
-  crt.TextColor(colors.MenuText);
-  crt.Window(left, 8, 58, 11);  // one column wider: the last corner must not scroll
-  const pc::BoxChars& box = pc::kSingleLine;
-  const auto inside = static_cast<std::size_t>(57 - left - 1);
-  const std::string bar(inside, box.horizontal);
-  const std::string side = box.vertical + std::string(inside, ' ') + box.vertical;
-  crt.WriteLn(box.top_left + bar + box.top_right);
-  crt.WriteLn(side);
-  crt.WriteLn(side);
-  crt.Write(box.bottom_left + bar + box.bottom_right);
-  crt.Window(26, 9, 55, 10);
-  crt.WriteLn(first);
-  crt.Write(second);
-  entry::WaitForAnyKey(pc);
-}
 
 }  // namespace
 
@@ -51,7 +26,7 @@ void RunPocketCalculator(pc::Pc& pc, const settings::ColorScheme& colors) {
 
   const int code = pc::Exec(pc, "TALLYPAD.EXE", pc::ChildScreen::Shared);
   if (code != pc::dos_error::kNone) {
-    MessageBox(pc, colors, 24, "Unable to locate TALLYPAD.EXE", "Press any key...");
+    shell::ShowMessageBox(pc, colors, 24, 57, "Unable to locate TALLYPAD.EXE", "Press any key...");
   }
   // The calculator puts back the cells it used; one killed before it could
   // leaves its keypad, so the screen is put back here in every case.
@@ -72,8 +47,8 @@ void DosShell(pc::Pc& pc, const settings::ColorScheme& colors) {
 }
 
 void ShowDosError(pc::Pc& pc, const settings::ColorScheme& colors, int code) {
-  MessageBox(pc, colors, 23, "ERROR:  (Dos #" + std::to_string(code) + ")  Request",
-             "denied!  Press any key...");
+  shell::ShowMessageBox(pc, colors, 23, 57, "ERROR:  (Dos #" + std::to_string(code) + ")  Request",
+                        "denied!  Press any key...");
 }
 
 }  // namespace dos

@@ -6,10 +6,10 @@
 #include "dos/screen_image.h"
 #include "entry/any_key.h"
 #include "help/help_viewer.h"
-#include "pc/box_chars.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
 #include "settings/color_scheme.h"
+#include "shell/draw_box.h"
 
 namespace entry {
 
@@ -17,26 +17,7 @@ namespace {
 
 // A box over columns 25-56, rows 8-11 with the notice and "Press any key:  ".
 void NoticeBox(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view notice) {
-  auto& crt = pc.crt;
-  crt.Window(25, 8, 56, 11);
-  crt.SetBackgroundWhole(colors.MenuBack);
-  crt.ClrScr();
-  crt.TextColor(colors.MenuText);
-
-  crt.Window(25, 8, 57, 11);  // one column wider: the last corner must not scroll
-  const pc::BoxChars& box = pc::kSingleLine;
-  const std::string bar(30, box.horizontal);
-  const std::string side = box.vertical + std::string(30, ' ') + box.vertical;
-  crt.WriteLn(box.top_left + bar + box.top_right);
-  crt.WriteLn(side);
-  crt.WriteLn(side);
-  crt.Write(box.bottom_left + bar + box.bottom_right);
-
-  crt.Window(26, 9, 55, 10);
-  crt.ClrScr();
-  crt.WriteLn(notice);
-  crt.Write("Press any key:  ");
-  WaitForAnyKey(pc);
+  shell::ShowMessageBox(pc, colors, 25, 56, notice, "Press any key:  ");
 }
 
 }  // namespace

@@ -5,37 +5,22 @@
 #include <string_view>
 
 #include "entry/ask_number.h"
+#include "entry/value_limits.h"
 #include "pc/pc.h"
 
 namespace entry {
 
 namespace {
 
-using Lines = std::span<const std::string_view>;
 using Tones = std::span<const pc::Tone>;
 
-// What a refused value gets: its remark lines and tones.
-struct Remark {
-  bool blank_line_first;
-  Lines lines;
-  Tones tones;
-};
-
-// A prompt: its question, its limits (v > lower, or v >= lower when the
-// lower limit is inclusive, and v <= upper) and the remark for either side.
+// A prompt: its question, its limits and remarks, and the tones of a value
+// below or above its limits.
 struct PromptRule {
   std::string_view question;
-  double lower;
-  bool lower_inclusive;
-  double upper;
-  Remark below;
-  Remark above;
-};
-
-constexpr std::string_view kContactLines[] = {
-    "     QUIDQUOTIENT Software, Box 1000",
-    "     Anytown, ST 00000",
-    "     Telephone (555) 555-0100 (sorry, no collect calls)",
+  ValueLimits limits;
+  Tones below;
+  Tones above;
 };
 
 constexpr std::array<pc::Tone, 120> MakeWarble() {
@@ -54,60 +39,46 @@ constexpr pc::Tone kHigh400[] = {{400, 100}};
 constexpr pc::Tone kShort200[] = {{200, 200}};
 constexpr pc::Tone kShort300[] = {{300, 200}};
 
-constexpr std::string_view kAgainPlease[] = {"Again, please..."};
-constexpr std::string_view kExtremelyHigh[] = {
-    "EXTREMELY HIGH!  If you MUST use a number higher than 10,000,000, please", "contact me:",
-    kContactLines[0], kContactLines[1], kContactLines[2]};
-constexpr std::string_view kVeryLarge[] = {
-    "I hope you will not leave this all in one bank!!",
-    "VERY LARGE!  If you must use a value greater than 100,000,000, please", "contact me",
-    kContactLines[0], kContactLines[1], kContactLines[2]};
-constexpr std::string_view kRateNotLogical[] = {"This rate is not logical!  Again please..."};
-constexpr std::string_view kRateTooHigh[] = {"Please choose a value less than 35%.  Again please..."};
-constexpr std::string_view kTooFewPayments[] = {"Who are you trying to kid?!?  Again..."};
-constexpr std::string_view kTooManyPayments[] = {"The payments will quite likely outlive you.",
-                                                 "Please try again...(less then 481)"};
-constexpr std::string_view kAmountRange[] = {"Please use a value between $0.00 and $50,000."};
-constexpr std::string_view kBeRealistic[] = {"Please be realistic..."};
-constexpr std::string_view kTooSoon[] = {"Why withdraw your money so soon...!"};
-constexpr std::string_view kTooManyYears[] = {"Please, use a value lower than 125."};
-constexpr std::string_view kNoDeposits[] = {"That's no way to grow money!"};
-constexpr std::string_view kNoWithdrawals[] = {"Planning on keeping it forever, are ye?!?"};
-constexpr std::string_view kOnceADay[] = {"Less than 365 please.  Once a day is surely enough!"};
-constexpr std::string_view kNoCompounding[] = {"I'd find another bank if I were you!"};
-constexpr std::string_view kNoHourly[] = {"Less than 365 please.  No hourly compounding here."};
+using In = calc::CalcInput;
 
-constexpr Remark kPrincipalTooLow{true, kAgainPlease, kTwoStep};
-constexpr Remark kAmountOutOfRange{false, kAmountRange, kShort200};
-constexpr Remark kYearsTooFew{false, kTooSoon, kShort200};
-constexpr Remark kYearsTooMany{false, kTooManyYears, kShort200};
+// What the screen adds to an input's limits: the question and the tones.
+struct PromptVoice {
+  In input;
+  std::string_view question;
+  Tones below;
+  Tones above;
+};
 
-constexpr PromptRule kPrincipal{"What is the principle:  $", 0, false, 10'000'000,
-                                kPrincipalTooLow, {true, kExtremelyHigh, {}}};
-constexpr PromptRule kFutureValue{"What will be the investment's future value:  $", 0, false, 100'000'000,
-                                  kPrincipalTooLow, {true, kVeryLarge, {}}};
-constexpr PromptRule kRate{"A.P.R.:  %", 0, true, 35,
-                           {true, kRateNotLogical, kLow100}, {true, kRateTooHigh, kHigh400}};
-constexpr PromptRule kPaymentCount{"How many payments will be made:  #", 1, true, 480,
-                                   {true, kTooFewPayments, kWarble}, {true, kTooManyPayments, kWarble}};
-constexpr PromptRule kMonthlyPayment{"Monthly Payment:  $ ", 0, false, 50'000, kAmountOutOfRange,
-                                     kAmountOutOfRange};
-constexpr PromptRule kWithdrawal{"How much is your withdrawl at each interval:  $ ", 0, false, 50'000,
-                                 kAmountOutOfRange, kAmountOutOfRange};
-constexpr Remark kPaymentsMadeOutOfRange{false, kBeRealistic, kShort300};
-constexpr PromptRule kYearsToMaturity{"Years to Maturity:  ", 0, false, 125, kYearsTooFew, kYearsTooMany};
-constexpr PromptRule kYearsOfWithdrawal{"Number of years you plan to withdraw money at this rate:  ", 0, false,
-                                        125, kYearsTooFew, kYearsTooMany};
-constexpr PromptRule kDeposit{"What will be your continuous deposit amount:  $ ", 0, false, 50'000,
-                              kAmountOutOfRange, kAmountOutOfRange};
-constexpr PromptRule kDepositsPerYear{"How many times per year will you make a deposit:      ", 0, false, 365,
-                                      {false, kNoDeposits, kShort200}, {false, kOnceADay, kShort200}};
-constexpr PromptRule kWithdrawalsPerYear{"How many times per year will you withdraw this amount:  ", 0, false,
-                                         365, {false, kNoWithdrawals, kShort200},
-                                         {false, kOnceADay, kShort200}};
-constexpr PromptRule kCompoundingsPerYear{"How many times per year is the interest compounded:   ", 0, false,
-                                          365, {false, kNoCompounding, kShort200},
-                                          {false, kNoHourly, kShort200}};
+constexpr PromptVoice kVoices[] = {
+    {In::Principal, "What is the principle:  $", kTwoStep, {}},
+    {In::FutureValue, "What will be the investment's future value:  $", kTwoStep, {}},
+    {In::Rate, "A.P.R.:  %", kLow100, kHigh400},
+    {In::PaymentCount, "How many payments will be made:  #", kWarble, kWarble},
+    {In::MonthlyPayment, "Monthly Payment:  $ ", kShort200, kShort200},
+    {In::Withdrawal, "How much is your withdrawl at each interval:  $ ", kShort200, kShort200},
+    {In::PaymentsMade, "# of Payments already made:  ", kShort300, kShort300},
+    {In::YearsToMaturity, "Years to Maturity:  ", kShort200, kShort200},
+    {In::YearsOfWithdrawal, "Number of years you plan to withdraw money at this rate:  ", kShort200,
+     kShort200},
+    {In::Deposit, "What will be your continuous deposit amount:  $ ", kShort200, kShort200},
+    {In::DepositsPerYear, "How many times per year will you make a deposit:      ", kShort200,
+     kShort200},
+    {In::WithdrawalsPerYear, "How many times per year will you withdraw this amount:  ", kShort200,
+     kShort200},
+    {In::Compoundings, "How many times per year is the interest compounded:   ", kShort200,
+     kShort200},
+};
+
+// The prompt of an input; the payments already made are limited by the
+// loan's payment_count.
+PromptRule RuleOf(In input, std::int16_t payment_count = 0) {
+  for (const PromptVoice& voice : kVoices) {
+    if (voice.input == input) {
+      return {voice.question, LimitsOf(input, payment_count), voice.below, voice.above};
+    }
+  }
+  return {};
+}
 
 void Play(pc::Pc& pc, Tones tones) {
   if (tones.empty()) return;
@@ -118,20 +89,19 @@ void Play(pc::Pc& pc, Tones tones) {
   pc.speaker.NoSound();
 }
 
-void Show(pc::Pc& pc, const Remark& remark) {
+void Show(pc::Pc& pc, const LimitRemark& remark, Tones tones) {
   if (remark.blank_line_first) pc.crt.WriteLn();
   for (const auto line : remark.lines) pc.crt.WriteLn(line);
-  Play(pc, remark.tones);
+  Play(pc, tones);
 }
 
 // Checks the lower limit, then the upper one; a failed check shows its
 // remark. True when the value is refused.
 bool Refused(pc::Pc& pc, const PromptRule& rule, double value) {
-  const bool below = rule.lower_inclusive ? value < rule.lower : value <= rule.lower;
-  if (below) Show(pc, rule.below);
-  const bool above = value > rule.upper;
-  if (above) Show(pc, rule.above);
-  return below || above;
+  const LimitCheck check = CheckLimits(rule.limits, value);
+  if (check == LimitCheck::Inside) return false;
+  Show(pc, RemarkOf(rule.limits, check), check == LimitCheck::Below ? rule.below : rule.above);
+  return true;
 }
 
 void AskRealWithin(pc::Pc& pc, const settings::ColorScheme& colors, const PromptRule& rule,
@@ -168,69 +138,67 @@ void AskWholeWithin(pc::Pc& pc, const settings::ColorScheme& colors, const Promp
 
 void AskPrincipal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                   std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kPrincipal, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::Principal), value, EscapeFlag);
 }
 
 void AskFutureValue(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                     std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kFutureValue, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::FutureValue), value, EscapeFlag);
 }
 
 void AskRate(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
              std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kRate, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::Rate), value, EscapeFlag);
 }
 
 void AskPaymentCount(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
                      std::uint8_t& EscapeFlag) {
-  AskWholeWithin(pc, colors, kPaymentCount, value, EscapeFlag);
+  AskWholeWithin(pc, colors, RuleOf(In::PaymentCount), value, EscapeFlag);
 }
 
 void AskMonthlyPayment(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                        std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kMonthlyPayment, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::MonthlyPayment), value, EscapeFlag);
 }
 
 void AskWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                    std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kWithdrawal, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::Withdrawal), value, EscapeFlag);
 }
 
 void AskPaymentsMade(pc::Pc& pc, const settings::ColorScheme& colors, std::int16_t& value,
                      std::uint8_t& EscapeFlag, std::int16_t payment_count) {
-  const PromptRule rule{"# of Payments already made:  ", 0, true, static_cast<double>(payment_count),
-                        kPaymentsMadeOutOfRange, kPaymentsMadeOutOfRange};
-  AskWholeWithin(pc, colors, rule, value, EscapeFlag);
+  AskWholeWithin(pc, colors, RuleOf(In::PaymentsMade, payment_count), value, EscapeFlag);
 }
 
 void AskYearsToMaturity(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                         std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kYearsToMaturity, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::YearsToMaturity), value, EscapeFlag);
 }
 
 void AskYearsOfWithdrawal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                           std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kYearsOfWithdrawal, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::YearsOfWithdrawal), value, EscapeFlag);
 }
 
 void AskDeposit(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                 std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kDeposit, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::Deposit), value, EscapeFlag);
 }
 
 void AskDepositsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                         std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kDepositsPerYear, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::DepositsPerYear), value, EscapeFlag);
 }
 
 void AskWithdrawalsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                            std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kWithdrawalsPerYear, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::WithdrawalsPerYear), value, EscapeFlag);
 }
 
 void AskCompoundingsPerYear(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
                             std::uint8_t& EscapeFlag) {
-  AskRealWithin(pc, colors, kCompoundingsPerYear, value, EscapeFlag);
+  AskRealWithin(pc, colors, RuleOf(In::Compoundings), value, EscapeFlag);
 }
 
 }  // namespace entry

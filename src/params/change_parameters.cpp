@@ -8,6 +8,7 @@
 #include "dos/screen_image.h"
 #include "help/help_viewer.h"
 #include "help/loan_methods.h"
+#include "output/output_target_dialog.h"
 #include "params/param_menu.h"
 #include "pc/pc.h"
 #include "pc/scan_codes.h"
@@ -79,7 +80,10 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
       continue;
     }
     const std::uint8_t scan = pc.keyboard.ReadKey();
-    if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
+    if (scan == pc::scan::AltP) {
+      output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
+      PutBack(pc, settings.colors, context);
+    } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
       PutBack(pc, settings.colors, context);
     } else if (scan == pc::scan::AltC) {

@@ -1,5 +1,6 @@
 #include "pc/dos_api.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -8,12 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <vector>
+
+#include "pc/host_file.h"
 
 namespace pc {
 namespace {
@@ -63,17 +64,33 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The name as it stands in dir: as written when it exists so, else the first
-// entry that matches it without regard to case, else as written.
+// The name as it stands in dir: as written when it exists so, else the entry
+// that matches it without regard to case, else as written. The common case
+// forms (all capitals, all small, capitalised) are tried first; only then is
+// the directory read, once, however many entries it has.
 std::string FindEntry(const std::string& dir, const std::string& name) {
   if (Exists(Join(dir, name))) return name;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.empty() ? "/" : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, name)) return entry;
+  std::string upper = name, lower = name, capitalised = name;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    upper[i] = static_cast<char>(std::toupper(c));
+    lower[i] = static_cast<char>(std::tolower(c));
+    capitalised[i] = i == 0 ? upper[i] : lower[i];
   }
-  return name;
+  for (const std::string* form : {&upper, &lower, &capitalised}) {
+    if (*form != name && Exists(Join(dir, *form))) return *form;
+  }
+  DIR* entries = ::opendir(dir.empty() ? "/" : dir.c_str());
+  if (entries == nullptr) return name;
+  std::string found = name;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (SameIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(entries);
+  return found;
 }
 
 // The DOS read-only attribute is the owner's write bit, so that it holds for
@@ -424,86 +441,6 @@ int EntryError(const std::string& host_path) {
   return dos_error::kNone;
 }
 
-// A new hidden file beside a host path, removed again unless kept.
-class SideFile {
- public:
-  SideFile() = default;
-  SideFile(const SideFile&) = delete;
-  SideFile& operator=(const SideFile&) = delete;
-  ~SideFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-
-  // With keep_mode the permissions are those given, else the usual ones.
-  int Create(const std::string& beside, bool keep_mode, mode_t mode) {
-    const fs::path target(beside);
-    std::string base = target.filename().string();
-    if (base.size() > 200) base.resize(200);
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      char name[224];
-      std::snprintf(name, sizeof name, ".%s.%08x", base.c_str(), static_cast<unsigned>(random()));
-      const std::string path = (target.parent_path() / name).string();
-      fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd_ >= 0) {
-        path_ = path;
-        // The old file's permissions, so that a private ledger stays private;
-        // a file system without them keeps its own.
-        if (keep_mode) static_cast<void>(::fchmod(fd_, mode));
-        return dos_error::kNone;
-      }
-      if (errno != EEXIST) return OpenError(path, errno);
-    }
-    return dos_error::kAccessDenied;
-  }
-
-  int Write(std::span<const std::uint8_t> data) { return WriteFull(fd_, data); }
-
-  // On the disk and closed.
-  int Finish() {
-    if (::fsync(fd_) != 0) return DosErrorFromErrno(errno);
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? dos_error::kNone : DosErrorFromErrno(errno);
-  }
-
-  // Takes the place of the host path.
-  int MoveTo(const std::string& host_path) {
-    if (::rename(path_.c_str(), host_path.c_str()) != 0) return DosErrorFromErrno(errno);
-    path_.clear();
-    return dos_error::kNone;
-  }
-
- private:
-  int fd_ = -1;
-  std::string path_;
-};
-
-// A copy of a plain file into a side file of its own.
-int CopyInto(SideFile& copy, const std::string& from) {
-  const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno);
-  std::vector<std::uint8_t> block(8192);
-  int code = dos_error::kNone;
-  for (;;) {
-    std::size_t got = 0;
-    code = ReadFull(fd, block, got);
-    if (code != dos_error::kNone || got == 0) break;
-    code = copy.Write({block.data(), got});
-    if (code != dos_error::kNone) break;
-  }
-  ::close(fd);
-  return code != dos_error::kNone ? code : copy.Finish();
-}
-
-void SyncDirectory(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 int Dos::EnterDirectory(std::string_view dos_path) {
@@ -625,39 +562,23 @@ CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_s
 
 int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
                 std::string_view backup_path) {
-  Dos::HostPath target = dos.ToHost(dos_path);
+  const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
-  // A file reached through a link is replaced where it lies, the link kept.
-  char real[PATH_MAX];
-  if (::realpath(target.path.c_str(), real) != nullptr) target.path = real;
-  if (NotAPlainFile(target.path)) return dos_error::kAccessDenied;
   if (const int code = EntryError(target.path)) return code;
-  struct stat old {};
-  const bool replacing = ::stat(target.path.c_str(), &old) == 0;
-  const mode_t mode = old.st_mode & 07777;
-  // A read-only file is refused as a create would refuse it.
-  if (replacing && (mode & S_IWUSR) == 0) return dos_error::kAccessDenied;
-
-  SideFile fresh;
-  if (const int code = fresh.Create(target.path, replacing, mode)) return code;
-  if (const int code = fresh.Write(data)) return code;
-  if (const int code = fresh.Finish()) return code;
-
-  if (replacing && !backup_path.empty()) {
-    const Dos::HostPath backup = dos.ToHost(backup_path);
-    if (backup.error != dos_error::kNone) return backup.error;
-    if (backup.path != target.path) {
-      if (NotAPlainFile(backup.path)) return dos_error::kAccessDenied;
-      if (const int code = EntryError(backup.path)) return code;
-      SideFile copy;
-      if (const int code = copy.Create(backup.path, true, mode)) return code;
-      if (const int code = CopyInto(copy, target.path)) return code;
-      if (const int code = copy.MoveTo(backup.path)) return code;
-    }
+  std::string backup;
+  if (!backup_path.empty()) {
+    const Dos::HostPath found = dos.ToHost(backup_path);
+    if (found.error != dos_error::kNone) return found.error;
+    if (const int code = EntryError(found.path)) return code;
+    backup = found.path;
   }
-  if (const int code = fresh.MoveTo(target.path)) return code;
-  SyncDirectory(ParentOf(target.path));
-  return dos_error::kNone;
+  const int error = ReplaceHostFile(target.path, data, backup);
+  if (error == 0) return dos_error::kNone;
+  // The new file is missing only when its directory is; a directory or a
+  // device in the file's place is access denied.
+  if (error == ENOENT) return dos_error::kPathNotFound;
+  if (error == EISDIR || error == EPERM) return dos_error::kAccessDenied;
+  return DosErrorFromErrno(error);
 }
 
 }  // namespace pc

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace pc {
+
+class PrinterDevice;
 
 // DOS error codes as the program sees them.
 namespace dos_error {
@@ -55,6 +58,7 @@ struct PcConfig {
   std::map<char, std::string> drives{{'C', "/"}};  // letter -> host directory
   std::string current_host_dir = "/";
   std::map<std::string, std::string> environment;
+  std::shared_ptr<PrinterDevice> printer;  // LPT1's destination; none: no parallel port
 };
 
 // Parses QUIDQT_DRIVES: "C=/;D=/home/ann" (letters in either case). Entries

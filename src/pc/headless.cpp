@@ -162,6 +162,7 @@ Headless::Headless(HeadlessOptions options) : directory_(MakeDirectory()) {
   config.drives = std::move(options.drives);
   config.current_host_dir = directory_;
   config.environment = std::move(options.environment);
+  config.printer = std::move(options.printer);
   pc_ = std::make_unique<Pc>(host_, std::move(config));
 }
 

@@ -62,6 +62,7 @@ struct HeadlessOptions {
   DosVersion version;
   std::map<std::string, std::string> environment;
   std::map<char, std::string> drives{{'C', "/"}};
+  std::shared_ptr<PrinterDevice> printer;  // none: no parallel port
 };
 
 // A headless PC that runs one program on a thread of its own, driven by key

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pc/pc.h"
+#include "pc/program_dir.h"
 
 extern char** environ;
 
@@ -29,6 +30,17 @@ PcConfig HostPcConfig() {
   }
   config.drives =
       ParseDriveMap(drives == config.environment.end() ? "" : drives->second, DefaultDriveMap(home_dir));
+  // LPT1: QUIDQT_LPT1, else LPT1.TXT beside the program (and QUIDQT.CFG).
+  std::string default_file;
+  if (const auto program_dir = FindProgramDir(Dos(config))) {
+    default_file = program_dir->host_path;
+    if (!default_file.ends_with('/')) default_file += '/';
+    default_file += "LPT1.TXT";
+  }
+  const auto lpt = config.environment.find("QUIDQT_LPT1");
+  config.printer = HostPrinter(ParseLptSetting(
+      lpt == config.environment.end() ? std::nullopt : std::optional<std::string_view>(lpt->second),
+      default_file, config.current_host_dir));
   return config;
 }
 

@@ -5,6 +5,7 @@
 #include "pc/dos_api.h"
 #include "pc/host.h"
 #include "pc/keyboard.h"
+#include "pc/printer.h"
 #include "pc/speaker.h"
 #include "pc/timer.h"
 #include "pc/video.h"
@@ -21,6 +22,7 @@ class Pc {
         crt(video, speaker),
         keyboard(host, video),
         timer(host, video),
+        printer(std::move(config.printer)),
         dos(std::move(config)) {}
 
   Pc(const Pc&) = delete;
@@ -32,6 +34,7 @@ class Pc {
   Crt crt;
   Keyboard keyboard;
   Timer timer;
+  Printer printer;  // before dos: it takes its device out of the config first
   Dos dos;
 };
 

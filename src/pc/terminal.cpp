@@ -1,7 +1,6 @@
 #include "pc/terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -9,189 +8,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <exception>
 #include <string_view>
 #include <vector>
 
+#include "pc/frame_writer.h"
 #include "pc/terminal_keys.h"
+#include "pc/terminal_notice.h"
+#include "pc/terminal_signals.h"
+#include "pc/terminal_terminfo.h"
 #include "pc/video.h"
-
-// The wide-character half of curses (cchar_t, setcchar).
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
 
 namespace pc {
 namespace {
 
-// ---------------------------------------------------------------------------
-// Colours
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text palette; colour 6 is brown, not dark yellow.
-constexpr Rgb kVga[16] = {
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-};
-
-// Colours 16-255 of the xterm palette: a 6 x 6 x 6 cube and a grey ramp.
-// Colours 0-15 are left alone: themes redefine them.
-constexpr Rgb Xterm256(int index) {
-  constexpr int kLevel[6] = {0, 95, 135, 175, 215, 255};
-  if (index < 232) {
-    const int i = index - 16;
-    return {kLevel[i / 36], kLevel[i / 6 % 6], kLevel[i % 6]};
-  }
-  const int grey = 8 + 10 * (index - 232);
-  return {grey, grey, grey};
-}
-
-constexpr short Nearest256(Rgb c) {
-  int best = 16;
-  int best_distance = 1 << 30;
-  for (int i = 16; i < 256; ++i) {
-    const Rgb x = Xterm256(i);
-    const int d = (x.r - c.r) * (x.r - c.r) + (x.g - c.g) * (x.g - c.g) + (x.b - c.b) * (x.b - c.b);
-    if (d < best_distance) {
-      best = i;
-      best_distance = d;
-    }
-  }
-  return static_cast<short>(best);
-}
-
-constexpr std::array<short, 16> MakePalette256() {
-  std::array<short, 16> palette{};
-  for (int i = 0; i < 16; ++i) palette[i] = Nearest256(kVga[i]);
-  return palette;
-}
-constexpr std::array<short, 16> kPalette256 = MakePalette256();
-static_assert(kPalette256[1] == 19 && kPalette256[6] == 130 && kPalette256[7] == 248 &&
-              kPalette256[15] == 231);
-
-// The PC's colour numbers (blue 1, red 4) in the ANSI order (red 1, blue 4).
-constexpr std::array<short, 16> kAnsi16 = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-enum class Palette { Xterm256, Ansi16, Ansi8, Mono };
-
-// ---------------------------------------------------------------------------
-// What a signal handler needs
-//
-// The one mutable static of the front-end: a signal handler reaches nothing
-// but statics, so the bytes that give the terminal back, the modes found at
-// start and the write end of the wake-up pipe live here. The main code
-// changes it only with the asynchronous signals blocked.
-struct SignalShared {
-  char restore[256];
-  std::size_t restore_length;
-  termios found;
-  volatile std::sig_atomic_t taken;  // the terminal is ours to give back
-  volatile std::sig_atomic_t child;  // a child program has it now
-  int wake_fd;
-  std::terminate_handler previous_terminate;
-};
-constinit SignalShared g_shared{{}, 0, {}, 0, 0, -1, nullptr};
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
-constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-
-// Async-signal-safe: write and tcsetattr only.
-void GiveBackFromHandler() {
-  if (!g_shared.taken) return;
-  g_shared.taken = 0;
-  std::size_t done = 0;
-  while (done < g_shared.restore_length) {
-    const ssize_t n = write(STDOUT_FILENO, g_shared.restore + done, g_shared.restore_length - done);
-    if (n <= 0 && errno != EINTR) break;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_shared.found);
-}
-
-void DieOf(int sig) {
-  GiveBackFromHandler();
-  signal(sig, SIG_DFL);
-  raise(sig);  // delivered when the handler returns
-}
-
-void OnEndingSignal(int sig) {
-  // Ctrl-C and Ctrl-\ typed while a child has the terminal are the child's.
-  if ((sig == SIGINT || sig == SIGQUIT) && g_shared.child) return;
-  DieOf(sig);
-}
-
-void OnFatalSignal(int sig) { DieOf(sig); }
-
-void OnWakeSignal(int sig) {
-  const int saved_errno = errno;
-  if (sig == SIGTSTP && g_shared.child) {
-    raise(SIGSTOP);  // the child has the terminal: just stop with it
-  } else if (g_shared.wake_fd >= 0) {
-    const char note = sig == SIGWINCH ? 'W' : sig == SIGTSTP ? 'S' : 'C';
-    [[maybe_unused]] const ssize_t n = write(g_shared.wake_fd, &note, 1);
-  }
-  errno = saved_errno;
-}
-
-[[noreturn]] void OnTerminate() {
-  GiveBackFromHandler();
-  if (g_shared.previous_terminate) g_shared.previous_terminate();
-  std::abort();
-}
-
-// Blocks the asynchronous signals that the handlers above answer.
-class SignalBlock {
- public:
-  SignalBlock() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
-    for (int sig : kWakeSignals) sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &previous_);
-  }
-  ~SignalBlock() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  SignalBlock(const SignalBlock&) = delete;
-  SignalBlock& operator=(const SignalBlock&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
-// ---------------------------------------------------------------------------
-// terminfo
-
-// A capability string without its padding ($<5>), or empty.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  std::string out;
-  for (std::string_view s = value; !s.empty();) {
-    if (s.starts_with("$<")) {
-      const auto end = s.find('>');
-      if (end != std::string_view::npos) {
-        s.remove_prefix(end + 1);
-        continue;
-      }
-    }
-    out += s.front();
-    s.remove_prefix(1);
-  }
-  return out;
-}
-
+// Writes everything, in one write() unless the terminal takes less at once.
 void WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -226,14 +61,16 @@ class Terminal::Impl {
   void ResumeAfterChild();
 
  private:
-  Impl(SCREEN* screen, const termios& found, bool shared, int wake_read, int wake_write)
-      : screen_(screen), found_(found), shared_(shared), wake_read_(wake_read), wake_write_(wake_write) {}
+  Impl(TerminalDescription description, const termios& found, bool shared, int wake_read, int wake_write)
+      : description_(std::move(description)),
+        found_(found),
+        shared_(shared),
+        wake_read_(wake_read),
+        wake_write_(wake_write) {}
 
   void Start();
-  void ChoosePalette();
-  void InstallHandlers();
-  void RemoveHandlers();
-  void UpdateRestoreBytes();
+  std::string EnterBytes() const;
+  std::string LeaveBytes() const;
 
   // Signals noted by the handlers: resize, stop, continue.
   struct Notes {
@@ -247,38 +84,30 @@ class Terminal::Impl {
   void FullRedraw();
   void ShowNotice();
   void Draw();
-  void PutCell(int x, int y, std::uint8_t ch, std::uint8_t attr);
-  short Pair(int fg, int bg);
   void TakeBytes();
+  void Keep(const std::vector<BiosKey>& keys);
   [[noreturn]] void TerminalGone();
 
-  SCREEN* screen_;
+  TerminalDescription description_;
   termios found_;
   termios raw_{};
-  bool shared_;                  // drawing over a parent's screen
-  Palette palette_ = Palette::Mono;
-  std::array<short, 128> pairs_{};  // by background x 16 + text colour
-  int next_pair_ = 1;
+  bool shared_;  // drawing over a parent's screen
   int wake_read_;
   int wake_write_;
-  std::vector<char> alt_stack_;
-  std::array<struct sigaction, 12> previous_actions_{};
+  std::unique_ptr<TerminalSignals> signals_;
 
   KeyDecoder decoder_;
   std::deque<BiosKey> keys_;
   std::uint64_t last_input_ms_ = 0;
 
-  // What the program presented last, and what the curses window holds.
-  std::array<std::uint8_t, kScreenBytes> latest_{};
-  int latest_x_ = 0, latest_y_ = 0;
-  std::uint8_t latest_mode_ = kColourTextMode;
+  // What the program presented last; what the terminal shows.
+  Frame latest_;
   bool have_latest_ = false;
-  std::array<std::uint8_t, kScreenBytes> drawn_{};
-  int drawn_x_ = -1, drawn_y_ = -1;
-  bool drawn_valid_ = false;
-  bool cursor_visible_ = true;
+  WriterCaps caps_;
+  TerminalState shown_;
+  bool erase_outside_ = false;  // the next frame blanks what lies outside it
+  std::string out_;
 
-  int rows_ = 0, cols_ = 0;
   bool fits_ = false;
   bool child_running_ = false;
 };
@@ -288,7 +117,7 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
     if (error) *error = std::move(reason);
     return nullptr;
   };
-  if (g_shared.wake_fd >= 0) return fail("the terminal is already open");
+  if (TerminalSignals::Installed()) return fail("the terminal is already open");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return fail("standard input and output must be a terminal");
   }
@@ -296,144 +125,67 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
   if (tcgetattr(STDIN_FILENO, &found) != 0) return fail("cannot read the terminal's modes");
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return fail("TERM is not set");
-
-  // Curses needs a UTF-8 character type for the PC's glyphs; nothing else of
-  // the locale is taken, so numbers keep their C form.
-  std::setlocale(LC_CTYPE, "");
-  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-
+  std::string reason;
+  auto description = LoadTerminfo(term, &reason);
+  if (!description) return fail(reason);
+  if (description->cup.empty()) return fail("terminal type '" + std::string(term) + "' cannot move the cursor");
+  if (!MovesByEcma48(*description)) {
+    return fail("terminal type '" + std::string(term) + "' does not take ANSI (ECMA-48) control sequences");
+  }
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
     return fail("cannot make a pipe: " + std::string(std::strerror(errno)));
   }
-  use_tioctl(TRUE);
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  std::string reason;
-  if (screen == nullptr) {
-    reason = "unknown terminal type '" + std::string(term) + "'";
-  } else if (Capability("cup").empty()) {
-    endwin();
-    delscreen(screen);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &found);
-    reason = "terminal type '" + std::string(term) + "' cannot move the cursor";
-  }
-  if (!reason.empty()) {
-    close(fds[0]);
-    close(fds[1]);
-    return fail(reason);
-  }
-  std::unique_ptr<Impl> impl(
-      new Impl(screen, found, std::getenv(kSharedScreenVariable) != nullptr, fds[0], fds[1]));
+  std::unique_ptr<Impl> impl(new Impl(std::move(*description), found,
+                                      std::getenv(kSharedScreenVariable) != nullptr, fds[0], fds[1]));
   impl->Start();
   return impl;
 }
 
 void Terminal::Impl::Start() {
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  typeahead(-1);  // never cut an update short to look at the keyboard
+  // From here on any ending signal gives the terminal back.
+  signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
+  signals_->SetRestoreBytes(LeaveBytes());
+  signals_->SetTaken(true);
+
+  // Raw keys; output unprocessed too, so that a line feed only moves down.
   raw_ = found_;
-  tcgetattr(STDIN_FILENO, &raw_);
   raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  def_prog_mode();
-  ChoosePalette();
-
-  winsize size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-  rows_ = size.ws_row > 0 ? size.ws_row : LINES;
-  cols_ = size.ws_col > 0 ? size.ws_col : COLS;
-  if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
-  fits_ = rows_ >= kRows && cols_ >= kColumns;
-  UpdateRestoreBytes();
-  {
-    SignalBlock block;
-    g_shared.found = found_;
-    g_shared.wake_fd = wake_write_;
-    g_shared.child = 0;
-    g_shared.taken = 1;
-  }
-  InstallHandlers();
+  out_.reserve(16384);
   last_input_ms_ = MonotonicMs();
+  WriteAll(EnterBytes());
   // The first Present paints the whole screen; only a notice is shown now.
-  if (!fits_) ShowNotice();
+  Resize();
 }
 
-void Terminal::Impl::ChoosePalette() {
-  if (!has_colors() || start_color() != OK) {
-    palette_ = Palette::Mono;
-    return;
-  }
-  use_default_colors();  // pair 0, outside the PC's screen, in the terminal's own colours
-  palette_ = COLORS >= 256 ? Palette::Xterm256 : COLORS >= 16 ? Palette::Ansi16 : Palette::Ansi8;
-}
+// The alternate screen, unless drawing over a parent's screen.
+std::string Terminal::Impl::EnterBytes() const { return shared_ ? std::string() : description_.smcup; }
 
-void Terminal::Impl::InstallHandlers() {
-  alt_stack_.resize(std::max<std::size_t>(SIGSTKSZ, 65536));
-  stack_t stack{};
-  stack.ss_sp = alt_stack_.data();
-  stack.ss_size = alt_stack_.size();
-  sigaltstack(&stack, nullptr);
-
-  std::size_t slot = 0;
-  auto install = [&](int sig, void (*handler)(int), int flags) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &previous_actions_[slot++]);
-  };
-  for (int sig : kEndingSignals) install(sig, OnEndingSignal, 0);
-  for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK);
-  for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART);
-  g_shared.previous_terminate = std::set_terminate(OnTerminate);
-}
-
-void Terminal::Impl::RemoveHandlers() {
-  std::set_terminate(g_shared.previous_terminate);
-  std::size_t slot = 0;
-  for (int sig : kEndingSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  for (int sig : kFatalSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  for (int sig : kWakeSignals) sigaction(sig, &previous_actions_[slot++], nullptr);
-  stack_t stack{};
-  stack.ss_flags = SS_DISABLE;
-  sigaltstack(&stack, nullptr);
-}
-
-// What a handler writes to give the terminal back: plain attributes, the
-// cursor shown, and the shell's screen again (or, without an alternate
-// screen, the cursor on the bottom line). Under a parent the screen stays.
-void Terminal::Impl::UpdateRestoreBytes() {
-  std::string bytes = Capability("sgr0") + Capability("cnorm");
-  if (!shared_) {
-    const std::string leave = Capability("rmcup");
-    if (!leave.empty()) {
-      bytes += leave;
-    } else if (const char* cup = tigetstr("cup"); cup && cup != reinterpret_cast<const char*>(-1)) {
-      if (const char* move = tiparm(cup, rows_ - 1, 0)) bytes += move;
-    }
-  }
-  SignalBlock block;
-  g_shared.restore_length = std::min(bytes.size(), sizeof g_shared.restore);
-  std::memcpy(g_shared.restore, bytes.data(), g_shared.restore_length);
+// Plain attributes, the cursor shown, and the shell's screen again; without
+// an alternate screen the screen is cleared. Under a parent the screen stays.
+std::string Terminal::Impl::LeaveBytes() const {
+  std::string bytes = description_.sgr0 + description_.cnorm;
+  if (!shared_) bytes += description_.rmcup.empty() ? description_.clear : description_.rmcup;
+  return bytes;
 }
 
 Terminal::Impl::~Impl() {
-  {
-    SignalBlock block;
-    g_shared.taken = 0;
-    GiveBack();
-    RemoveHandlers();
-    g_shared.wake_fd = -1;
-  }
-  delscreen(screen_);
+  signals_->SetTaken(false);
+  GiveBack();
+  signals_.reset();
   close(wake_read_);
   close(wake_write_);
+}
+
+// The terminal as it was found.
+void Terminal::Impl::GiveBack() {
+  WriteAll(LeaveBytes());
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
 }
 
 // ---------------------------------------------------------------------------
@@ -448,7 +200,7 @@ std::optional<BiosKey> Terminal::Impl::NextKey(bool wait) {
     }
     const std::uint64_t since_input = MonotonicMs() - last_input_ms_;
     if (decoder_.Waiting() && since_input >= KeyDecoder::kEscTimeoutMs) {
-      for (const BiosKey& key : decoder_.Expire()) keys_.push_back(key);
+      Keep(decoder_.Expire());
       continue;
     }
     // Blocks in the kernel until a byte or a signal comes, or the Esc timeout.
@@ -481,14 +233,17 @@ void Terminal::Impl::TakeBytes() {
   const std::uint64_t now = MonotonicMs();
   const auto gap = static_cast<std::uint32_t>(std::min<std::uint64_t>(now - last_input_ms_, 1u << 30));
   last_input_ms_ = now;
-  for (const BiosKey& key : decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), gap)) {
-    keys_.push_back(key);
-  }
+  Keep(decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), gap));
+}
+
+// Keys typed while the notice shows are dropped: nothing happens unseen.
+void Terminal::Impl::Keep(const std::vector<BiosKey>& keys) {
+  if (fits_) keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 
 // The terminal hung up without a SIGHUP: end the run as one would.
 void Terminal::Impl::TerminalGone() {
-  GiveBackFromHandler();
+  TerminalSignals::GiveBackNow();
   signal(SIGHUP, SIG_DFL);
   raise(SIGHUP);
   std::_Exit(1);
@@ -502,7 +257,7 @@ void Terminal::Impl::Sleep(std::uint32_t milliseconds) {
   }
 }
 
-void Terminal::Impl::Bell() { beep(); }
+void Terminal::Impl::Bell() { WriteAll(description_.bel.empty() ? std::string_view("\a") : description_.bel); }
 
 // ---------------------------------------------------------------------------
 // Signals
@@ -512,9 +267,9 @@ Terminal::Impl::Notes Terminal::Impl::ReadNotes() {
   char bytes[64];
   for (ssize_t n; (n = read(wake_read_, bytes, sizeof bytes)) > 0;) {
     for (ssize_t i = 0; i < n; ++i) {
-      notes.resize |= bytes[i] == 'W';
-      notes.stop |= bytes[i] == 'S';
-      notes.resume |= bytes[i] == 'C';
+      notes.resize |= bytes[i] == TerminalSignals::kResized;
+      notes.stop |= bytes[i] == TerminalSignals::kStopped;
+      notes.resume |= bytes[i] == TerminalSignals::kContinued;
     }
   }
   return notes;
@@ -527,191 +282,91 @@ void Terminal::Impl::HandleSignals() {
     Stop();
     ReadNotes();  // the SIGCONT that ended the stop, and any resize meanwhile
   }
-  if (notes.stop || notes.resume) tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  if (notes.stop || notes.resume || notes.resize) Resize();
-}
-
-// The terminal as it was found; under a parent the screen stays for the
-// parent to redraw. After endwin the next update takes the screen again.
-void Terminal::Impl::GiveBack() {
-  if (shared_) {
-    doupdate();
-    WriteAll(Capability("sgr0") + Capability("cnorm"));
-  } else {
-    endwin();
+  if (notes.stop || notes.resume) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+    WriteAll(EnterBytes());
   }
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
+  if (notes.stop || notes.resume || notes.resize) Resize();
 }
 
 // SIGTSTP: the terminal goes back to the shell until SIGCONT.
 void Terminal::Impl::Stop() {
-  {
-    SignalBlock block;
-    g_shared.taken = 0;
-    GiveBack();
-  }
-  struct sigaction ours {};
-  struct sigaction plain {};
-  plain.sa_handler = SIG_DFL;
-  sigemptyset(&plain.sa_mask);
-  sigaction(SIGTSTP, &plain, &ours);
-  raise(SIGTSTP);  // stops here until SIGCONT
-  sigaction(SIGTSTP, &ours, nullptr);
-  SignalBlock block;
-  g_shared.taken = 1;
+  signals_->SetTaken(false);
+  GiveBack();
+  signals_->StopProcess();
+  signals_->SetTaken(true);
 }
 
 void Terminal::Impl::Resize() {
   winsize size{};
+  int columns = kColumns, rows = kRows;
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    rows_ = size.ws_row;
-    cols_ = size.ws_col;
+    columns = size.ws_col;
+    rows = size.ws_row;
   }
-  if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
-  fits_ = rows_ >= kRows && cols_ >= kColumns;
-  UpdateRestoreBytes();
+  caps_ = CapsOf(description_, columns, rows);
+  fits_ = ScreenFits(columns, rows);
   FullRedraw();
 }
 
 // Paints everything again, trusting nothing the terminal shows now (a child
 // program or the shell may have drawn and left other attributes).
 void Terminal::Impl::FullRedraw() {
+  shown_.Forget();
   if (!fits_) {
     ShowNotice();
     return;
   }
-  werase(stdscr);
-  vidattr(A_NORMAL);
-  putp(Capability("sgr0").c_str());
-  curs_set(cursor_visible_ ? 0 : 1);
-  curs_set(cursor_visible_ ? 1 : 0);
-  clearok(curscr, TRUE);
-  drawn_valid_ = false;
-  if (have_latest_) {
-    Draw();
-  } else {
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
+  erase_outside_ = !shared_;
+  if (have_latest_) Draw();
 }
 
 void Terminal::Impl::ShowNotice() {
-  werase(stdscr);
-  const std::string notice = "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is " +
-                             std::to_string(cols_) + " x " + std::to_string(rows_) + ".";
-  mvwaddstr(stdscr, 0, 0, notice.c_str());
-  curs_set(0);
-  cursor_visible_ = false;
-  drawn_valid_ = false;
-  clearok(curscr, TRUE);
-  wnoutrefresh(stdscr);
-  doupdate();
+  keys_.clear();
+  out_ = description_.sgr0 + description_.clear;
+  int row = 1;
+  for (const std::string& line : SizeNotice(caps_.columns, caps_.rows)) {
+    out_ += "\x1b[" + std::to_string(row++) + "H" + line;
+  }
+  out_ += description_.civis;
+  WriteAll(out_);
+  shown_.Forget();
 }
 
 // ---------------------------------------------------------------------------
 // Screen
 
 void Terminal::Impl::Present(const VideoMemory& video) {
-  std::memcpy(latest_.data(), video.Bytes(), kScreenBytes);
-  latest_x_ = video.CursorX();
-  latest_y_ = video.CursorY();
-  latest_mode_ = video.Mode();
+  latest_.Assign(video);
   have_latest_ = true;
   pollfd fd{wake_read_, POLLIN, 0};
   if (poll(&fd, 1, 0) > 0) HandleSignals();
   if (fits_ && !child_running_) Draw();
 }
 
-// Puts the cells that changed since the last call into the curses window and
-// lets curses send the differences.
+// What changed since the last update, in one write.
 void Terminal::Impl::Draw() {
-  bool changed = false;
-  for (int i = 0; i < kColumns * kRows; ++i) {
-    const std::uint8_t ch = latest_[2 * i], attr = latest_[2 * i + 1];
-    if (drawn_valid_ && drawn_[2 * i] == ch && drawn_[2 * i + 1] == attr) continue;
-    PutCell(i % kColumns, i / kColumns, ch, attr);
-    changed = true;
+  out_.clear();
+  if (erase_outside_) {
+    EraseOutsideFrame(caps_, shown_, out_);
+    erase_outside_ = false;
   }
-  // A cursor put off the screen is hidden, as on the PC.
-  const bool visible = latest_x_ < kColumns && latest_y_ < kRows;
-  if (visible) {
-    wmove(stdscr, latest_y_, latest_x_);
-    changed |= !drawn_valid_ || latest_x_ != drawn_x_ || latest_y_ != drawn_y_;
-  }
-  if (visible != cursor_visible_) {
-    curs_set(visible ? 1 : 0);
-    cursor_visible_ = visible;
-    changed = true;
-  }
-  drawn_ = latest_;
-  drawn_x_ = latest_x_;
-  drawn_y_ = latest_y_;
-  drawn_valid_ = true;
-  if (changed) {
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
-}
-
-void Terminal::Impl::PutCell(int x, int y, std::uint8_t ch, std::uint8_t attr) {
-  const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
-  attr_t style = (attr & 0x80) ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  bool blank = false;
-  if (latest_mode_ == kMonoTextMode || palette_ == Palette::Mono) {
-    // Intensity, underline and reverse video.
-    if (latest_mode_ == kMonoTextMode) {
-      const int colours = attr & 0x77;
-      blank = colours == 0x00;
-      if (colours == 0x70) style |= A_REVERSE;
-      if ((attr & 0x07) == 0x01) style |= A_UNDERLINE;
-    } else {
-      blank = fg == bg;
-      if (bg != 0) style |= A_REVERSE;
-    }
-    if (fg & 0x08) style |= A_BOLD;
-  } else if (palette_ == Palette::Ansi8) {
-    pair = Pair(fg & 0x07, bg);
-    if (fg & 0x08) style |= A_BOLD;
-  } else {
-    pair = Pair(fg, bg);
-  }
-  const wchar_t text[2] = {blank ? L' ' : static_cast<wchar_t>(Cp437Glyph(ch)), L'\0'};
-  cchar_t cell;
-  setcchar(&cell, text, style, pair, nullptr);
-  mvwadd_wchnstr(stdscr, y, x, &cell, 1);
-}
-
-// Colour pairs are made as they are first needed. Should the terminal have
-// too few, a pair with the same background stands in.
-short Terminal::Impl::Pair(int fg, int bg) {
-  short& pair = pairs_[bg * 16 + fg];
-  if (pair != 0) return pair;
-  if (next_pair_ < COLOR_PAIRS) {
-    const auto& colours = palette_ == Palette::Xterm256 ? kPalette256 : kAnsi16;
-    init_pair(static_cast<short>(next_pair_), colours[fg], colours[bg]);
-    pair = static_cast<short>(next_pair_++);
-    return pair;
-  }
-  for (int other = 0; other < 16; ++other) {
-    if (pairs_[bg * 16 + other] != 0) return pairs_[bg * 16 + other];
-  }
-  return 0;
+  WriteFrame(latest_, caps_, shown_, out_);
+  if (!out_.empty()) WriteAll(out_);
 }
 
 // ---------------------------------------------------------------------------
 // Child programs
 
+// The child gets the terminal's own modes, plain attributes and the cursor
+// shown, over the screen as last presented (a pop-up draws over it, a shell
+// starts on it).
 void Terminal::Impl::SuspendForChild() {
   if (child_running_) return;
-  vidattr(A_NORMAL);
-  curs_set(1);
-  cursor_visible_ = true;
-  doupdate();
-  {
-    SignalBlock block;
-    g_shared.child = 1;
-  }
+  if (fits_ && have_latest_) Draw();
+  WriteAll(description_.sgr0 + description_.cnorm);
+  shown_.Forget();
+  signals_->SetChildRunning(true);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
   if (!shared_) setenv(kSharedScreenVariable, "1", 1);
   child_running_ = true;
@@ -721,10 +376,7 @@ void Terminal::Impl::ResumeAfterChild() {
   if (!child_running_) return;
   if (!shared_) unsetenv(kSharedScreenVariable);
   child_running_ = false;
-  {
-    SignalBlock block;
-    g_shared.child = 0;
-  }
+  signals_->SetChildRunning(false);
   // A child shell may have left the terminal to its own process group.
   if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
     struct sigaction ignore {};
@@ -736,7 +388,7 @@ void Terminal::Impl::ResumeAfterChild() {
     sigaction(SIGTTOU, &previous, nullptr);
   }
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  if (!shared_) WriteAll(Capability("smcup"));  // a program in the shell may have left it
+  WriteAll(EnterBytes());  // a program in the shell may have left the alternate screen
   Resize();
 }
 

@@ -8,14 +8,16 @@
 namespace pc {
 
 // The host terminal as the PC's screen and keyboard: the video memory drawn
-// with ncursesw (CP437 glyphs in Unicode, the VGA colours, the BIOS cursor),
-// the keys read as raw bytes and decoded by KeyDecoder.
+// by the FrameWriter (CP437 glyphs in UTF-8, the VGA colours, the BIOS
+// cursor; only what changed, in one write per update), the capabilities read
+// from terminfo, the keys read as raw bytes and decoded by KeyDecoder.
 //
 // The terminal is given back as it was found when the object goes, and also
-// when the process dies of SIGINT, SIGTERM, SIGHUP, SIGQUIT, a fatal signal or
-// an uncaught exception. SIGTSTP gives it back until SIGCONT; a terminal
-// smaller than 80 x 25 shows a notice until it is made larger again.
-// One Terminal exists at a time in a process.
+// when the process dies of any signal that ends it or of an uncaught
+// exception (SIGPIPE is ignored: a write to a closed pipe fails with EPIPE
+// for its caller to report). SIGTSTP gives it back until SIGCONT; a terminal smaller than
+// 80 x 25 shows a notice, and keys typed meanwhile are dropped, until it is
+// made larger again. One Terminal exists at a time in a process.
 class Terminal final : public Host {
  public:
   // Set while a child program has the terminal: a Terminal opened under it
@@ -37,8 +39,9 @@ class Terminal final : public Host {
   void Bell() override;
 
   // Called before a child program starts and after it has ended. The child
-  // gets the terminal's own modes and the alternate screen stays, so the
-  // shell's screen never shows; Resume takes raw keys again and redraws.
+  // gets the terminal's own modes over the screen as last presented (the
+  // alternate screen stays, so the shell's screen never shows); Resume takes
+  // raw keys again and redraws everything.
   void SuspendForChild() override;
   void ResumeAfterChild() override;
 

@@ -44,7 +44,9 @@ constexpr char32_t kCp437[256] = {
 };
 
 constexpr char kEsc = '\x1b';
-// A control sequence longer than this is garbage; the rest of it is skipped.
+// No key's control sequence is this long (the longest, Alt with a modified
+// function key, has 10 bytes): a sequence that reaches it without its final
+// byte ends there, and the bytes after it are keys of their own.
 constexpr std::size_t kMaxSequence = 32;
 
 enum Mods : int { kShift = 1, kAlt = 2, kCtrl = 4 };
@@ -187,9 +189,12 @@ std::optional<BiosKey> AltForm(char c) {
   return std::nullopt;
 }
 
-// What the bytes at the front of the input make.
+// What the bytes at the front of the input make. Each decision depends only
+// on the bytes, never on where the input ends: when it ends before the
+// decision, the answer is Need (or, with nothing more to come, the shortest
+// reading), so that the keys never depend on how the bytes were split.
 struct Match {
-  enum class Status { Done, Need, Overlong } status = Status::Done;
+  enum class Status { Done, Need } status = Status::Done;
   std::size_t length = 0;
   std::optional<BiosKey> key;  // none: the bytes are swallowed
   bool sequence = false;       // a whole control sequence, known or not
@@ -234,7 +239,7 @@ Match MatchCsi(std::string_view s, bool complete, int extra_mods) {
   std::size_t at = 2;
   std::vector<int> params(1, 0);
   bool digits = false;
-  for (; at < s.size() && s[at] >= 0x30 && s[at] <= 0x3F; ++at) {
+  for (; at < s.size() && at < kMaxSequence && s[at] >= 0x30 && s[at] <= 0x3F; ++at) {
     if (s[at] >= '0' && s[at] <= '9') {
       params.back() = std::min(params.back() * 10 + (s[at] - '0'), 9999);
       digits = true;
@@ -245,12 +250,10 @@ Match MatchCsi(std::string_view s, bool complete, int extra_mods) {
   const bool rxvt_shift = at < s.size() && s[at] == '$' && digits && !is_private;
   const std::size_t params_end = at;
   if (!rxvt_shift) {
-    while (at < s.size() && s[at] >= 0x20 && s[at] <= 0x2F) ++at;
+    while (at < s.size() && at < kMaxSequence && s[at] >= 0x20 && s[at] <= 0x2F) ++at;
   }
-  if (at == s.size()) {
-    if (at > kMaxSequence) return {Match::Status::Overlong, at, std::nullopt, true};
-    return complete ? Sequence(at, std::nullopt, 0) : Need();
-  }
+  if (at == kMaxSequence) return Sequence(at, std::nullopt, 0);  // too long for any key
+  if (at == s.size()) return complete ? Sequence(at, std::nullopt, 0) : Need();
   if (!rxvt_shift && !IsFinal(s[at])) return Sequence(at, std::nullopt, 0);  // cut short
   const bool known_form = !is_private && at == params_end;  // no intermediates
   return Sequence(at + 1, known_form ? CsiKey(s[at], params) : std::nullopt, extra_mods);
@@ -291,7 +294,7 @@ Match MatchEscape(std::string_view s, bool complete) {
     if (s[2] != '[' && s[2] != 'O') return Take(1, kEscKey);
     Match inner = MatchSequence(s.substr(1), complete, kAlt);
     if (inner.status == Match::Status::Need) return inner;
-    if (inner.status == Match::Status::Done && !inner.sequence) return Take(1, kEscKey);
+    if (!inner.sequence) return Take(1, kEscKey);
     ++inner.length;
     return inner;
   }
@@ -343,21 +346,8 @@ void KeyDecoder::Decode(bool complete, std::vector<BiosKey>& out) {
   const std::string_view in = held_;
   std::size_t at = 0;
   while (at < in.size()) {
-    if (discarding_) {
-      const char c = in[at];
-      if (c >= 0x20 && c <= 0x3F) {
-        ++at;
-        continue;
-      }
-      discarding_ = false;
-      if (IsFinal(c)) {
-        ++at;
-        continue;
-      }
-    }
     const Match m = MatchKey(in.substr(at), complete);
     if (m.status == Match::Status::Need) break;
-    if (m.status == Match::Status::Overlong) discarding_ = true;
     if (m.key) out.push_back(*m.key);
     at += m.length;
   }

@@ -32,7 +32,11 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t c);
 //
 // An Esc with nothing after it within kEscTimeoutMs is the Esc key; one that
 // has a byte that makes no Alt combination after it is the Esc key too, so
-// that no keystroke is lost.
+// that no keystroke is lost. A sequence not complete within kEscTimeoutMs, or
+// longer than any key's, ends there and what follows is decoded afresh.
+//
+// The keys depend only on the bytes and the gaps of time between them, never
+// on how the bytes were split across reads.
 class KeyDecoder {
  public:
   static constexpr std::uint32_t kEscTimeoutMs = 50;
@@ -49,8 +53,7 @@ class KeyDecoder {
  private:
   void Decode(bool complete, std::vector<BiosKey>& out);
 
-  std::string held_;
-  bool discarding_ = false;  // inside an over-long control sequence
+  std::string held_;  // never longer than a control sequence can grow
 };
 
 }  // namespace pc

@@ -2,11 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
+
+#include "shell/version.h"
 
 namespace shell {
 namespace {
-
-constexpr const char* kVersion = "QUIDQUOTIENT 3.10";
 
 constexpr const char* kDescription =
     "QUIDQUOTIENT: a keyboard-driven personal-finance calculator for an 80 x 25\n"
@@ -27,7 +28,7 @@ constexpr const char* kFooter =
 std::optional<int> HandleCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   CLI::App app{kDescription, "quidqt"};
-  app.set_version_flag("--version", kVersion);
+  app.set_version_flag("--version", std::string(kVersion));
   app.footer(kFooter);
   try {
     app.parse(argc, argv);

@@ -10,6 +10,7 @@
 #include "entry/any_key.h"
 #include "help/help_viewer.h"
 #include "help/loan_methods.h"
+#include "output/output_target_dialog.h"
 #include "output/screen_areas.h"
 #include "output/text_fields.h"
 #include "pc/box_chars.h"
@@ -143,6 +144,9 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       break;
     case pc::scan::AltI:
       calc::ConvertInterestRates(pc, state.settings.colors);
+      break;
+    case pc::scan::AltP:
+      output::OutputTargetDialog(pc, state.settings.colors, state.settings.OutputTarget);
       break;
     case pc::scan::AltM:
       help::ExplainLoanMethods(pc, state.settings.colors, state.settings.CalcMethod);

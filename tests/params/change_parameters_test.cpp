@@ -248,6 +248,7 @@ TEST(ChangeLoop, ServiceKeysRunAndPutTheScreenBack) {
   const ServiceCase cases[] = {
       {"{F10}", "CONTENTS OF HELP:", "{Esc}"},
       {"{Alt-N}", "ESC to Exit Color Change", "{Esc}"},
+      {"{Alt-P}", "Current output sent to SCREEN.", "s"},
       {"{Alt-C}", "Unable to locate TALLYPAD.EXE", "x"},
   };
   for (const ServiceCase& c : cases) {

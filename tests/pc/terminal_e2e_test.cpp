@@ -2,9 +2,11 @@
 // and the terminal is given back as it was found.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "pc/terminal.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -54,13 +59,29 @@ bool Eventually(const std::function<bool()>& condition) {
 
 const char* const kTitleLine = "│            QUIDQUOTIENT            │";
 
+// Records the terminal's modes before and after the program and its exit code.
+const char* const kRecordedRun = R"(stty -g > "$1/before"
+PROGRAM
+code=$?
+stty -g > "$1/after"
+echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
+
+std::string RecordedRun(const std::string& program) {
+  std::string script = kRecordedRun;
+  script.replace(script.find("PROGRAM"), 7, program);
+  return script;
+}
+
 // A tmux server of the test's own that runs a shell script in one pane. The
 // script gets the run's directory as $1 and the program as $2.
 class TerminalRun : public testing::Test {
  protected:
   void SetUp() override {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    const std::string name = "quidqt-e2e-" + std::to_string(getpid());
+    // A server and directory of each test's own: a server being killed
+    // never answers the next test.
+    const std::string name = "quidqt-e2e-" + std::to_string(getpid()) + "-" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name();
     socket_ = name;
     dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
@@ -96,22 +117,26 @@ class TerminalRun : public testing::Test {
   }
   std::string File(const std::string& name) { return ReadFile(dir_ / name); }
 
+  // The program run so that the test can signal it (its pid in the file pid).
+  void StartSignallable(const std::string& before = "") {
+    Start(RecordedRun(before + R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    ASSERT_TRUE(Exists("pid"));
+  }
+  void Signal(int sig) { ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0); }
+
+  // The run ended with the exit code and gave the terminal back as it found
+  // it: the same modes, and its screen gone.
+  void EndedWith(int code, const std::string& screen_text) {
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), std::to_string(code) + "\n");
+    EXPECT_EQ(File("after"), File("before"));
+    EXPECT_TRUE(ScreenLoses(screen_text)) << "still on the program's screen\n" << Screen();
+  }
+
   std::string socket_;
   fs::path dir_;
 };
-
-// Records the terminal's modes before and after the program and its exit code.
-const char* const kRecordedRun = R"(stty -g > "$1/before"
-PROGRAM
-code=$?
-stty -g > "$1/after"
-echo $code > "$1/rc.part" && mv "$1/rc.part" "$1/rc")";
-
-std::string RecordedRun(const std::string& program) {
-  std::string script = kRecordedRun;
-  script.replace(script.find("PROGRAM"), 7, program);
-  return script;
-}
 
 TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {
   Start(RecordedRun(R"("$2")"));
@@ -122,22 +147,51 @@ TEST_F(TerminalRun, StartsShowsTheDisclaimerAndQuitsWithAltQ) {
   ASSERT_TRUE(ScreenLoses("DISCLAIMER")) << Screen();
 
   Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
-  EXPECT_EQ(Screen().find("QUIDQUOTIENT"), std::string::npos) << "still in the alternate screen";
+  EndedWith(0, "QUIDQUOTIENT");
 }
 
 TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
-  Start(RecordedRun(R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  ASSERT_TRUE(Exists("pid"));
+  StartSignallable();
+  Signal(SIGTERM);
+  EndedWith(128 + SIGTERM, "DISCLAIMER");  // the signal's own ending
+}
 
-  ASSERT_EQ(kill(std::stoi(File("pid")), SIGTERM), 0);
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "143\n");  // 128 + SIGTERM: the signal's own ending
-  EXPECT_EQ(File("after"), File("before"));
-  EXPECT_EQ(Screen().find("DISCLAIMER"), std::string::npos) << "still in the alternate screen";
+// Without an alternate screen (the linux console) the screen is cleared at
+// exit instead of leaving the last one.
+TEST_F(TerminalRun, WithoutAnAlternateScreenTheScreenIsClearedAtExit) {
+  Start(RecordedRun(R"(TERM=linux "$2")"));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("send-keys M-q");
+  EndedWith(0, "Amortization");
+}
+
+// Every signal that ends the process by default gives the terminal back
+// first and then ends it by that signal.
+TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
+  const int signals[] = {SIGUSR1, SIGALRM, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGRTMIN + 2};
+  const std::string server = socket_;
+  for (const int sig : signals) {
+    SCOPED_TRACE(strsignal(sig));
+    socket_ = server + "-" + std::to_string(sig);  // a tmux server for each run
+    fs::remove(dir_ / "rc");
+    fs::remove(dir_ / "pid");
+    StartSignallable("ulimit -c 0; ");
+    Signal(sig);
+    EndedWith(128 + sig, "DISCLAIMER");
+    Tmux("kill-server");
+  }
+}
+
+// A broken pipe is the writer's to report: SIGPIPE does not end the run.
+TEST_F(TerminalRun, SigpipeDoesNotEndTheRun) {
+  StartSignallable();
+  Signal(SIGPIPE);
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("send-keys M-q");
+  EndedWith(0, "Amortization");
 }
 
 // Past the disclaimer, at the menu bar.
@@ -152,6 +206,38 @@ class AtTheMenuBar : public TerminalRun {
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   }
 };
+
+// Too small a terminal shows the notice instead of the screen; made large
+// enough again, it shows the screen whole.
+TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
+  Tmux("resize-window -x 60 -y 20");
+  ASSERT_TRUE(ScreenShows("QUIDQUOTIENT needs a terminal of at least 80 x 25; this one\nis 60 x 20.")) << Screen();
+  EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+
+  // Keys typed meanwhile are dropped: nothing happens unseen.
+  Tmux("send-keys F1");
+  std::this_thread::sleep_for(200ms);
+
+  Tmux("resize-window -x 80 -y 25");
+  EXPECT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  EXPECT_TRUE(ScreenLoses("needs a terminal")) << Screen();
+  EXPECT_EQ(Screen().find("Find Monthly Payment Amount"), std::string::npos) << Screen();
+  Tmux("send-keys M-q");
+  EndedWith(0, "Amortization");
+}
+
+// A broken control sequence (ESC [ and 40 spaces, no final byte) does not
+// swallow the keys typed after it.
+TEST_F(AtTheMenuBar, KeysAfterALongBrokenSequenceAreKept) {
+  Tmux("send-keys F1 BSpace BSpace BSpace BSpace");
+  ASSERT_TRUE(ScreenShows("What is the principle:")) << Screen();
+  std::string broken = "send-keys -H 1b 5b";
+  for (int i = 0; i < 40; ++i) broken += " 20";
+  Tmux(broken);
+  std::this_thread::sleep_for(300ms);
+  Tmux("send-keys 99");
+  EXPECT_TRUE(ScreenShows("What is the principle:  $99")) << Screen();
+}
 
 TEST_F(AtTheMenuBar, EveryCalculatorOpensByItsKey) {
   struct Case {
@@ -195,6 +281,115 @@ TEST_F(AtTheMenuBar, ALoanPaymentTypedWithCommasAndTheRateConverter) {
   Tmux("send-keys x M-q");
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_EQ(File("rc"), "0\n");
+}
+
+// ---------------------------------------------------------------------------
+// Handing the terminal to a child program and taking it back. The host is
+// this test binary itself, run in tmux as the parent (it presents a screen,
+// runs QUIDQT_HANDOFF_CHILD between SuspendForChild and ResumeAfterChild)
+// or as a child that opens a Terminal of its own.
+
+void Paint(pc::VideoMemory& video, const std::string& text, int row, std::uint8_t attr) {
+  for (int y = 0; y < pc::kRows; ++y) {
+    for (int x = 0; x < pc::kColumns; ++x) video.Put(x, y, ' ', 0x17);
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) video.Put(static_cast<int>(i) + 2, row, static_cast<std::uint8_t>(text[i]), attr);
+  video.SetCursor(2, row + 1);
+}
+
+TEST(TerminalHandoffHost, RunsWhenToldTo) {
+  const char* role = std::getenv("QUIDQT_HANDOFF_ROLE");
+  if (role == nullptr) GTEST_SKIP() << "the host of the tmux runs of TerminalHandoff";
+  const fs::path dir = std::getenv("QUIDQT_HANDOFF_DIR");
+  std::string error;
+  auto terminal = pc::Terminal::Open(&error);
+  ASSERT_TRUE(terminal) << error;
+  pc::VideoMemory video;
+  if (std::string_view(role) == "child") {
+    Paint(video, "CHILD BOX", 10, 0x4F);
+    terminal->Present(video);
+    terminal->NextKey(true);
+    terminal.reset();
+    std::_Exit(0);  // nothing of the test runner's own is printed over the screen
+  }
+  Paint(video, "PARENT SCREEN", 0, 0x1F);
+  terminal->Present(video);
+  terminal->NextKey(true);  // the test is ready
+  terminal->SuspendForChild();
+  if (const pid_t child = fork(); child == 0) {
+    execl("/bin/sh", "sh", "-c", std::getenv("QUIDQT_HANDOFF_CHILD"), static_cast<char*>(nullptr));
+    _exit(127);
+  } else {
+    waitpid(child, nullptr, 0);
+  }
+  std::ofstream(dir / "child-ended") << "1";
+  while (!fs::exists(dir / "go")) std::this_thread::sleep_for(10ms);
+  terminal->ResumeAfterChild();
+  terminal->Present(video);
+  terminal->NextKey(true);
+  terminal.reset();
+  std::_Exit(0);
+}
+
+class TerminalHandoff : public TerminalRun {
+ protected:
+  // The parent in tmux; the child command runs with the run's directory in $D
+  // and this binary in $T.
+  void StartParent(const std::string& child) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    Start("export D=" + Quote(dir_.string()) + " T=" + Quote(self) + "\n" +
+          RecordedRun("QUIDQT_HANDOFF_ROLE=parent QUIDQT_HANDOFF_DIR=\"$D\" QUIDQT_HANDOFF_CHILD=" + Quote(child) +
+                      " \"$T\" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null"));
+  }
+  std::string AlternateScreen() { return Tmux("display -p '#{alternate_on}'"); }
+
+  // The parent shows its screen, then the child runs and shows `child_text`.
+  void RunChildShowing(const std::string& child_text) {
+    ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+    Tmux("send-keys g");
+    ASSERT_TRUE(ScreenShows(child_text)) << Screen();
+  }
+
+  // After the child: the parent takes the terminal back and draws its screen
+  // whole over the child's `child_text`; it quits with the modes found.
+  void ResumeAndQuit(const std::string& child_text) {
+    std::ofstream(dir_ / "go") << "1";
+    EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
+    EXPECT_TRUE(ScreenLoses(child_text)) << Screen();
+    Tmux("send-keys q");
+    EndedWith(0, "PARENT SCREEN");
+  }
+};
+
+// A shell gets the terminal's own modes on the screen as last presented; after
+// it, the parent's screen comes back whole.
+TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
+  StartParent(R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
+  RunChildShowing("SHELL OUTPUT 1");
+  ASSERT_TRUE(Exists("child-modes"));
+  EXPECT_EQ(File("child-modes"), File("before")) << "the child has the terminal's own modes";
+  Tmux("send-keys exit Enter");
+  ASSERT_TRUE(Exists("child-ended")) << Screen();
+  EXPECT_EQ(File("typed"), "exit\n");
+  EXPECT_NE(Screen().find("exit"), std::string::npos) << "typed keys echo for the child\n" << Screen();
+  EXPECT_EQ(AlternateScreen(), "1\n");
+  ResumeAndQuit("SHELL OUTPUT");
+}
+
+// A child that opens a Terminal of its own under the parent draws on the same
+// screen (no switch of screens) and leaves its drawing in place at exit.
+TEST_F(TerminalHandoff, AChildTerminalDrawsOverItsParentAndLeavesTheScreen) {
+  StartParent(R"(QUIDQT_HANDOFF_ROLE=child "$T" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null
+stty -g > "$D/child-after")");
+  RunChildShowing("CHILD BOX");
+  EXPECT_EQ(AlternateScreen(), "1\n");
+  Tmux("send-keys c");
+  ASSERT_TRUE(Exists("child-ended")) << Screen();
+  ASSERT_TRUE(Exists("child-after"));
+  EXPECT_EQ(File("child-after"), File("before")) << "the child gave back the modes it found";
+  EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n" << Screen();
+  EXPECT_EQ(AlternateScreen(), "1\n");
+  ResumeAndQuit("CHILD BOX");
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ struct Case {
 
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
+std::vector<BiosKey> operator+(std::vector<BiosKey> a, const std::vector<BiosKey>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 const std::vector<Case> kCases = {
     // xterm, tmux, screen
     {"SS3 F1-F4", {{"\x1bOP\x1bOQ\x1bOR\x1bOS"}}, {F(1), F(2), F(3), F(4)}},
@@ -127,8 +132,14 @@ const std::vector<Case> kCases = {
     {"unknown sequences are swallowed whole",
      {{"\x1b[99~\x1b[?1;2c\x1b[<0;10;5M\x1b[1 q\x1bOz\x1b[[Z\x1b[5u"}}, {}},
     {"text between unknown sequences survives", {{"\x1b[200~hi\x1b[201~"}}, {K('h'), K('i')}},
-    {"an over-long sequence is skipped to its end",
-     {{"\x1b[" + Repeat('1', 40)}, {Repeat('2', 40) + ";3~z"}}, {K('z')}},
+    // sequences no key has: bounded in length and in time
+    {"an over-long sequence ends at 32 bytes; the rest are keys",
+     {{"\x1b[" + Repeat('1', 34)}, {"2;3~z"}},
+     {K('1'), K('1'), K('1'), K('1'), K('2'), K(';'), K('3'), K('~'), K('z')}},
+    {"keys typed after a long malformed sequence are kept",
+     {{"\x1b[" + Repeat(' ', 40)}, {"99", 2000}}, std::vector<BiosKey>(10, K(' ')) + std::vector{K('9'), K('9')}},
+    {"a shorter one is dropped at the timeout", {{"\x1b[" + Repeat(' ', 20)}, {"99", 50}}, {K('9'), K('9')}},
+    {"an over-long Alt sequence", {{"\x1b\x1b[" + Repeat('5', 31) + "~"}}, {K('5'), K('~')}},
     {"a sequence broken by a control byte", {{"\x1b[1;2\rz"}}, {kEnter, K('z')}},
 };
 
@@ -154,6 +165,51 @@ TEST(KeyDecoder, HoldsAnIncompleteSequenceUntilItEnds) {
   EXPECT_TRUE(decoder.Waiting());
   EXPECT_EQ(Show(decoder.Feed("2P", 1)), Show({F(1, Modifier::Shift)}));
   EXPECT_FALSE(decoder.Waiting());
+}
+
+// All the keys of bytes fed in pieces with no time between them, then silence.
+std::vector<BiosKey> DecodeInPieces(std::string_view bytes, const std::vector<std::size_t>& cuts) {
+  KeyDecoder decoder;
+  std::vector<BiosKey> keys;
+  std::size_t from = 0;
+  for (std::size_t cut : cuts) {
+    keys = keys + decoder.Feed(bytes.substr(from, cut - from), 0);
+    from = cut;
+  }
+  keys = keys + decoder.Feed(bytes.substr(from), 0);
+  return keys + decoder.Expire();
+}
+
+// Random input made mostly of the bytes keys are made of, cut at random
+// points: the keys are those of the whole input at once.
+TEST(KeyDecoder, KeysDoNotDependOnHowTheBytesWereSplit) {
+  constexpr std::string_view kAlphabet = "\x1b\x1b\x1b[[[OOO0123456789;;:~~$^@ABCDPQRSHFZ?<>a q\r\x7f\xc3\xa9\xe2\x96\x91\x82";
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string bytes;
+    const std::size_t length = 1 + next() % 70;
+    for (std::size_t i = 0; i < length; ++i) {
+      bytes += next() % 16 == 0 ? static_cast<char>(next() & 0xFF) : kAlphabet[next() % kAlphabet.size()];
+      if (next() % 64 == 0) {  // a sequence broken by a long run of parameter bytes
+        bytes += "\x1b[";
+        constexpr std::string_view kParameters = "0123456789; ";
+        for (std::size_t n = 20 + next() % 40; n > 0; --n) bytes += kParameters[next() % kParameters.size()];
+      }
+    }
+    const auto whole = DecodeInPieces(bytes, {});
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 1; at < bytes.size(); ++at) {
+      if (next() % 4 == 0) cuts.push_back(at);
+    }
+    ASSERT_EQ(Show(DecodeInPieces(bytes, cuts)), Show(whole)) << testing::PrintToString(bytes);
+    std::vector<std::size_t> every;
+    for (std::size_t at = 1; at < bytes.size(); ++at) every.push_back(at);
+    ASSERT_EQ(Show(DecodeInPieces(bytes, every)), Show(whole)) << testing::PrintToString(bytes);
+  }
 }
 
 TEST(Cp437, GlyphsOfTheScreen) {

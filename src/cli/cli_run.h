@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// The exit codes of quidqt-cli.
+inline constexpr int kSuccess = 0;
+inline constexpr int kBadValue = 1;  // a bad file or value: a one-line message
+inline constexpr int kUsageError = 2;
+
+// What one run of quidqt-cli answers. The run itself writes nothing: the
+// program prints the texts and, with --output, puts the output in the file.
+struct CliRun {
+  int exit_code = kSuccess;
+  std::string out;                         // standard output, or the --output file
+  std::string err;                         // standard error
+  std::optional<std::string> output_path;  // --output: the file to hold out
+};
+
+// A bad value: exit code 1 and the problem on one line of standard error.
+CliRun BadValue(std::string_view problem);
+
+// Lines of a message or remark as one line: each without its leading
+// spaces, one space between them.
+std::string OneLine(const std::vector<std::string_view>& lines);
+
+}  // namespace cli

@@ -1,0 +1,38 @@
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "pc/host_file.h"
+
+namespace {
+
+// Writes a text to a stream; false when it could not be written whole.
+bool WriteAll(std::FILE* stream, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const cli::CliRun run = cli::RunCli(std::vector<std::string>(argv + 1, argv + argc));
+  WriteAll(stderr, run.err);
+  if (run.output_path) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(run.out.data()),
+                                              run.out.size());
+    if (const int error = pc::ReplaceHostFile(*run.output_path, bytes); error != 0) {
+      std::fprintf(stderr, "quidqt-cli: %s: %s\n", run.output_path->c_str(), std::strerror(error));
+      return cli::kBadValue;
+    }
+    return run.exit_code;
+  }
+  if (!WriteAll(stdout, run.out) || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "quidqt-cli: standard output: %s\n", std::strerror(errno));
+    return cli::kBadValue;
+  }
+  return run.exit_code;
+}

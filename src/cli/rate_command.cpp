@@ -1,0 +1,64 @@
+#include "cli/rate_command.h"
+
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "calc/calculations.h"
+#include "calc/loan_rate.h"
+#include "cli/commands.h"
+#include "cli/input_options.h"
+#include "cli/output_format.h"
+#include "cli/row_output.h"
+#include "entry/value_limits.h"
+#include "output/text_fields.h"
+
+namespace cli {
+namespace {
+
+using In = calc::CalcInput;
+
+constexpr In kRateInputs[] = {In::Principal, In::MonthlyPayment, In::PaymentCount};
+
+std::string Dollars(double amount) { return "$" + output::FixedText(amount, 0, 2); }
+
+CliRun RunRate(const CalculatorOptions& options) {
+  const auto read = ReadInputs(options.inputs);
+  if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
+  calc::CalcInputs inputs = std::get<calc::CalcInputs>(read);
+  const std::uint8_t method = MethodOf(options.method);
+  const calc::LoanRate found =
+      calc::RateOfLoan(inputs.Principal, inputs.Payment, inputs.PaymentCount, method);
+  if (!found.rate) {
+    const std::string highest = output::FixedText(entry::LimitsOf(In::Rate).upper, 0, 0);
+    return BadValue("No rate from 0% to " + highest + "% gives payments of " +
+                    Dollars(inputs.Payment) + ": they are " + Dollars(found.lowest_payment) +
+                    " at 0% and " + Dollars(found.highest_payment) + " at " + highest + "%.");
+  }
+  // The row F1 gives at the rate found.
+  inputs.Rate = *found.rate;
+  const auto row = std::get<output::HistoryRow>(calc::CalculateLoanPayment(inputs, method));
+  const std::string title = output::RightAligned("FIND LOAN INTEREST RATE", 51);
+  const Format format = options.output.format();
+  std::string text = RowOutput(output::TableKind::Payment, title, row, format, found.decimals);
+  if (format == Format::Text) {
+    text += "A.P.R.:  %" + output::FixedText(*found.rate, 0, found.decimals) + "\n";
+  }
+  return Printed(std::move(text), options.output);
+}
+
+}  // namespace
+
+void AddRateCommand(CLI::App& calc, Commands& commands) {
+  CLI::App* command = calc.add_subcommand(
+      "rate", "Find the annual rate of a loan from its principal, payment and term");
+  auto options = std::make_shared<CalculatorOptions>();
+  AddInputOptions(*command, kRateInputs, options->inputs);
+  AddMethodOption(*command, options->method);
+  AddOutputOptions(*command, options->output);
+  command->footer(
+      "\nThe rate is the one at which calc payment gives the payment to the cent, with the\n"
+      "fewest decimals that do (2 to 8); from 0% to 35%, the rates the screens accept.");
+  commands.Add(command, [options] { return RunRate(*options); });
+}
+
+}  // namespace cli

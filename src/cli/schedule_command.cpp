@@ -1,0 +1,125 @@
+#include "cli/schedule_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "calc/amortization_schedule.h"
+#include "calc/calculations.h"
+#include "calc/calculator_records.h"
+#include "cli/commands.h"
+#include "cli/input_options.h"
+#include "cli/output_format.h"
+#include "cli/row_output.h"
+#include "output/cents.h"
+#include "output/money_format.h"
+#include "output/text_fields.h"
+
+namespace cli {
+namespace {
+
+using output::Dollars;
+using output::RightAligned;
+
+constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<Figure> MonthFigures(const calc::ScheduleMonth& month) {
+  return {{.name = "month", .value = static_cast<double>(month.month), .decimals = 0},
+          {.name = "payment", .value = Dollars(month.payment)},
+          {.name = "interest", .value = Dollars(month.interest)},
+          {.name = "principal", .value = Dollars(month.principal)},
+          {.name = "balance", .value = Dollars(month.balance)}};
+}
+
+// The totals, under the months' columns; no balance.
+std::vector<Figure> TotalFigures(const calc::AmortizationSchedule& schedule, bool month_column) {
+  std::vector<Figure> figures = {{.name = "payment", .value = Dollars(schedule.total_payment)},
+                                 {.name = "interest", .value = Dollars(schedule.total_interest)},
+                                 {.name = "principal", .value = Dollars(schedule.total_principal)}};
+  if (month_column) {
+    figures.insert(figures.begin(), {.name = "month", .text = "total"});
+    figures.push_back({.name = "balance", .value = kNoFigure});
+  }
+  return figures;
+}
+
+std::string Csv(const calc::AmortizationSchedule& schedule) {
+  std::vector<std::vector<Figure>> records;
+  for (const calc::ScheduleMonth& month : schedule.months) records.push_back(MonthFigures(month));
+  records.push_back(TotalFigures(schedule, true));
+  return CsvLines(records);
+}
+
+std::string Json(const std::vector<Figure>& loan, const calc::AmortizationSchedule& schedule) {
+  std::string text = "{\n  \"loan\": " + JsonObject(loan) + ",\n  \"months\": [\n";
+  for (const calc::ScheduleMonth& month : schedule.months) {
+    text += "    " + JsonObject(MonthFigures(month));
+    text += month.month == schedule.months.back().month ? "\n" : ",\n";
+  }
+  return text + "  ],\n  \"total\": " + JsonObject(TotalFigures(schedule, false)) + "\n}\n";
+}
+
+// A money column: "$" and the 14-character money field, after two spaces.
+std::string MoneyColumn(std::int64_t cents) {
+  return RightAligned("$", 3) + output::MoneyText(Dollars(cents));
+}
+
+// Under the loan's row of F1: a line a month, then the totals.
+std::string Text(const std::string& loan, const calc::AmortizationSchedule& schedule) {
+  const std::string dashes = "  " + std::string(15, '-');
+  std::string text = loan + "\n" + RightAligned("Month", 5) + RightAligned("Payment", 17) +
+                     RightAligned("Interest", 17) + RightAligned("Principal", 17) +
+                     RightAligned("Balance", 17) + "\n" + std::string(5, '-') + dashes + dashes +
+                     dashes + dashes + "\n";
+  for (const calc::ScheduleMonth& month : schedule.months) {
+    text += RightAligned(std::to_string(month.month), 5) + MoneyColumn(month.payment) +
+            MoneyColumn(month.interest) + MoneyColumn(month.principal) +
+            MoneyColumn(month.balance) + "\n";
+  }
+  return text + "Total" + MoneyColumn(schedule.total_payment) +
+         MoneyColumn(schedule.total_interest) + MoneyColumn(schedule.total_principal) + "\n";
+}
+
+CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorOptions& options) {
+  const auto read = ReadInputs(options.inputs);
+  if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
+  const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
+  const std::uint8_t method = MethodOf(options.method);
+  const calc::AmortizationSchedule schedule =
+      calc::ScheduleOfLoan(inputs.Principal, inputs.Rate, inputs.PaymentCount, method);
+  const auto loan = std::get<output::HistoryRow>(loan_payment.Calculate(inputs, method));
+  const auto kind = output::TableKind::Payment;
+  switch (options.output.format()) {
+    case Format::Csv:
+      return Printed(Csv(schedule), options.output);
+    case Format::Json:
+      return Printed(Json(RowFigures(kind, loan), schedule), options.output);
+    case Format::Text:
+      break;
+  }
+  const std::string title = output::TableTitleText(loan_payment.CalcCode).value_or("");
+  return Printed(Text(RowOutput(kind, title, loan, Format::Text), schedule), options.output);
+}
+
+}  // namespace
+
+void AddScheduleCommand(CLI::App& calc, Commands& commands) {
+  const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
+  CLI::App* command = calc.add_subcommand(
+      "schedule", "The month-by-month amortization schedule of a planned loan, totals last");
+  auto options = std::make_shared<CalculatorOptions>();
+  AddInputOptions(*command, loan_payment.prompts, options->inputs);
+  AddMethodOption(*command, options->method);
+  AddOutputOptions(*command, options->output);
+  command->footer(
+      "\nMethod A: equal payments, interest monthly on the unpaid balance. Method E: the\n"
+      "principal falls by principal / payments each month, interest monthly at rate / 12\n"
+      "on the balance before the payment. The payment (A) or the principal (E), and the\n"
+      "interest, are rounded to the cent as running totals, the third figure is what is\n"
+      "left; so the totals are calc payment's to the cent and the last payment brings\n"
+      "the balance to 0.00.");
+  commands.Add(command, [&loan_payment, options] { return RunSchedule(loan_payment, *options); });
+}
+
+}  // namespace cli

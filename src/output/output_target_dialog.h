@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+namespace pc {
+class Pc;
+}
+namespace settings {
+struct ColorScheme;
+}
+
+namespace output {
+
+// The Alt-P dialog: a box over the screen asks where results go, P the
+// printer (selected only after a live test finds it ready), S the screen;
+// any other answer changes nothing. The answer stays 1.2 seconds (not after
+// ESC). The caller redraws its screen.
+void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors,
+                        std::uint8_t& OutputTarget);
+
+// "No changes..." in the middle of the dialog's box.
+void NoChangesNotice(pc::Pc& pc, const settings::ColorScheme& colors);
+
+}  // namespace output

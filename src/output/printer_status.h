@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+namespace pc {
+class Pc;
+}
+namespace settings {
+struct ColorScheme;
+}
+
+namespace output {
+
+// The classes of the printer's state, with the program's codes for them.
+enum class PrinterStatus {
+  Ready = 0,
+  IoError = 32,
+  PaperOut = 56,
+  NotReady = 200,
+  OtherFault = 1000,
+  NoPrinter = 2000,
+};
+
+struct PrinterQuery {
+  bool not_ready = true;
+  PrinterStatus status = PrinterStatus::NoPrinter;
+};
+
+// The class of a fitted printer's status byte: below 32 IoError, 56
+// PaperOut, 144 Ready, 200 NotReady, any other OtherFault.
+PrinterStatus PrinterStatusOf(std::uint8_t status_byte);
+
+// The equipment list first (no printer fitted: NoPrinter, and the port is
+// not asked), then the status byte of LPT1.
+PrinterQuery QueryPrinterStatus(pc::Pc& pc);
+
+// Before every printed line. Returns at once, abort false, while the
+// printer is ready; otherwise a box over the screen says why and waits: any
+// key (extended ones read whole) tests again, ESC gives up with abort true.
+// The screen, its window, cursor and colours are put back after every
+// attempt.
+void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort);
+
+// The printer's state in one line, then "Press any key..." in the current
+// window and one key. selected becomes 1 (Printer) when the printer is
+// ready, else 0 (Screen).
+void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected);
+
+// A print that failed although the printer was ready: the box of
+// WaitForPrinter with the fault's lines, "Printing stopped." and "Press any
+// key...", and the screen put back after the key.
+void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte);
+
+}  // namespace output

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace pc {
+
+// Puts a whole new content in place of a host file, or creates it. The bytes
+// go to a new hidden file beside it, which takes the old one's place only
+// once it is whole and on the disk: a write that fails part-way (a full disk)
+// leaves the old file as it was and nothing beside it. A file reached through
+// a link is replaced where it lies and the link kept; an existing file keeps
+// its permissions. With a backup path, the file that was there (if any) is
+// copied to it first, in the same way, replacing a file of that name; a
+// backup path naming the file itself is ignored. A read-only file (no write
+// bit for its owner, for root too) is refused with EACCES, a directory with
+// EISDIR, any other file that is not a plain file with EPERM. Answers 0 when
+// the file is in place, otherwise the errno of what failed (ENOENT: the
+// directory is missing). When it fails, the file is as it was (a failure of
+// the very last step leaves the backup made).
+int ReplaceHostFile(const std::string& path, std::span<const std::uint8_t> data,
+                    const std::string& backup_path = {});
+
+}  // namespace pc

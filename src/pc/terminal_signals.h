@@ -1,0 +1,63 @@
+#pragma once
+#include <signal.h>
+#include <termios.h>
+
+#include <memory>
+#include <utility>
+#include <string_view>
+#include <vector>
+
+// The signals of a process that has taken the terminal. Every signal whose
+// default action ends the process gives the terminal back first, then ends
+// the process by that same signal; resize, stop and continue are noted for
+// the main code on a pipe. SIGPIPE is ignored, so that a write to a closed
+// pipe fails with EPIPE for its caller to report instead of ending the run.
+namespace pc {
+
+class TerminalSignals {
+ public:
+  // The notes written to the wake-up pipe.
+  static constexpr char kResized = 'W', kStopped = 'S', kContinued = 'C';
+
+  // Installs the handlers; `found` are the modes to give back, wake_fd the
+  // write end of the pipe that takes the notes. One at a time in a process.
+  TerminalSignals(const termios& found, int wake_fd);
+  ~TerminalSignals();
+  TerminalSignals(const TerminalSignals&) = delete;
+  TerminalSignals& operator=(const TerminalSignals&) = delete;
+
+  // What a handler writes to give the terminal back.
+  void SetRestoreBytes(std::string_view bytes);
+  // Whether the terminal is ours to give back.
+  void SetTaken(bool taken);
+  // A child program has the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its,
+  // and SIGPIPE has the action found at start, which the child inherits.
+  void SetChildRunning(bool running);
+
+  // A TerminalSignals exists in this process.
+  static bool Installed();
+
+  // Gives the terminal back now, as a handler would; async-signal-safe.
+  static void GiveBackNow();
+
+  // SIGTSTP's own action: stops the process until SIGCONT.
+  void StopProcess();
+
+ private:
+  std::unique_ptr<char[]> alt_stack_;  // untouched until a fault needs it
+  std::vector<std::pair<int, struct sigaction>> previous_;  // the actions found
+};
+
+// Blocks the asynchronous signals that the handlers answer, for a scope.
+class SignalBlock {
+ public:
+  SignalBlock();
+  ~SignalBlock();
+  SignalBlock(const SignalBlock&) = delete;
+  SignalBlock& operator=(const SignalBlock&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace pc

@@ -1,0 +1,26 @@
+#include "pc/terminal_terminfo.h"
+
+namespace pc {
+
+bool MovesByEcma48(const TerminalDescription& description) {
+  return description.cup == "\x1b[%i%p1%d;%p2%dH";
+}
+
+WriterCaps CapsOf(const TerminalDescription& d, int columns, int rows) {
+  WriterCaps caps;
+  caps.depth = d.colours >= 256  ? ColourDepth::Xterm256
+               : d.colours >= 16 ? ColourDepth::Ansi16
+               : d.colours >= 8  ? ColourDepth::Ansi8
+                                 : ColourDepth::Mono;
+  caps.columns = columns;
+  caps.rows = rows;
+  caps.bce = d.bce;
+  caps.erase_line = d.el == "\x1b[K";
+  caps.column_address = d.hpa == "\x1b[%i%p1%dG";
+  caps.late_wrap = !d.auto_margins || d.late_wrap;
+  caps.cursor_invisible = d.civis;
+  caps.cursor_visible = d.cnorm;
+  return caps;
+}
+
+}  // namespace pc

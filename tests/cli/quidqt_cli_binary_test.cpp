@@ -1,0 +1,160 @@
+// The real quidqt-cli: what it prints on standard output and standard
+// error, its exit codes, and the file --output writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) {
+  std::string quoted = "'";
+  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct BinaryRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// A directory of its own for each test, removed afterwards; the program runs
+// in it.
+class QuidqtCliBinary : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quidqt-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  BinaryRun Run(const std::vector<std::string>& arguments) const {
+    std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(QUIDQT_CLI_BINARY);
+    for (const std::string& argument : arguments) command += " " + Quote(argument);
+    const fs::path err = dir_ / ".stderr";
+    command += " 2>" + Quote(err.string());
+    BinaryRun run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+      const int status = pclose(pipe);
+      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    run.err = ReadFile(err);
+    fs::remove(err);
+    return run;
+  }
+
+  // The names in the directory.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+const std::vector<std::string> kLoan = {"calc",   "payment", "--principal", "8,000",
+                                        "--rate", "10",      "--payments",  "60"};
+
+std::vector<std::string> With(std::vector<std::string> arguments, std::vector<std::string> more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+TEST_F(QuidqtCliBinary, PrintsTheRowOnStandardOutputAndEndsWithZero) {
+  const BinaryRun run = Run(kLoan);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("$      8,000.00       $      2,198.58    10.00%          60   $        "
+                         "169.98 A\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_TRUE(Names().empty());  // no file unless told
+}
+
+TEST_F(QuidqtCliBinary, ABadValueIsOneLineOnStandardErrorAndCodeOne) {
+  const BinaryRun run =
+      Run({"calc", "payment", "--principal", "8000", "--rate", "36", "--payments", "60"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "quidqt-cli: --rate 36: Please choose a value less than 35%.  Again please...\n");
+}
+
+TEST_F(QuidqtCliBinary, AUsageErrorEndsWithCodeTwoAndHelpWithZero) {
+  const BinaryRun usage = Run({"calc", "payment", "--principal", "8000"});
+  EXPECT_EQ(usage.exit_code, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_NE(usage.err.find("--rate is required"), std::string::npos) << usage.err;
+  const BinaryRun help = Run({"calc", "schedule", "--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_NE(help.out.find("Usage: quidqt-cli calc schedule [OPTIONS]"), std::string::npos);
+}
+
+TEST_F(QuidqtCliBinary, OutputWritesTheFileWholeInsteadOfStandardOutput) {
+  std::ofstream(dir_ / "loan.csv") << "an older and much longer content than the new one\n";
+  const BinaryRun run = Run(With(kLoan, {"--csv", "--output", "loan.csv"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadFile(dir_ / "loan.csv"),
+            "principal,total_interest,rate,payments,payment,method\n"
+            "8000.00,2198.58,10.00,60,169.98,A\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"loan.csv"});  // nothing left beside it
+}
+
+TEST_F(QuidqtCliBinary, NoFileForABadValueAndNoneHalfWritten) {
+  const BinaryRun refused = Run({"calc", "payment", "--principal", "0", "--rate", "10",
+                                 "--payments", "60", "--output", "loan.txt"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_TRUE(Names().empty());
+
+  const BinaryRun missing = Run(With(kLoan, {"--output", "nowhere/loan.txt"}));
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "quidqt-cli: nowhere/loan.txt: No such file or directory\n");
+  EXPECT_TRUE(Names().empty());
+
+  fs::create_directory(dir_ / "loan.txt");
+  const BinaryRun directory = Run(With(kLoan, {"--output", "loan.txt"}));
+  EXPECT_EQ(directory.exit_code, 1);
+  EXPECT_EQ(directory.err, "quidqt-cli: loan.txt: Is a directory\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"loan.txt"});
+}
+
+// Standard output that cannot take the text (a full disk) is told, with
+// code 1, rather than lost in silence.
+TEST_F(QuidqtCliBinary, StandardOutputThatCannotBeWrittenIsABadFile) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string command = Quote(QUIDQT_CLI_BINARY);
+  for (const std::string& argument : kLoan) command += " " + Quote(argument);
+  const fs::path err = dir_ / "err";
+  const int status = std::system((command + " >/dev/full 2>" + Quote(err.string())).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadFile(err), "quidqt-cli: standard output: No space left on device\n");
+}
+
+}  // namespace

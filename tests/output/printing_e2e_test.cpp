@@ -1,0 +1,101 @@
+// The real quidqt in a tmux pane printing to a file named by QUIDQT_LPT1:
+// Alt-P selects the printer, a result reaches the file as its report, and a
+// printer that goes away is reported with retry and give-up.
+#include <filesystem>
+#include <string>
+
+#include "../pc/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tmux_session::Eventually;
+
+// quidqt in its pane, its LPT1 the file spool/printed.txt of the run's
+// directory, past the disclaimer.
+class PrintingRun : public tmux_session::Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    if (IsSkipped()) return;
+    fs::create_directories(spool());
+    Start("QUIDQT_LPT1=\"$1/spool/printed.txt\" \"$2\"\necho $? > \"$1/rc\"",
+          tmux_session::Quote(QUIDQT_BINARY));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  fs::path spool() const { return dir_ / "spool"; }
+  std::string Printed() { return File("spool/printed.txt"); }
+  int Rows(const std::string& text) {
+    const std::string screen = Screen();
+    int rows = 0;
+    for (auto at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+      ++rows;
+    }
+    return rows;
+  }
+  // F1's three values, each typed over the offered 0.00.
+  void Loan(const std::string& principal) {
+    Tmux("send-keys F1");
+    ASSERT_TRUE(ScreenShows("What is the principle:")) << Screen();
+    Tmux("send-keys BSpace BSpace BSpace BSpace " + principal +
+         " Enter BSpace BSpace BSpace BSpace 10 Enter BSpace 60 Enter");
+  }
+};
+
+const std::string kLoanRow =
+    "$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A";
+const std::string kLoanReport =
+    "\r\n\r\n\r\n\r\n"
+    "                       FIND LOAN PAYMENT (MONTHLY) AMOUNT\r\n"
+    "                                                     # of\r\n"
+    "Beginning Principle    Interest Paid      Rate     Payments       at:      Code\r\n"
+    "-------------------   ---------------    ------    --------   -----------------\r\n"
+    "\r\n" +
+    kLoanRow + "\r\n";
+
+TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
+  Tmux("send-keys M-p");
+  ASSERT_TRUE(ScreenShows("Current output sent to SCREEN.")) << Screen();
+  Tmux("send-keys p");
+  ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
+  Tmux("send-keys Space");
+  ASSERT_TRUE(ScreenShows("Press any key...Change to Printer.")) << Screen();
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();  // after the pause
+
+  Loan("8000");
+  ASSERT_TRUE(ScreenShows(kLoanRow)) << Screen();
+  EXPECT_EQ(Printed(), kLoanReport);
+
+  // The directory goes away: the next row waits with the reason; a key once
+  // it is back prints the row.
+  Tmux("send-keys y p BSpace BSpace BSpace BSpace BSpace BSpace BSpace 9000");
+  ASSERT_TRUE(ScreenShows("What is the principle:  $9000")) << Screen();
+  fs::remove_all(spool());
+  Tmux("send-keys Enter");
+  ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
+  EXPECT_TRUE(ScreenShows("Possibly not on-line."));
+  EXPECT_TRUE(ScreenShows("or ESC to EXIT:"));
+  fs::create_directories(spool());
+  Tmux("send-keys Up");  // an extended key retries too
+  ASSERT_TRUE(ScreenShows("$      9,000.00")) << Screen();
+  EXPECT_TRUE(Eventually([&] { return Printed().starts_with("$      9,000.00"); })) << Printed();
+
+  // Gone again, and ESC gives up: the screen only from then on.
+  fs::remove_all(spool());
+  Tmux("send-keys y r");
+  ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
+  Tmux("send-keys Escape");
+  ASSERT_TRUE(ScreenShows("Change Parameters (Y/N):")) << Screen();
+  EXPECT_EQ(Screen().find("ESC to EXIT"), std::string::npos) << Screen();
+  fs::create_directories(spool());
+  Tmux("send-keys y r");
+  ASSERT_TRUE(Eventually([&] { return Rows("$      9,000.00") == 3; })) << Screen();
+  EXPECT_FALSE(fs::exists(spool() / "printed.txt"));
+  Tmux("send-keys n M-q");
+  EXPECT_TRUE(Eventually([&] { return File("rc") == "0\n"; }));
+}
+
+}  // namespace

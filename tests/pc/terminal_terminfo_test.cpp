@@ -1,0 +1,61 @@
+#include "pc/terminal_terminfo.h"
+
+#include <gtest/gtest.h>
+
+namespace pc {
+namespace {
+
+TEST(Terminfo, ReadsTheEntryOfTheTerminalType) {
+  std::string error;
+  const auto xterm = LoadTerminfo("xterm-256color", &error);
+  ASSERT_TRUE(xterm) << error;
+  EXPECT_EQ(xterm->colours, 256);
+  EXPECT_TRUE(xterm->bce);
+  EXPECT_TRUE(MovesByEcma48(*xterm));
+  EXPECT_EQ(xterm->el, "\x1b[K");
+  EXPECT_FALSE(xterm->smcup.empty());
+
+  const auto linux_console = LoadTerminfo("linux", &error);
+  ASSERT_TRUE(linux_console) << error;
+  EXPECT_TRUE(linux_console->rmcup.empty()) << "no alternate screen";
+  EXPECT_FALSE(linux_console->clear.empty());
+
+  const auto vt100 = LoadTerminfo("vt100", &error);
+  ASSERT_TRUE(vt100) << error;
+  EXPECT_TRUE(MovesByEcma48(*vt100)) << "padding is left out: " << vt100->cup;
+
+  EXPECT_FALSE(LoadTerminfo("no-such-terminal-type", &error));
+  EXPECT_EQ(error, "unknown terminal type 'no-such-terminal-type'");
+}
+
+TEST(Terminfo, WhatTheWriterMayUse) {
+  struct Case {
+    int colours;
+    ColourDepth depth;
+  };
+  for (const Case c : {Case{256, ColourDepth::Xterm256}, Case{88, ColourDepth::Ansi16}, Case{16, ColourDepth::Ansi16},
+                       Case{8, ColourDepth::Ansi8}, Case{2, ColourDepth::Mono}, Case{0, ColourDepth::Mono}}) {
+    TerminalDescription d;
+    d.colours = c.colours;
+    EXPECT_EQ(CapsOf(d, 80, 25).depth, c.depth) << c.colours;
+  }
+  TerminalDescription screen;
+  screen.colours = 8;
+  screen.auto_margins = true;
+  screen.el = "\x1b[K";
+  screen.hpa = "\x1b[%i%p1%dG";
+  screen.civis = "\x1b[?25l";
+  const WriterCaps caps = CapsOf(screen, 100, 40);
+  EXPECT_EQ(caps.columns, 100);
+  EXPECT_EQ(caps.rows, 40);
+  EXPECT_FALSE(caps.bce);
+  EXPECT_TRUE(caps.erase_line);
+  EXPECT_TRUE(caps.column_address);
+  EXPECT_FALSE(caps.late_wrap) << "auto margins without xenl wrap at once";
+  EXPECT_EQ(caps.cursor_invisible, "\x1b[?25l");
+  screen.late_wrap = true;
+  EXPECT_TRUE(CapsOf(screen, 80, 25).late_wrap);
+}
+
+}  // namespace
+}  // namespace pc
