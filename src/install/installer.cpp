@@ -60,7 +60,7 @@ std::string ProgramNamed(std::string_view before, std::string_view after = {}) {
   return std::string(before) + kProgramName + std::string(after);
 }
 
-// The file a DOS path names, by its last component.
+// The last component of a host path: the file's own name.
 std::string FileName(std::string_view host_path) {
   const std::size_t slash = host_path.find_last_of('/');
   return std::string(slash == std::string_view::npos ? host_path : host_path.substr(slash + 1));
