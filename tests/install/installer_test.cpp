@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -98,6 +99,12 @@ class Installer : public testing::Test {
   }
 
   void Keys(const std::string& keys) { machine_->Keys(keys); }
+  // The machine's own directory, the installer's, in DOS form on C:.
+  std::string OwnDirectory() const {
+    std::string dir = "C:" + machine_->Directory();
+    std::replace(dir.begin(), dir.end(), '/', '\\');
+    return dir;
+  }
   bool Shows(const std::string& text) const { return machine_->FindRow(text) != 0; }
   std::string Screen() const { return machine_->Screen(); }
 
@@ -122,9 +129,7 @@ TEST_F(Installer, WelcomeScreenWithTheDateTheDriveAndTheDirectory) {
   EXPECT_EQ(m.Text(31, 3, 18), "WELCOME TO INSTALL");
   EXPECT_EQ(m.Text(31, 18, 19), "Fri., Jun. 14, 1991");
   EXPECT_EQ(m.Text(25, 20, 31), "Current drive is:           C:\\");
-  std::string path = "C:" + m.Directory();
-  for (char& c : path) c = c == '/' ? '\\' : c;
-  EXPECT_EQ(m.Text(25, 21, 28 + 28), "Current directory path is:  " + path.substr(0, 28));
+  EXPECT_EQ(m.Text(25, 21, 28 + 28), "Current directory path is:  " + OwnDirectory().substr(0, 28));
   EXPECT_EQ(m.Text(30, 23, 21), "Alt-Q to exit INSTALL");
   for (int col : {1, 40, 80}) {
     EXPECT_EQ(m.Attr(col, 1), 0x20) << col;  // the green bars
@@ -165,9 +170,7 @@ TEST_F(Installer, GreetingByTheHourInTheBlueBox) {
 TEST_F(Installer, OffersItsOwnDirectoryAndSaysWhenAPathIsNotFound) {
   Start(source_);
   Keys("xx");
-  std::string own = "C:" + machine_->Directory();
-  for (char& c : own) c = c == '/' ? '\\' : c;
-  const std::string prompt = "Source drive is:  " + Upper(own);
+  const std::string prompt = "Source drive is:  " + Upper(OwnDirectory());
   EXPECT_EQ(machine_->Text(14, 8, static_cast<int>(prompt.size())), prompt);
   EXPECT_EQ(machine_->CursorX(), 14 + 18);  // on the offered text's first character
   EXPECT_EQ(machine_->Attr(14, 8), 0x0B);
