@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
 SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
-PROGRAMS = quidqt tallypad quidqt-cli
+PROGRAMS = quidqt tallypad quidqt-cli dist
 
 .PHONY: all programs run test bench fuzz clean
 
@@ -19,9 +19,9 @@ programs: $(BUILD)/build.ninja
 	@scripts/ensure-deps program
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
-# QUIDQT starts TALLYPAD from its current directory: the build folder holds it.
+# QUIDQT starts TALLYPAD from its current directory: the distribution holds it.
 run: programs
-	cd $(BUILD) && ./quidqt
+	cd $(BUILD)/dist && ./quidqt
 
 test:
 	@scripts/ensure-deps test

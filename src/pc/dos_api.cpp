@@ -345,6 +345,25 @@ int DosFile::Write(std::span<const std::uint8_t> data) {
   return WriteFull(fd_, data);
 }
 
+bool DosFile::SameFile(const DosFile& other) const {
+  struct stat mine {};
+  struct stat theirs {};
+  return fd_ >= 0 && other.fd_ >= 0 && ::fstat(fd_, &mine) == 0 &&
+         ::fstat(other.fd_, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+         mine.st_ino == theirs.st_ino;
+}
+
+void DosFile::TakeExecuteBits(const DosFile& source) {
+  struct stat from {};
+  struct stat to {};
+  if (fd_ < 0 || source.fd_ < 0 || ::fstat(source.fd_, &from) != 0 || ::fstat(fd_, &to) != 0) {
+    return;
+  }
+  const mode_t readable = (to.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 2;
+  const mode_t execute = from.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH) & readable;
+  static_cast<void>(::fchmod(fd_, (to.st_mode & 07777) | execute));
+}
+
 int DosFile::Close() {
   if (fd_ < 0) return dos_error::kNone;
   const int result = ::close(fd_);

@@ -173,6 +173,12 @@ class DosFile {
   int Write(std::span<const std::uint8_t> data);
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Whether both are open on one and the same host file.
+  bool SameFile(const DosFile& other) const;
+  // A program copied stays a program: the source's host execute permission,
+  // for those who may read this file. Best effort, as on file systems without
+  // permissions.
+  void TakeExecuteBits(const DosFile& source);
 
  private:
   int fd_ = -1;
