@@ -1,5 +1,6 @@
 #include "output/text_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,16 +11,26 @@ namespace {
 // every double that can round up there.
 constexpr int kExactDigits = 80;
 
-// The exact decimal expansion of a finite non-negative value, with precision
-// digits after the point; zero, with its point and digits, should the
-// conversion fail.
-std::string Expansion(double magnitude, int precision) {
-  const std::string zero = "0." + std::string(static_cast<std::size_t>(precision), '0');
-  const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
-  if (size <= 0) return zero;
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  const int written = std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
-  if (written != size) return zero;
+// The decimals of a value's exact decimal expansion: its last binary place is
+// 2 to the (exponent - 52), which has 52 - exponent decimals.
+int ExactDecimals(double magnitude) {
+  return magnitude == 0 ? 0 : std::max(0, 52 - std::ilogb(magnitude));
+}
+
+// The exact decimal expansion of a finite non-negative value, with at least
+// decimals + 1 digits after the point and no more than the expansion needs
+// (nor more than kExactDigits beyond the decimals); zero, with its point and
+// digits, should the conversion fail.
+std::string Expansion(double magnitude, int decimals) {
+  const int precision =
+      std::max(decimals + 1, std::min(ExactDecimals(magnitude), decimals + kExactDigits));
+  char buffer[512];
+  const int size = std::snprintf(buffer, sizeof buffer, "%.*f", precision, magnitude);
+  if (size > 0 && static_cast<std::size_t>(size) < sizeof buffer) return std::string(buffer, size);
+  std::string text(size > 0 ? static_cast<std::size_t>(size) + 1 : 0, '\0');
+  if (size <= 0 || std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude) != size) {
+    return "0." + std::string(static_cast<std::size_t>(precision), '0');
+  }
   text.resize(static_cast<std::size_t>(size));
   return text;
 }
@@ -46,7 +57,7 @@ std::string RightAligned(std::string_view text, int width) {
 std::string FixedText(double value, int width, int decimals) {
   if (!std::isfinite(value)) return std::string(width > 0 ? width : 1, '*');
   if (decimals < 0) decimals = 0;
-  const std::string exact = Expansion(std::fabs(value), decimals + kExactDigits);
+  const std::string exact = Expansion(std::fabs(value), decimals);
   const std::size_t point = exact.find('.');
   // Whole part and the kept decimals as one digit string, rounded at the
   // first dropped digit.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "output/text_fields.h"
 
@@ -114,6 +117,54 @@ TEST(FixedText, RoundsHalvesAwayFromZeroAndKeepsWideValuesWhole) {
   EXPECT_EQ(output::FixedText(9.9951, 0, 2), "10.00");
   EXPECT_EQ(output::FixedText(12345.678, 4, 1), "12345.7");
   EXPECT_EQ(output::FixedText(1e20, 0, 0), "100000000000000000000");
+}
+
+}  // namespace
+
+namespace {
+
+// The value rounded at decimals places, halves away from zero, from its whole
+// exact expansion (a double has at most 1,074 binary places).
+std::string RoundedFromWholeExpansion(double value, int decimals) {
+  std::vector<char> text(1500);
+  std::snprintf(text.data(), text.size(), "%.1100f", std::fabs(value));
+  std::string exact(text.data());
+  const std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+  if (exact[point + 1 + decimals] >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  std::string out = (value < 0 && !zero) ? "-" : "";
+  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+  out.append(digits, 0, whole);
+  if (decimals > 0) out.append(".").append(digits, whole, std::string::npos);
+  return out;
+}
+
+// Halves are judged on the exact binary value, however many digits it takes.
+TEST(FixedText, RoundsAsTheWholeExactExpansionDoes) {
+  std::mt19937_64 random(20261220);
+  std::uniform_real_distribution<double> exponent(-12, 16);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude = std::pow(10.0, exponent(random));
+    const double value = (random() & 1 ? -1 : 1) * magnitude;
+    const int decimals = static_cast<int>(random() % 5);
+    ASSERT_EQ(output::FixedText(value, 0, decimals), RoundedFromWholeExpansion(value, decimals))
+        << std::hexfloat << value << " " << decimals;
+  }
+  for (const double tie : {0.125, 2.5, 1.005, 1e15 + 0.5, 0.015625}) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      EXPECT_EQ(output::FixedText(tie, 0, decimals), RoundedFromWholeExpansion(tie, decimals))
+          << tie;
+    }
+  }
 }
 
 }  // namespace
