@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "calc/ask_input.h"
-#include "calc/special_cases.h"
+#include "calc/case_messages.h"
 #include "output/key_hint_footer.h"
 #include "output/mode_banner.h"
 #include "output/printed_reports.h"

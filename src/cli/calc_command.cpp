@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "calc/calculator_records.h"
-#include "calc/special_case_text.h"
+#include "calc/case_message_text.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"

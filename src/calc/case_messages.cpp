@@ -1,9 +1,9 @@
-#include "calc/special_cases.h"
+#include "calc/case_messages.h"
 
 #include <string>
 #include <vector>
 
-#include "calc/special_case_text.h"
+#include "calc/case_message_text.h"
 #include "pc/pc.h"
 
 namespace calc {

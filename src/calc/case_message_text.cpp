@@ -1,4 +1,4 @@
-#include "calc/special_case_text.h"
+#include "calc/case_message_text.h"
 
 #include "output/text_fields.h"
 
