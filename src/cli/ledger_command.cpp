@@ -59,8 +59,9 @@ std::optional<std::string> AccountsProblem(const JournalAccounts& accounts) {
              (name == kInterestAccount ? "interest" : "opening balance");
     }
   }
-  if (accounts.loan == accounts.from)
+  if (accounts.loan == accounts.from) {
     return "--from \"" + accounts.from + "\": the loan's own account";
+  }
   return std::nullopt;
 }
 
@@ -106,21 +107,18 @@ void AddExport(CLI::App& ledger, Commands& commands, const FileReader& read) {
       "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read");
   auto options = std::make_shared<ExportOptions>();
   AddLedgerPath(*command, options->path);
-  CLI::App* format = command->add_option_group("format", "one of");
+  CLI::App* format = command->add_option_group("format");
   format->add_flag("--csv", options->output.csv, "CSV: a header line, then a record a line");
   CLI::Option* journal = format->add_flag("--journal", options->journal,
                                           "a plain-text accounting journal, a transaction a line");
   format->require_option(1);
-  command
-      ->add_option("--account", options->accounts.loan,
-                   "the loan's account in the journal (default liabilities:loan)")
-      ->type_name("NAME")
-      ->needs(journal);
-  command
-      ->add_option("--from", options->accounts.from,
-                   "the account the payments come from (default assets:cash)")
-      ->type_name("NAME")
-      ->needs(journal);
+  const auto account = [&](const char* name, std::string& storage, const std::string& help) {
+    command->add_option(name, storage, help + " (default " + storage + ")")
+        ->type_name("NAME")
+        ->needs(journal);
+  };
+  account("--account", options->accounts.loan, "the loan's account in the journal");
+  account("--from", options->accounts.from, "the account the payments come from");
   AddOutputFileOption(*command, options->output);
   command->footer(
       "\nThe journal opens with the loan's opening balance (the loan's account against\n"

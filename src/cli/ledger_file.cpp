@@ -42,7 +42,9 @@ std::string LineCountNote(const LedgerFile& file) {
 }
 
 void AddLedgerPath(CLI::App& command, std::string& path) {
-  command.add_option("FILE", path, "a ledger file of QUIDQT's loan tracker")->required();
+  command.add_option("FILE", path, "a ledger file of QUIDQT's loan tracker")
+      ->required()
+      ->type_name("");
 }
 
 }  // namespace cli

@@ -53,8 +53,9 @@ std::optional<std::string> AccountNameProblem(std::string_view name) {
     return "an account name has no control characters";
   }
   if (name.find("  ") != std::string_view::npos) return "two spaces would end the account name";
-  if (name.front() == ' ' || name.back() == ' ')
+  if (name.front() == ' ' || name.back() == ' ') {
     return "an account name neither starts nor ends with a space";
+  }
   if (name.find(';') != std::string_view::npos) return "\";\" would start a comment";
   if (kMarks.find(name.front()) != std::string_view::npos) {
     return "\"" + std::string(1, name.front()) + "\" would mark the posting";

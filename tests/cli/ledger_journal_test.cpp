@@ -1,7 +1,6 @@
 #include "cli/ledger_journal.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "cli_test_support.h"
 #include "ledger_fixtures.h"
 #include "output/text_fields.h"
+#include "shell_run.h"
 #include "tracker/real6.h"
 
 namespace {
@@ -134,37 +134,16 @@ TEST(LedgerJournal, RefusesWhatAJournalCannotHold) {
       std::string::npos);
 }
 
-// What a command prints on standard output, and its exit code.
-struct CommandRun {
-  int exit_code = -1;
-  std::string out;
-};
-CommandRun RunCommand(const std::string& command) {
-  CommandRun run;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  return run;
-}
+using cli_test::RunShell;
 
 bool Installed(const std::string& program) {
-  return RunCommand("command -v " + program + " >/dev/null").exit_code == 0;
+  return RunShell("command -v " + program + " >/dev/null").exit_code == 0;
 }
 
 // Each fixture's journal, with the accounts given, in a directory of the
 // test's own; the ledger's CSV records beside it.
-class JournalReader : public testing::Test {
+class JournalReader : public cli_test::InTempDirectory {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quidqt-journal-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Journal(const LedgerFixture& fixture, const std::vector<std::string>& options) {
     const cli::CliRun run = Export(FixtureBytes(fixture.name + ".dat"), options);
     EXPECT_EQ(run.exit_code, cli::kSuccess) << run.err;
@@ -182,7 +161,8 @@ class JournalReader : public testing::Test {
       for (const LedgerFixture& fixture : LedgerFixtures()) {
         const std::string journal = Journal(fixture, accounts);
         const std::string loan = accounts.empty() ? "liabilities:loan" : "'liabilities:car loan'";
-        const CommandRun run = RunCommand(program + " -f '" + journal + "' " + report + " " + loan);
+        const cli_test::ShellRun run = RunShell(program + " -f " + cli_test::Quote(journal) + " " +
+                                                report + " " + loan + " 2>&1");
         ASSERT_EQ(run.exit_code, 0) << program << " " << fixture.name << "\n" << run.out;
         const auto records =
             CsvRecords(cli::RunCli({"ledger", "export", "LOAN.DAT", "--csv"},
@@ -207,15 +187,14 @@ class JournalReader : public testing::Test {
     }
     return totals;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(JournalReader, HledgerReadsTheJournalAndItsLoanIsTheLedgersBalanceDue) {
   if (!Installed("hledger")) GTEST_SKIP() << "hledger is not installed (Debian package hledger)";
   ExpectLoanBalances("hledger", "register -O csv");
   for (const LedgerFixture& fixture : LedgerFixtures()) {
-    const CommandRun check = RunCommand("hledger -f '" + Journal(fixture, {}) + "' check");
+    const cli_test::ShellRun check =
+        RunShell("hledger -f " + cli_test::Quote(Journal(fixture, {})) + " check 2>&1");
     EXPECT_EQ(check.exit_code, 0) << fixture.name << "\n" << check.out;
   }
 }

@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "shell_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using cli_test::Quote;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,30 +33,16 @@ struct BinaryRun {
   std::string err;
 };
 
-// A directory of its own for each test, removed afterwards; the program runs
-// in it.
-class QuidqtCliBinary : public testing::Test {
+// The program runs in the test's own directory.
+class QuidqtCliBinary : public cli_test::InTempDirectory {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quidqt-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   BinaryRun Run(const std::vector<std::string>& arguments) const {
     std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(QUIDQT_CLI_BINARY);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     const fs::path err = dir_ / ".stderr";
     command += " 2>" + Quote(err.string());
-    BinaryRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-      const int status = pclose(pipe);
-      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const cli_test::ShellRun shell = cli_test::RunShell(command);
+    BinaryRun run{.exit_code = shell.exit_code, .out = shell.out};
     run.err = ReadFile(err);
     fs::remove(err);
     return run;
@@ -71,8 +55,6 @@ class QuidqtCliBinary : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path dir_;
 };
 
 const std::vector<std::string> kLoan = {"calc",   "payment", "--principal", "8,000",
