@@ -5,6 +5,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/commands.h"
+#include "cli/ledger_command.h"
 #include "cli/rate_command.h"
 #include "cli/schedule_command.h"
 #include "shell/version.h"
@@ -13,18 +14,18 @@ namespace cli {
 namespace {
 
 constexpr const char* kDescription =
-    "quidqt-cli: QUIDQUOTIENT's calculators on the command line, with the figures,\n"
-    "limits and remarks of QUIDQT's screens.\n";
+    "quidqt-cli: QUIDQUOTIENT's calculators and the loan tracker's ledger files on\n"
+    "the command line, with the figures, limits and remarks of QUIDQT's screens.\n";
 
 constexpr const char* kFooter =
     "\nEach subcommand has its --help. Values may be written with commas (8,000).\n"
-    "Exit codes: 0 success; 1 a bad value, or a result the screen would refuse,\n"
-    "told on one line of standard error; 2 a usage error. No file is written but\n"
-    "the one --output names, and that one whole or not at all.\n";
+    "Exit codes: 0 success; 1 a bad file or value, or a result the screen would\n"
+    "refuse, told on one line of standard error; 2 a usage error. No file is written\n"
+    "but the one --output names, and that one whole or not at all.\n";
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments) {
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
   CLI::App app{kDescription, "quidqt-cli"};
   app.set_version_flag("--version", std::string(shell::kVersion));
   app.footer(kFooter);
@@ -33,6 +34,7 @@ CliRun RunCli(const std::vector<std::string>& arguments) {
   CLI::App& calc = AddCalcCommand(app, commands);
   AddRateCommand(calc, commands);
   AddScheduleCommand(calc, commands);
+  AddLedgerCommand(app, commands, read_file);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

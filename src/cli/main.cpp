@@ -4,12 +4,21 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "pc/dos_error.h"
 #include "pc/host_file.h"
 
 namespace {
+
+// The first bytes of a host file for the ledger subcommands, with the DOS
+// error code of a failure as QUIDQT's open would have it.
+cli::FileBytes ReadFile(const std::string& path, std::size_t limit) {
+  pc::HostFileRead read = pc::ReadHostFile(path, limit);
+  return {.error = pc::DosErrorFromErrno(read.error), .bytes = std::move(read.bytes)};
+}
 
 // Writes a text to a stream; false when it could not be written whole.
 bool WriteAll(std::FILE* stream, const std::string& text) {
@@ -19,7 +28,7 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const cli::CliRun run = cli::RunCli(std::vector<std::string>(argv + 1, argv + argc));
+  const cli::CliRun run = cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), ReadFile);
   WriteAll(stderr, run.err);
   if (run.output_path) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(run.out.data()),

@@ -12,6 +12,10 @@ void AddOutputOptions(CLI::App& command, OutputOptions& options) {
       command.add_flag("--csv", options.csv, "print CSV: a header line, then plain numbers");
   CLI::Option* json = command.add_flag("--json", options.json, "print JSON, numbers as numbers");
   csv->excludes(json);
+  AddOutputFileOption(command, options);
+}
+
+void AddOutputFileOption(CLI::App& command, OutputOptions& options) {
   command
       .add_option_function<std::string>(
           "--output", [&options](const std::string& path) { options.output = path; },

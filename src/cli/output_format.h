@@ -24,6 +24,8 @@ struct OutputOptions {
 
 // --csv, --json (not both) and --output FILE.
 void AddOutputOptions(CLI::App& command, OutputOptions& options);
+// --output FILE alone.
+void AddOutputFileOption(CLI::App& command, OutputOptions& options);
 
 // A successful run that prints text: to standard output, or whole into the
 // --output file (an empty name is a bad value).

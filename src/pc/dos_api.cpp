@@ -160,28 +160,6 @@ std::optional<std::string> DosPathBelow(const std::string& root, std::string_vie
 
 }  // namespace
 
-int DosErrorFromErrno(int err) {
-  switch (err) {
-    case 0: return dos_error::kNone;
-    case ENOENT: return dos_error::kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return dos_error::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return dos_error::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return dos_error::kAccessDenied;
-    case EBADF: return dos_error::kInvalidHandle;
-    case ENOMEM: return dos_error::kNotEnoughMemory;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return dos_error::kDiskFull;
-    default: return dos_error::kGeneralFailure;
-  }
-}
-
 std::map<char, std::string> ParseDriveMap(std::string_view text,
                                           std::map<char, std::string> fallback) {
   std::map<char, std::string> drives;

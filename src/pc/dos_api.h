@@ -9,26 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/dos_error.h"
+
 namespace pc {
 
 class PrinterDevice;
-
-// DOS error codes as the program sees them.
-namespace dos_error {
-inline constexpr int kNone = 0;
-inline constexpr int kFileNotFound = 2;
-inline constexpr int kPathNotFound = 3;
-inline constexpr int kTooManyOpenFiles = 4;
-inline constexpr int kAccessDenied = 5;
-inline constexpr int kInvalidHandle = 6;
-inline constexpr int kNotEnoughMemory = 8;
-inline constexpr int kInvalidDrive = 15;
-inline constexpr int kNotSameDevice = 17;
-inline constexpr int kNoMoreFiles = 18;
-inline constexpr int kDriveNotReady = 21;
-inline constexpr int kGeneralFailure = 31;
-inline constexpr int kDiskFull = 101;
-}  // namespace dos_error
 
 // Directory entry attributes. On the host a name starting with a full stop is
 // hidden, a plain file is archive (read-only without the owner's write bit),
@@ -42,8 +27,6 @@ inline constexpr std::uint8_t kDirectory = 0x10;
 inline constexpr std::uint8_t kArchive = 0x20;
 inline constexpr std::uint8_t kAnyFile = 0x3F;
 }  // namespace dos_attr
-
-int DosErrorFromErrno(int err);
 
 struct DosVersion {
   std::uint8_t major = 5;

@@ -126,7 +126,41 @@ void SyncDirectory(const std::string& dir) {
   ::close(fd);
 }
 
+// A missing file whose directory is missing too is a missing path.
+int MissingFileError(const std::string& path) {
+  struct stat st {};
+  const std::string parent = ParentOf(path);
+  return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ENOENT : ENOTDIR;
+}
+
 }  // namespace
+
+HostFileRead ReadHostFile(const std::string& path, std::size_t limit) {
+  HostFileRead read;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    read.error = errno == ENOENT ? MissingFileError(path) : errno;
+    return read;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    read.error = EISDIR;
+    return read;
+  }
+  read.bytes.resize(limit);
+  std::size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = ::read(fd, read.bytes.data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read.error = errno;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  read.bytes.resize(read.error == 0 ? got : 0);
+  return read;
+}
 
 int ReplaceHostFile(const std::string& given_path, std::span<const std::uint8_t> data,
                     const std::string& backup_path) {

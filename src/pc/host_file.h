@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -20,5 +21,15 @@ namespace pc {
 // the very last step leaves the backup made).
 int ReplaceHostFile(const std::string& path, std::span<const std::uint8_t> data,
                     const std::string& backup_path = {});
+
+// The first bytes of a host file, at most limit of them: a larger file is
+// never read further (read limit + 1 to tell that it is larger). error is 0,
+// or the errno that refused it: EISDIR for a directory, ENOTDIR for a missing
+// file whose directory is missing too (DOS's "path not found").
+struct HostFileRead {
+  int error = 0;
+  std::vector<std::uint8_t> bytes;
+};
+HostFileRead ReadHostFile(const std::string& path, std::size_t limit);
 
 }  // namespace pc

@@ -52,12 +52,15 @@ std::uint32_t PackedDate(std::string_view text) {
   return std::uint32_t{high} << 16;
 }
 
-std::string DateText(std::uint32_t packed) {
+DateParts UnpackDate(std::uint32_t packed) {
   const auto high = static_cast<std::uint16_t>(packed >> 16);
-  const int year = 1980 + (high >> 9);
-  const int month = (high >> 5) & 15;
-  const int day = high & 31;
-  return std::to_string(month) + "-" + std::to_string(day) + "-" + std::to_string(year - 1900);
+  return {.month = (high >> 5) & 15, .day = high & 31, .year = 1980 + (high >> 9)};
+}
+
+std::string DateText(std::uint32_t packed) {
+  const DateParts date = UnpackDate(packed);
+  return std::to_string(date.month) + "-" + std::to_string(date.day) + "-" +
+         std::to_string(date.year - 1900);
 }
 
 int AdjustedDay(int month, int day) {

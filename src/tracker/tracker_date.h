@@ -25,6 +25,10 @@ DateParts SplitDate(std::string_view text);
 
 // (year - 1980) x 512 + month x 32 + day in 16-bit arithmetic, time half 0.
 std::uint32_t PackedDate(std::string_view text);
+// The date of the high half as it is stored: year 1980 + bits 15-9 (1980 to
+// 2107), month bits 8-5 (0 to 15), day bits 4-0 (0 to 31), whether or not
+// the calendar has such a day.
+DateParts UnpackDate(std::uint32_t packed);
 // month "-" day "-" (year - 1900), without leading zeros: 3-5-91.
 std::string DateText(std::uint32_t packed);
 

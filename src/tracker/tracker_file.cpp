@@ -12,32 +12,6 @@
 namespace tracker {
 namespace {
 
-struct CodeText {
-  int code;
-  std::string_view text;
-};
-
-constexpr CodeText kOpenErrors[] = {
-    {pc::dos_error::kFileNotFound, "ERROR:  File not found."},
-    {pc::dos_error::kPathNotFound, "ERROR:  Path not found."},
-    {pc::dos_error::kTooManyOpenFiles, "ERROR:  Too many open files."},
-    {pc::dos_error::kAccessDenied, "ERROR:  File access denied."},
-};
-constexpr std::string_view kUnknownError = "ERROR:  Unknown file access error.";
-
-constexpr CodeText kSaveReasons[] = {
-    {pc::dos_error::kPathNotFound, "path not found"},
-    {pc::dos_error::kTooManyOpenFiles, "too many open files"},
-    {pc::dos_error::kAccessDenied, "access denied"},
-    {pc::dos_error::kDriveNotReady, "drive not ready"},
-    {pc::dos_error::kDiskFull, "disk full"},
-};
-
-std::string_view TextFor(std::span<const CodeText> table, int code, std::string_view otherwise) {
-  const auto it = std::find_if(table.begin(), table.end(), [&](const CodeText& row) { return row.code == code; });
-  return it == table.end() ? otherwise : it->text;
-}
-
 constexpr std::uint8_t kLightRed = 12;
 
 // The one-row message area of the file operations, light red on black.
@@ -55,7 +29,7 @@ void ClearForPicker(pc::Pc& pc, const settings::ColorScheme& colors) {
 
 void ShowSaveError(pc::Pc& pc, const settings::ColorScheme& colors, int code) {
   OpenQuestionBox(pc, colors);
-  const std::string reason(TextFor(kSaveReasons, code, "file error"));
+  const std::string reason(SaveErrorReason(code));
   WriteRows(pc, {"ERROR:  Not saved, " + reason + ".", "The ledger file on disk is as it was.",
                  "Press any key..."});
   entry::WaitForAnyKey(pc);
@@ -63,14 +37,6 @@ void ShowSaveError(pc::Pc& pc, const settings::ColorScheme& colors, int code) {
 }
 
 }  // namespace
-
-std::string_view OpenErrorText(int code) { return TextFor(kOpenErrors, code, kUnknownError); }
-
-std::string_view CreateErrorText(int code) {
-  // File not found is not told apart from the others on create.
-  if (code == pc::dos_error::kFileNotFound) return kUnknownError;
-  return OpenErrorText(code);
-}
 
 bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
                      int heap_bytes) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "tracker/file_errors.h"  // the open, create and save messages
 #include "tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 #include "tracker/tracker_image.h"
 
@@ -16,12 +17,6 @@ struct TrackerItems {
   std::uint16_t fileLength = 0;  // bytes the last open read into the image
   Ledger ledger;
 };
-
-// The messages of a failed open or create, by DOS error code.
-std::string_view OpenErrorText(int code);
-std::string_view CreateErrorText(int code);
-inline constexpr std::string_view kTooLargeText = "File size exceeds 32K!  Cannot open!";
-inline constexpr std::string_view kNotLedgerText = "File not QUIDQUOTIENT data file!";
 
 // Ctrl-F3: the FilePicker, the backup refusal, then the file read whole into
 // the image. False when cancelled or refused (any message is on the screen).

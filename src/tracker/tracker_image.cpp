@@ -21,16 +21,16 @@ class FieldReader {
     const std::uint32_t low = Word();
     return low | std::uint32_t{Word()} << 16;
   }
-  std::string Date() { return DateText(DoubleWord()); }
   double Real() {
     Real6 bytes;
     for (auto& byte : bytes) byte = Byte();
     return DecodeReal6(bytes);
   }
-  LedgerLine Line() {
+  LedgerLine Line(std::uint32_t& packed_date) {
     LedgerLine line;
     line.number = Word();
-    line.date = Date();
+    packed_date = DoubleWord();
+    line.date = DateText(packed_date);
     line.amount = Real();
     line.balanceBefore = Real();
     line.scheduledBalance = Real();
@@ -141,7 +141,8 @@ ParsedLedger ParseLedger(std::span<const std::uint8_t> data) {
   FieldReader reader(data, kHeaderSize);
   parsed.storedLineCount = reader.Word();
   header.method = reader.Word();
-  header.dateOpened = reader.Date();
+  parsed.packedDateOpened = reader.DoubleWord();
+  header.dateOpened = DateText(parsed.packedDateOpened);
   header.principal = reader.Real();
   header.scheduledPayment = reader.Real();
   header.annualRate = reader.Real();
@@ -150,7 +151,10 @@ ParsedLedger ParseLedger(std::span<const std::uint8_t> data) {
   const std::size_t present = data.size() > kLineAreaStart ? (data.size() - kLineAreaStart) / kLineSize : 0;
   const std::size_t count =
       std::min({std::size_t{parsed.storedLineCount}, present, std::size_t{kLedgerLines}});
-  for (std::size_t k = 0; k < count; ++k) parsed.ledger.lines.push_back(reader.Line());
+  parsed.packedLineDates.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    parsed.ledger.lines.push_back(reader.Line(parsed.packedLineDates[k]));
+  }
   Recount(parsed.ledger);
   parsed.end = static_cast<std::uint16_t>(kLineAreaStart + kLineSize * count);
   return parsed;

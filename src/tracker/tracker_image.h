@@ -100,6 +100,9 @@ struct ParsedLedger {
   Ledger ledger;
   std::uint16_t storedLineCount = 0;  // as the file has it
   std::uint16_t end = kLineAreaStart;  // 55 + 30 x the lines read
+  // The dates as the file packs them, which their texts may not tell apart.
+  std::uint32_t packedDateOpened = 0;
+  std::vector<std::uint32_t> packedLineDates;  // one for each line read
 };
 ParsedLedger ParseLedger(std::span<const std::uint8_t> data);
 

@@ -12,15 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "shell_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using cli_test::Quote;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,30 +33,16 @@ struct BinaryRun {
   std::string err;
 };
 
-// A directory of its own for each test, removed afterwards; the program runs
-// in it.
-class QuidqtCliBinary : public testing::Test {
+// The program runs in the test's own directory.
+class QuidqtCliBinary : public cli_test::InTempDirectory {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quidqt-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   BinaryRun Run(const std::vector<std::string>& arguments) const {
     std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(QUIDQT_CLI_BINARY);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     const fs::path err = dir_ / ".stderr";
     command += " 2>" + Quote(err.string());
-    BinaryRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-      const int status = pclose(pipe);
-      run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    const cli_test::ShellRun shell = cli_test::RunShell(command);
+    BinaryRun run{.exit_code = shell.exit_code, .out = shell.out};
     run.err = ReadFile(err);
     fs::remove(err);
     return run;
@@ -71,8 +55,6 @@ class QuidqtCliBinary : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path dir_;
 };
 
 const std::vector<std::string> kLoan = {"calc",   "payment", "--principal", "8,000",
@@ -143,6 +125,56 @@ TEST_F(QuidqtCliBinary, NoFileForABadValueAndNoneHalfWritten) {
   EXPECT_EQ(directory.exit_code, 1);
   EXPECT_EQ(directory.err, "quidqt-cli: loan.txt: Is a directory\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"loan.txt"});
+}
+
+// The ledger subcommands on a ledger file QUIDQT's tracker wrote.
+TEST_F(QuidqtCliBinary, ShowsExportsAndChecksALedgerFile) {
+  fs::copy_file(fs::path(TEST_SOURCE_DIR) / "cli/fixtures/worked_a.dat", dir_ / "LOAN.DAT");
+  const BinaryRun show = Run({"ledger", "show", "LOAN.DAT"});
+  EXPECT_EQ(show.exit_code, 0);
+  EXPECT_EQ(show.err, "");
+  EXPECT_NE(show.out.find("     2          3-1-91     $     10.60     $         91.30      $    "
+                          "     80.70\n"),
+            std::string::npos)
+      << show.out;
+  const BinaryRun check = Run({"ledger", "check", "LOAN.DAT"});
+  EXPECT_EQ(check.exit_code, 0);
+  EXPECT_EQ(check.out, "ok\n");
+  const BinaryRun exported =
+      Run({"ledger", "export", "LOAN.DAT", "--journal", "--output", "loan.journal"});
+  EXPECT_EQ(exported.exit_code, 0);
+  EXPECT_EQ(exported.out, "");
+  EXPECT_EQ(ReadFile(dir_ / "loan.journal"),
+            ReadFile(fs::path(TEST_SOURCE_DIR) / "cli/fixtures/worked_a.journal"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"LOAN.DAT", "loan.journal"}));
+}
+
+TEST_F(QuidqtCliBinary, ABadLedgerFileIsNamedWithQuidqtsMessage) {
+  const BinaryRun missing = Run({"ledger", "show", "nowhere/LOAN.DAT"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "quidqt-cli: nowhere/LOAN.DAT: ERROR:  Path not found.\n");
+  EXPECT_EQ(Run({"ledger", "check", "LOAN.DAT"}).err,
+            "quidqt-cli: LOAN.DAT: ERROR:  File not found.\n");
+  fs::create_directory(dir_ / "DIR");
+  EXPECT_EQ(Run({"ledger", "check", "DIR"}).err, "quidqt-cli: DIR: ERROR:  File access denied.\n");
+  std::ofstream(dir_ / "BIG.DAT") << std::string(32769, 'x');
+  EXPECT_EQ(Run({"ledger", "export", "BIG.DAT", "--csv"}).err,
+            "quidqt-cli: BIG.DAT: File size exceeds 32K!  Cannot open!\n");
+  std::ofstream(dir_ / "NOTES.TXT")
+      << "not a ledger at all, but long enough to hold one's header...";
+  const BinaryRun refused = Run({"ledger", "show", "NOTES.TXT", "--output", "out.txt"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, "quidqt-cli: NOTES.TXT: File not QUIDQUOTIENT data file!\n");
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+  // A damaged line: its number on standard output, the count on standard error.
+  std::string damaged = ReadFile(fs::path(TEST_SOURCE_DIR) / "cli/fixtures/worked_a.dat");
+  damaged[55 + 30 * 2] = 5;  // line 2's number
+  std::ofstream(dir_ / "DAMAGED.DAT", std::ios::binary) << damaged;
+  const BinaryRun check = Run({"ledger", "check", "DAMAGED.DAT"});
+  EXPECT_EQ(check.exit_code, 1);
+  EXPECT_EQ(check.out, "line 2: number 5, not 2\n");
+  EXPECT_EQ(check.err, "quidqt-cli: DAMAGED.DAT: 1 problem found\n");
 }
 
 // Standard output that cannot take the text (a full disk) is told, with

@@ -57,6 +57,16 @@ TEST(DateText, PacksInSixteenBitsAndReadsBack) {
   EXPECT_EQ(tracker::DateText(0x1665'ABCD), "3-5-91");
 }
 
+// A packed date as stored, days the calendar does not have too, which the
+// text cannot always tell (a month 0 and a day 5 read back as 5-0).
+TEST(DateText, UnpacksTheStoredParts) {
+  EXPECT_EQ(tracker::UnpackDate(0x1665'ABCD), (DateParts{3, 5, 1991}));
+  EXPECT_EQ(tracker::UnpackDate(0x6000'0000), (DateParts{0, 0, 2028}));
+  EXPECT_EQ(tracker::UnpackDate(0xFFFF'0000), (DateParts{15, 31, 2107}));
+  EXPECT_EQ(tracker::UnpackDate(0x1605'0000), (DateParts{0, 5, 1991}));
+  EXPECT_EQ(tracker::SplitDate(tracker::DateText(0x1605'0000)), (DateParts{5, 0, 1991}));
+}
+
 TEST(DateText, DayCountOnThirtyDayMonths) {
   const struct {
     std::string earlier, later;

@@ -53,6 +53,8 @@ TEST(TrackerImage, ParsesWhatItWrites) {
   EXPECT_EQ(line.scheduledBalance, 100);
   EXPECT_EQ(line.balanceAfter, 100);
   EXPECT_EQ(parsed.end, 85);
+  EXPECT_EQ(parsed.packedDateOpened, 0x1621'0000u);
+  EXPECT_EQ(parsed.packedLineDates, std::vector<std::uint32_t>{0x1621'0000});
 }
 
 TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
@@ -71,6 +73,7 @@ TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
     EXPECT_EQ(parsed.ledger.header.lineCount, static_cast<int>(c.read));
     EXPECT_EQ(parsed.storedLineCount, c.stored);
     EXPECT_EQ(parsed.end, 55 + 30 * c.read);
+    EXPECT_EQ(parsed.packedLineDates.size(), c.read);
   }
   // A line cut short is not read; the loan fields of a short file read as 0.
   Bytes cut = LedgerFile(2, 2);

@@ -1,0 +1,156 @@
+#include "cli/ledger_command.h"
+
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/ledger_check.h"
+#include "cli/ledger_journal.h"
+#include "cli/ledger_output.h"
+#include "cli/output_format.h"
+
+namespace cli {
+namespace {
+
+struct ShowOptions {
+  std::string path;
+  OutputOptions output;
+};
+
+struct ExportOptions {
+  std::string path;
+  OutputOptions output;  // --csv and --output
+  bool journal = false;
+  JournalAccounts accounts;
+};
+
+// What a run prints of a ledger, after any note on how many of its lines
+// were read.
+CliRun PrintedLedger(const LedgerFile& file, std::string text, const OutputOptions& output) {
+  CliRun run = Printed(std::move(text), output);
+  if (run.exit_code == kSuccess) run.err = LineCountNote(file);
+  return run;
+}
+
+CliRun RunShow(const FileReader& read, const ShowOptions& options) {
+  const auto opened = ReadLedgerFile(read, options.path);
+  if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
+  const LedgerFile& file = std::get<LedgerFile>(opened);
+  switch (options.output.format()) {
+    case Format::Csv:
+      return PrintedLedger(file, LedgerCsv(file), options.output);
+    case Format::Json:
+      return PrintedLedger(file, LedgerJson(file), options.output);
+    case Format::Text:
+      break;
+  }
+  return PrintedLedger(file, LedgerText(file.ledger()), options.output);
+}
+
+// The journal's accounts: each a name the journal can hold, and each its own.
+std::optional<std::string> AccountsProblem(const JournalAccounts& accounts) {
+  const std::pair<std::string_view, const std::string&> given[] = {{"--account", accounts.loan},
+                                                                   {"--from", accounts.from}};
+  for (const auto& [option, name] : given) {
+    const std::string named = std::string(option) + " \"" + name + "\": ";
+    if (const auto problem = AccountNameProblem(name)) return named + *problem;
+    if (name == kInterestAccount || name == kOpeningAccount) {
+      return named + "the journal keeps it for the " +
+             (name == kInterestAccount ? "interest" : "opening balance");
+    }
+  }
+  if (accounts.loan == accounts.from) {
+    return "--from \"" + accounts.from + "\": the loan's own account";
+  }
+  return std::nullopt;
+}
+
+CliRun RunExport(const FileReader& read, const ExportOptions& options) {
+  if (options.journal) {
+    if (const auto problem = AccountsProblem(options.accounts)) return BadValue(*problem);
+  }
+  const auto opened = ReadLedgerFile(read, options.path);
+  if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
+  const LedgerFile& file = std::get<LedgerFile>(opened);
+  if (!options.journal) return PrintedLedger(file, LedgerCsv(file), options.output);
+  if (const auto problem = JournalProblem(file)) return BadValue(file.path + ": " + *problem);
+  return PrintedLedger(file, JournalText(file, options.accounts), options.output);
+}
+
+CliRun RunCheck(const FileReader& read, const std::string& path) {
+  const auto opened = ReadLedgerFile(read, path);
+  if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
+  const std::vector<std::string> problems = LedgerProblems(std::get<LedgerFile>(opened));
+  if (problems.empty()) return {.out = "ok\n"};
+  CliRun run{.exit_code = kBadValue};
+  for (const std::string& problem : problems) run.out += problem + "\n";
+  run.err = "quidqt-cli: " + path + ": " + std::to_string(problems.size()) +
+            (problems.size() == 1 ? " problem" : " problems") + " found\n";
+  return run;
+}
+
+void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read) {
+  CLI::App* command = ledger.add_subcommand(
+      "show", "The loan's terms and every line, as the printed ledger lays them out");
+  auto options = std::make_shared<ShowOptions>();
+  AddLedgerPath(*command, options->path);
+  AddOutputOptions(*command, options->output);
+  command->footer(
+      "\nPlain text is the printed ledger without its page breaks. --csv and --json give\n"
+      "each line's number, ISO date, amount, the payment's interest and principal, the\n"
+      "balances due before and after it and the scheduled balance (kept under method E).");
+  commands.Add(command, [read, options] { return RunShow(read, *options); });
+}
+
+void AddExport(CLI::App& ledger, Commands& commands, const FileReader& read) {
+  CLI::App* command = ledger.add_subcommand(
+      "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read");
+  auto options = std::make_shared<ExportOptions>();
+  AddLedgerPath(*command, options->path);
+  CLI::App* format = command->add_option_group("format");
+  format->add_flag("--csv", options->output.csv, "CSV: a header line, then a record a line");
+  CLI::Option* journal = format->add_flag("--journal", options->journal,
+                                          "a plain-text accounting journal, a transaction a line");
+  format->require_option(1);
+  const auto account = [&](const char* name, std::string& storage, const std::string& help) {
+    command->add_option(name, storage, help + " (default " + storage + ")")
+        ->type_name("NAME")
+        ->needs(journal);
+  };
+  account("--account", options->accounts.loan, "the loan's account in the journal");
+  account("--from", options->accounts.from, "the account the payments come from");
+  AddOutputFileOption(*command, options->output);
+  command->footer(
+      "\nThe journal opens with the loan's opening balance (the loan's account against\n"
+      "equity:opening balances), then a transaction for each payment: paid from --from,\n"
+      "its interest to expenses:interest and its principal off the loan, so the loan's\n"
+      "balance after each is the ledger's balance due after the payment. A ledger with a\n"
+      "date the calendar does not have is no journal (ledger check lists them).");
+  commands.Add(command, [read, options] { return RunExport(read, *options); });
+}
+
+void AddCheck(CLI::App& ledger, Commands& commands, const FileReader& read) {
+  CLI::App* command = ledger.add_subcommand(
+      "check", "Check the file: size, signature, line count, dates, every line computed again");
+  auto path = std::make_shared<std::string>();
+  AddLedgerPath(*command, *path);
+  command->footer(
+      "\nEach line is computed again from the line above it under the file's method and\n"
+      "compared to the cent, as the screen shows it. Prints \"ok\" (exit code 0), or each\n"
+      "problem on a line of its own by line number (the opening line is 0) and their\n"
+      "count on standard error (exit code 1).");
+  commands.Add(command, [read, path] { return RunCheck(read, *path); });
+}
+
+}  // namespace
+
+void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read) {
+  CLI::App* ledger =
+      app.add_subcommand("ledger", "The ledger files of the loan tracker: show, export, check");
+  ledger->require_subcommand(1);
+  AddShow(*ledger, commands, read);
+  AddExport(*ledger, commands, read);
+  AddCheck(*ledger, commands, read);
+}
+
+}  // namespace cli

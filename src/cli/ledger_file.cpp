@@ -1,0 +1,50 @@
+#include "cli/ledger_file.h"
+
+#include <CLI/CLI.hpp>
+
+#include "pc/dos_error.h"
+#include "tracker/file_errors.h"
+
+namespace cli {
+
+FileReader NoFiles() {
+  return [](const std::string&, std::size_t) {
+    return FileBytes{.error = pc::dos_error::kFileNotFound};
+  };
+}
+
+tracker::DateParts LedgerFile::DateOpened() const {
+  return tracker::UnpackDate(parsed.packedDateOpened);
+}
+
+tracker::DateParts LedgerFile::LineDate(std::size_t k) const {
+  return tracker::UnpackDate(parsed.packedLineDates.at(k));
+}
+
+std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const std::string& path) {
+  const auto refused = [&path](std::string_view text) {
+    return BadValue(path + ": " + std::string(text));
+  };
+  const FileBytes file = read(path, tracker::kImageSize + 1);
+  if (file.error != pc::dos_error::kNone) return refused(tracker::OpenErrorText(file.error));
+  if (file.bytes.size() > tracker::kImageSize) return refused(tracker::kTooLargeText);
+  if (!tracker::HoldsLedger(file.bytes)) return refused(tracker::kNotLedgerText);
+  return LedgerFile{
+      .path = path, .size = file.bytes.size(), .parsed = tracker::ParseLedger(file.bytes)};
+}
+
+std::string LineCountNote(const LedgerFile& file) {
+  const std::size_t read = file.ledger().lines.size();
+  if (file.parsed.storedLineCount == read) return "";
+  return "quidqt-cli: " + file.path + ": the file counts " +
+         std::to_string(file.parsed.storedLineCount) + " lines, of which " + std::to_string(read) +
+         " are read\n";
+}
+
+void AddLedgerPath(CLI::App& command, std::string& path) {
+  command.add_option("FILE", path, "a ledger file of QUIDQT's loan tracker")
+      ->required()
+      ->type_name("");
+}
+
+}  // namespace cli

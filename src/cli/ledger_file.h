@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "tracker/tracker_date.h"
+#include "tracker/tracker_image.h"
+
+namespace CLI {
+class App;
+}
+
+// The ledger files the ledger subcommands read.
+namespace cli {
+
+// What reading a file gives: 0 or the DOS error code that refused it, and
+// the bytes read.
+struct FileBytes {
+  int error = 0;
+  std::vector<std::uint8_t> bytes;
+};
+// Reads at most limit bytes from the start of the file a path names. The
+// program reads host files; tests give files of their own.
+using FileReader = std::function<FileBytes(const std::string& path, std::size_t limit)>;
+// A reader that finds no file.
+FileReader NoFiles();
+
+// A ledger file as QUIDQT's open reads it.
+struct LedgerFile {
+  std::string path;  // as given
+  std::size_t size = 0;
+  tracker::ParsedLedger parsed;
+
+  const tracker::Ledger& ledger() const { return parsed.ledger; }
+  // The dates as stored: the date opened, and that of line k (0-based).
+  tracker::DateParts DateOpened() const;
+  tracker::DateParts LineDate(std::size_t k) const;
+};
+
+// The ledger a path names, with the checks and messages of QUIDQT's open: a
+// file that cannot be read (by its DOS error), one larger than 32,768 bytes
+// (never read past its 32,769th) and one without the signature and an
+// opening line are bad files: exit code 1, the path and the message on one
+// line of standard error.
+std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const std::string& path);
+
+// When the file counts more lines than it holds (or than a ledger holds), a
+// line for standard error that says how many are read; otherwise empty.
+std::string LineCountNote(const LedgerFile& file);
+
+// The FILE argument of a ledger subcommand.
+void AddLedgerPath(CLI::App& command, std::string& path);
+
+}  // namespace cli

@@ -1,0 +1,96 @@
+#include "cli/ledger_output.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "cli/ledger_dates.h"
+#include "cli/output_format.h"
+#include "output/cents.h"
+#include "tracker/ledger_lines.h"
+#include "tracker/ledger_table.h"
+
+namespace cli {
+namespace {
+
+using output::Cents;
+using output::Dollars;
+using tracker::LedgerLine;
+
+constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+
+// The amounts counted in cents stay below 10^13 dollars.
+constexpr double kCountable = 1e13;
+
+bool Countable(double amount) { return std::fabs(amount) < kCountable; }
+
+std::vector<Figure> LoanFigures(const LedgerFile& file) {
+  const tracker::LoanHeader& header = file.ledger().header;
+  return {{.name = "date_opened", .text = IsoDate(file.DateOpened())},
+          {.name = "principal", .value = header.principal},
+          {.name = "scheduled_payment", .value = header.scheduledPayment},
+          {.name = "rate", .value = header.annualRate},
+          {.name = "payments", .value = static_cast<double>(header.paymentCount), .decimals = 0},
+          {.name = "method", .text = MethodLetter(header)}};
+}
+
+std::vector<Figure> LineFigures(const LedgerFile& file, std::size_t k) {
+  const LedgerLine& line = file.ledger().lines[k];
+  double interest = kNoFigure;
+  double principal = kNoFigure;
+  if (const auto split = k > 0 ? SplitPayment(file.ledger().lines[k - 1], line) : std::nullopt) {
+    interest = Dollars(split->interest);
+    principal = Dollars(split->principal);
+  }
+  return {{.name = "number", .value = static_cast<double>(line.number), .decimals = 0},
+          {.name = "date", .text = IsoDate(file.LineDate(k))},
+          {.name = "amount", .value = line.amount},
+          {.name = "interest", .value = interest},
+          {.name = "principal", .value = principal},
+          {.name = "balance_before", .value = line.balanceBefore},
+          {.name = "balance_after", .value = line.balanceAfter},
+          {.name = "scheduled_balance", .value = line.scheduledBalance}};
+}
+
+}  // namespace
+
+std::string MethodLetter(const tracker::LoanHeader& header) {
+  return tracker::UsesMethodE(header) ? "E" : "A";
+}
+
+std::optional<PaymentSplit> SplitPayment(const LedgerLine& previous, const LedgerLine& line) {
+  if (!Countable(previous.balanceAfter) || !Countable(line.balanceAfter) ||
+      !Countable(line.amount)) {
+    return std::nullopt;
+  }
+  const std::int64_t principal = Cents(previous.balanceAfter) - Cents(line.balanceAfter);
+  return PaymentSplit{.interest = Cents(line.amount) - principal, .principal = principal};
+}
+
+std::string LedgerText(const tracker::Ledger& ledger) {
+  std::string text = tracker::LedgerTitle() + "\n";
+  for (const std::string& row : tracker::LoanTermsRows(ledger.header)) text += row + "\n";
+  text += "\n";
+  for (const std::string& row : tracker::LedgerHeadingRows()) text += row + "\n";
+  for (const LedgerLine& line : ledger.lines) text += tracker::LedgerRowText(line) + "\n";
+  return text;
+}
+
+std::string LedgerCsv(const LedgerFile& file) {
+  std::vector<std::vector<Figure>> records;
+  for (std::size_t k = 0; k < file.ledger().lines.size(); ++k) {
+    records.push_back(LineFigures(file, k));
+  }
+  return CsvLines(records);
+}
+
+std::string LedgerJson(const LedgerFile& file) {
+  std::string text = "{\n  \"loan\": " + JsonObject(LoanFigures(file)) + ",\n  \"lines\": [\n";
+  const std::size_t count = file.ledger().lines.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    text += "    " + JsonObject(LineFigures(file, k)) + (k + 1 < count ? ",\n" : "\n");
+  }
+  return text + "  ]\n}\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace tracker {
+
+// The messages of a ledger file's open, create and save, the same wherever
+// a ledger is read or written.
+
+// A failed open or create, by DOS error code.
+std::string_view OpenErrorText(int code);
+std::string_view CreateErrorText(int code);
+// What a save that failed ran into ("disk full"), by DOS error code.
+std::string_view SaveErrorReason(int code);
+
+// The refusals of a file that opens: larger than the image, or no ledger.
+inline constexpr std::string_view kTooLargeText = "File size exceeds 32K!  Cannot open!";
+inline constexpr std::string_view kNotLedgerText = "File not QUIDQUOTIENT data file!";
+
+}  // namespace tracker
