@@ -17,22 +17,14 @@ constexpr std::size_t kComSpecLength = 30;
 }  // namespace
 
 void RunPocketCalculator(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc::Crt& crt = pc.crt;
-  const pc::WindowRect window = crt.CurrentWindow();
-  const int x = crt.WhereX();
-  const int y = crt.WhereY();
-  ScreenImage image;
-  SaveScreen(pc, image);
-
+  const SavedScreen saved(pc);
   const int code = pc::Exec(pc, "TALLYPAD.EXE", pc::ChildScreen::Shared);
   if (code != pc::dos_error::kNone) {
     shell::ShowMessageBox(pc, colors, 24, 57, "Unable to locate TALLYPAD.EXE", "Press any key...");
   }
   // The calculator puts back the cells it used; one killed before it could
   // leaves its keypad, so the screen is put back here in every case.
-  RestoreScreen(pc, image);
-  crt.SetWindow(window);
-  crt.GotoXY(x, y);
+  saved.PutBack();
 }
 
 void DosShell(pc::Pc& pc, const settings::ColorScheme& colors) {

@@ -35,13 +35,7 @@ std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index) {
 }
 
 void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t scan, int cursor_index) {
-  auto& crt = pc.crt;
-  const pc::WindowRect window = crt.CurrentWindow();
-  const int x = crt.WhereX();
-  const int y = crt.WhereY();
-  dos::ScreenImage image;
-  dos::SaveScreen(pc, image);
-
+  const dos::SavedScreen saved(pc);
   const std::string_view notice = HotKeyNotice(scan, cursor_index);
   if (!notice.empty()) {
     NoticeBox(pc, colors, notice);
@@ -51,11 +45,7 @@ void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t s
     help::ShowHelp(pc, colors);
   }
 
-  dos::RestoreScreen(pc, image);
-  crt.TextBackground(colors.WorkBack);
-  crt.TextColor(colors.PromptText);
-  crt.SetWindow(window);
-  crt.GotoXY(x, y);
+  saved.PutBack(colors);
 }
 
 }  // namespace entry

@@ -36,28 +36,6 @@ const StatusText& TextOf(PrinterStatus status) {
   return TextOf(PrinterStatus::OtherFault);
 }
 
-// The caller's screen, window and cursor, put back after a box.
-class SavedScreen {
- public:
-  explicit SavedScreen(pc::Pc& pc)
-      : pc_(pc), window_(pc.crt.CurrentWindow()), x_(pc.crt.WhereX()), y_(pc.crt.WhereY()) {
-    dos::SaveScreen(pc, image_);
-  }
-  void PutBack(const settings::ColorScheme& colors) {
-    dos::RestoreScreen(pc_, image_);
-    pc_.crt.TextBackground(colors.WorkBack);
-    pc_.crt.TextColor(colors.PromptText);
-    pc_.crt.SetWindow(window_);
-    pc_.crt.GotoXY(x_, y_);
-  }
-
- private:
-  pc::Pc& pc_;
-  pc::WindowRect window_;
-  int x_, y_;
-  dos::ScreenImage image_{};
-};
-
 // The message box, columns 26-55 and rows 9-14 without a border, with the
 // status lines in its inner window, columns 27-54 and rows 10-13.
 void StatusBox(pc::Crt& crt, const settings::ColorScheme& colors, PrinterStatus status) {
@@ -89,7 +67,7 @@ PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
 }
 
 void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort) {
-  SavedScreen saved(pc);
+  const dos::SavedScreen saved(pc);
   do {
     abort = false;
     const PrinterQuery query = QueryPrinterStatus(pc);
@@ -118,7 +96,7 @@ void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected) {
 }
 
 void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte) {
-  SavedScreen saved(pc);
+  const dos::SavedScreen saved(pc);
   PrinterStatus status = PrinterStatusOf(status_byte);
   if (status == PrinterStatus::Ready) status = PrinterStatus::OtherFault;
   StatusBox(pc.crt, colors, status);

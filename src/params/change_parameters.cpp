@@ -30,22 +30,6 @@ const calc::CalculatorRecord& Calculator(int CalcCode) {
   return record != nullptr ? *record : kNoCalculator;
 }
 
-// The question's surroundings, taken before it is first written and put back
-// after every service.
-struct QuestionContext {
-  pc::WindowRect window;
-  int x = 1, y = 1;
-  dos::ScreenImage image{};
-};
-
-void PutBack(pc::Pc& pc, const settings::ColorScheme& colors, const QuestionContext& context) {
-  dos::RestoreScreen(pc, context.image);
-  pc.crt.SetBackgroundWhole(colors.WorkBack);
-  pc.crt.TextColor(colors.PromptText);
-  pc.crt.SetWindow(context.window);
-  pc.crt.GotoXY(context.x, context.y);
-}
-
 void ClearQuestionLine(pc::Crt& crt) {
   crt.GotoXY(1, crt.WhereY());
   crt.ClrEol();
@@ -56,11 +40,9 @@ void ClearQuestionLine(pc::Crt& crt) {
 void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                          int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
   pc::Crt& crt = pc.crt;
-  QuestionContext context;
-  context.window = crt.CurrentWindow();
-  context.x = crt.WhereX();
-  context.y = crt.WhereY();
-  dos::SaveScreen(pc, context.image);
+  // The question's surroundings, taken before it is first written and put
+  // back after every service.
+  const dos::SavedScreen context(pc);
   for (;;) {
     crt.SetBackgroundWhole(settings.colors.WorkBack);
     crt.ClrEol();
@@ -82,19 +64,19 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     const std::uint8_t scan = pc.keyboard.ReadKey();
     if (scan == pc::scan::AltP) {
       output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
-      PutBack(pc, settings.colors, context);
+      context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
-      PutBack(pc, settings.colors, context);
+      context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltC) {
       dos::RunPocketCalculator(pc, settings.colors);
-      PutBack(pc, settings.colors, context);
+      context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltN) {
       settings::EditColors(pc, settings.colors);
-      PutBack(pc, settings.colors, context);
+      context.PutBack(settings.colors);
     } else if (scan == pc::scan::F10) {
       help::ShowHelp(pc, settings.colors);
-      PutBack(pc, settings.colors, context);
+      context.PutBack(settings.colors);
     } else if (scan == pc::scan::F5) {
       shell::MenuBar(pc, settings.colors, settings.MenuSelection);
       leave_flag = 1;
