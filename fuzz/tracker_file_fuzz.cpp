@@ -1,6 +1,7 @@
 // Arbitrary bytes as a ledger file: the open's size and signature checks and
 // the parse read nothing past the image, refuse what is not a ledger, and give
-// a ledger that serialises back into the image.
+// a ledger (read only past the table's lines) that serialises back into the
+// image.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -54,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Require(size <= tracker::kImageSize && items.fileLength == size);
   Require(tracker::HoldsLedger({data, size}));
-  tracker::ParseTrackerImage(items);
+  const tracker::LedgerFit fit = tracker::ParseTrackerImage(items);
   const tracker::Ledger& ledger = items.ledger;
   const std::size_t lines = ledger.lines.size();
-  Require(lines >= 1 && lines <= tracker::kLedgerLines);
+  Require(lines >= 1 && lines <= tracker::kEveryLine);
+  // More lines than the table takes open for reading only.
+  Require((fit == tracker::LedgerFit::TooLong) == (lines > tracker::kLedgerLines));
   Require(ledger.header.lineCount == static_cast<int>(lines));
   Require(items.image.cursor == tracker::kLineAreaStart + tracker::kLineSize * lines);
   Require(items.image.cursor <= size);

@@ -44,13 +44,15 @@ constexpr int kKeysTop = 24;
 
 class LedgerScreenRun {
  public:
-  LedgerScreenRun(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items)
+  LedgerScreenRun(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
+                  LedgerAccess access)
       : pc_(pc),
         crt_(pc.crt),
         colors_(colors),
         items_(items),
         ledger_(items.ledger),
-        header_(items.ledger.header) {}
+        header_(items.ledger.header),
+        access_(access) {}
 
   void Run() {
     ShowLastLines(header_);
@@ -58,7 +60,9 @@ class LedgerScreenRun {
     for (;;) {
       AskAddMore();
       const std::uint8_t ch = pc_.keyboard.ReadKey();
-      if (ch == 'Y' || ch == 'y') {
+      if ((ch == 'Y' || ch == 'y') && access_ == LedgerAccess::ReadOnly) {
+        RefuseReadOnly();
+      } else if (ch == 'Y' || ch == 'y') {
         AppendPayment();
         if (header_.lineCount >= header_.paymentCount + 1) break;  // paid by count
       } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
@@ -69,7 +73,7 @@ class LedgerScreenRun {
       crt_.GotoXY(1, crt_.WhereY());
       crt_.ClrEol();
     }
-    StoreLineCount(items_.image, header_.lineCount);
+    if (access_ == LedgerAccess::Edit) StoreLineCount(items_.image, header_.lineCount);
   }
 
  private:
@@ -195,20 +199,34 @@ class LedgerScreenRun {
   // A refusal in the prompt area, on a row of its own.
   void Refuse(std::string_view text) { crt_.WriteLn(text); }
 
-  // The date and the amount of a new line, the amount offered as given.
-  bool AskPayment(std::string& date, double& amount) {
-    if (!AskDate(pc_, colors_, date)) return false;
+  // Y, Ins or Del on a ledger open for reading only.
+  void RefuseReadOnly() {
+    ClearPromptArea();
+    Refuse(ReadOnlyText(ledger_.lines.size()));
+  }
+
+  // The date and the amount of a new line, the amount offered as given;
+  // nothing after Esc at either.
+  struct Payment {
+    std::string date;
+    double amount = 0;
+  };
+  std::optional<Payment> AskPayment(double offered) {
+    std::optional<std::string> date = AskDate(pc_, colors_);
+    if (!date) return std::nullopt;
+    Payment payment{std::move(*date), offered};
     std::uint8_t EscapeFlag = 0;
-    entry::AskMonthlyPayment(pc_, colors_, amount, EscapeFlag);
-    return EscapeFlag == 0;
+    entry::AskMonthlyPayment(pc_, colors_, payment.amount, EscapeFlag);
+    if (EscapeFlag != 0) return std::nullopt;
+    return payment;
   }
 
   void AppendPayment() {
     ClearPromptArea();
     if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
-    LedgerLine line;
-    line.amount = ledger_.lines.back().amount;
-    if (!AskPayment(line.date, line.amount)) return;
+    std::optional<Payment> payment = AskPayment(ledger_.lines.back().amount);
+    if (!payment) return;
+    LedgerLine line{.date = std::move(payment->date), .amount = payment->amount};
     line.number = static_cast<std::uint16_t>(ledger_.lines.size());
     ComputeLine(header_, ledger_.lines.back(), line);
     AddLine(ledger_, line);
@@ -218,19 +236,20 @@ class LedgerScreenRun {
   }
 
   void InsertPayment() {
+    if (access_ == LedgerAccess::ReadOnly) return RefuseReadOnly();
     const std::optional<int> n = AskLine(kInsertQuestion);
     if (!n) return;
     const int b = *n + 1;
     if (b > header_.lineCount) return Refuse("Cannot insert above line " + std::to_string(*n));
     if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
-    std::string date;
-    double amount = ledger_.lines[static_cast<std::size_t>(b - 1)].amount;
-    if (!AskPayment(date, amount)) return;
-    InsertLine(ledger_, b, std::move(date), amount);
+    std::optional<Payment> payment = AskPayment(ledger_.lines[static_cast<std::size_t>(b - 1)].amount);
+    if (!payment) return;
+    InsertLine(ledger_, b, std::move(payment->date), payment->amount);
     AfterEdit(b);
   }
 
   void DeletePayment() {
+    if (access_ == LedgerAccess::ReadOnly) return RefuseReadOnly();
     const std::optional<int> n = AskLine(kDeleteQuestion);
     if (!n) return;
     const int b = *n + 1;
@@ -254,12 +273,19 @@ class LedgerScreenRun {
   TrackerItems& items_;
   Ledger& ledger_;
   LoanHeader& header_;
+  LedgerAccess access_;
 };
 
 }  // namespace
 
-void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
-  LedgerScreenRun(pc, colors, items).Run();
+std::string ReadOnlyText(std::size_t lines) {
+  return "Read only:  the file has " + std::to_string(lines) + " lines, more than the " +
+         std::to_string(kLedgerLines) + " a ledger takes.";
+}
+
+void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
+                  LedgerAccess access) {
+  LedgerScreenRun(pc, colors, items, access).Run();
 }
 
 }  // namespace tracker

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <string>
 
 namespace pc {
 class Pc;
@@ -11,6 +13,10 @@ namespace tracker {
 
 struct TrackerItems;
 
+// A ledger with more lines than the table takes is shown and printed, never
+// changed or saved.
+enum class LedgerAccess { Edit, ReadOnly };
+
 // The ledger of a file just opened and parsed: the loan's terms and six of
 // its lines over "Add More Data (Y/N):  ". Y appends a payment line, Ins and
 // Del insert and delete lines (the lines after them computed again), the
@@ -18,7 +24,11 @@ struct TrackerItems;
 // printer is ready, Alt-C and F10 run the pocket calculator and help; N or
 // Esc leaves. A Y that brings the ledger to its number of payments plus the
 // opening line leaves by itself. The image holds every change, with its line
-// count stored, for the caller to save.
-void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+// count stored, for the caller to save. Read only, Y, Ins and Del are
+// refused by ReadOnlyText in the prompt area and the image is left as read.
+void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
+                  LedgerAccess access);
+// Why a ledger of that many lines takes no change.
+std::string ReadOnlyText(std::size_t lines);
 
 }  // namespace tracker

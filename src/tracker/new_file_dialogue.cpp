@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "entry/hot_key_guard.h"
 #include "entry/value_prompts.h"
@@ -44,7 +45,9 @@ bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader
   pc.crt.TextColor(colors.PromptText);
   header = LoanHeader{};
   std::uint8_t EscapeFlag = 0;
-  if (!AskDate(pc, colors, header.dateOpened)) return false;
+  std::optional<std::string> opened = AskDate(pc, colors);
+  if (!opened) return false;
+  header.dateOpened = std::move(*opened);
   entry::AskPrincipal(pc, colors, header.principal, EscapeFlag);
   if (EscapeFlag == 1) return false;
   entry::AskMonthlyPayment(pc, colors, header.scheduledPayment, EscapeFlag);

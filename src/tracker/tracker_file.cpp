@@ -87,11 +87,12 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
   return true;
 }
 
-bool ParseTrackerImage(TrackerItems& items) {
-  ParsedLedger parsed = ParseLedger({items.image.bytes.data(), items.fileLength});
+LedgerFit ParseTrackerImage(TrackerItems& items) {
+  ParsedLedger parsed = ParseLedger({items.image.bytes.data(), items.fileLength}, kEveryLine);
   items.ledger = std::move(parsed.ledger);
   items.image.cursor = parsed.end;
-  return parsed.storedLineCount == items.ledger.lines.size();
+  if (items.ledger.lines.size() > kLedgerLines) return LedgerFit::TooLong;
+  return parsed.storedLineCount == items.ledger.lines.size() ? LedgerFit::Whole : LedgerFit::Short;
 }
 
 bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,

@@ -25,9 +25,15 @@ bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
 // The open's steps for items.path: the size check, the open, "Reading
 // file...", the read and the signature check.
 bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
-// The ledger of the image just read; the cursor ends after its last line.
-// False when the file's line count promised lines it does not hold.
-bool ParseTrackerImage(TrackerItems& items);
+// How the lines of a file fit the ledger table.
+enum class LedgerFit {
+  Whole,    // every line the file counts
+  Short,    // the count promised lines the file does not hold
+  TooLong,  // more lines than the table takes: only to be read
+};
+// The ledger of the image just read, every line the file holds; the cursor
+// ends after its last line.
+[[nodiscard]] LedgerFit ParseTrackerImage(TrackerItems& items);
 
 // Alt-F3: the FilePicker and the overwrite question, then the file created
 // empty and the 27 header bytes in the image. False when cancelled or failed.

@@ -135,7 +135,7 @@ bool HoldsLedger(std::span<const std::uint8_t> data) {
          (data[kHeaderSize] != 0 || data[kHeaderSize + 1] != 0);
 }
 
-ParsedLedger ParseLedger(std::span<const std::uint8_t> data) {
+ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t most_lines) {
   ParsedLedger parsed;
   LoanHeader& header = parsed.ledger.header;
   FieldReader reader(data, kHeaderSize);
@@ -147,10 +147,9 @@ ParsedLedger ParseLedger(std::span<const std::uint8_t> data) {
   header.scheduledPayment = reader.Real();
   header.annualRate = reader.Real();
   header.paymentCount = static_cast<std::int16_t>(reader.Word());
-  // Only lines that are there, and no more than the table holds.
+  // Only lines that are there, and no more than asked for.
   const std::size_t present = data.size() > kLineAreaStart ? (data.size() - kLineAreaStart) / kLineSize : 0;
-  const std::size_t count =
-      std::min({std::size_t{parsed.storedLineCount}, present, std::size_t{kLedgerLines}});
+  const std::size_t count = std::min({std::size_t{parsed.storedLineCount}, present, most_lines});
   parsed.packedLineDates.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
     parsed.ledger.lines.push_back(reader.Line(parsed.packedLineDates[k]));

@@ -94,8 +94,9 @@ bool HasSignature(std::span<const std::uint8_t> data);
 bool HoldsLedger(std::span<const std::uint8_t> data);
 
 // The ledger in a file's bytes, read in file order. Only lines wholly in the
-// data are read, and no more than the table holds; lineCount is the number
-// read. No further check is made.
+// data are read, and no more than most_lines (those the table holds unless
+// the reader asks for more); lineCount is the number read. No further check
+// is made.
 struct ParsedLedger {
   Ledger ledger;
   std::uint16_t storedLineCount = 0;  // as the file has it
@@ -104,7 +105,9 @@ struct ParsedLedger {
   std::uint32_t packedDateOpened = 0;
   std::vector<std::uint32_t> packedLineDates;  // one for each line read
 };
-ParsedLedger ParseLedger(std::span<const std::uint8_t> data);
+ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t most_lines = kLedgerLines);
+// More lines than an image can hold: every line of a file.
+inline constexpr std::size_t kEveryLine = kImageSize / kLineSize;
 
 // The loan fields and the opening line of a new ledger, from offset 27; the
 // cursor ends at 85.

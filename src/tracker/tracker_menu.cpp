@@ -81,6 +81,16 @@ void NoteLinesRead(pc::Pc& pc, const settings::ColorScheme& colors, const Tracke
   CloseQuestionBox(pc, colors);
 }
 
+// A ledger longer than the table: shown, printed, never saved.
+void NoteReadOnly(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items) {
+  OpenQuestionBox(pc, colors);
+  WriteRows(pc, {"NOTE:  The file has " + std::to_string(items.ledger.lines.size()) +
+                     " lines; a ledger takes " + std::to_string(kLedgerLines) + ".",
+                 "It is open for reading only and not saved.", "Press any key..."});
+  entry::WaitForAnyKey(pc);
+  CloseQuestionBox(pc, colors);
+}
+
 void NewFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
   if (!CreateTrackerFile(pc, colors, items)) return;
   items.image.cursor = kHeaderSize;
@@ -93,8 +103,18 @@ void NewFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& item
 void ExistingFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
   if (!OpenTrackerFile(pc, colors, items)) return;
   items.image.cursor = kHeaderSize;
-  if (!ParseTrackerImage(items)) NoteLinesRead(pc, colors, items);
-  LedgerScreen(pc, colors, items);
+  switch (ParseTrackerImage(items)) {
+    case LedgerFit::TooLong:
+      NoteReadOnly(pc, colors, items);
+      LedgerScreen(pc, colors, items, LedgerAccess::ReadOnly);
+      return;
+    case LedgerFit::Short:
+      NoteLinesRead(pc, colors, items);
+      break;
+    case LedgerFit::Whole:
+      break;
+  }
+  LedgerScreen(pc, colors, items, LedgerAccess::Edit);
   SaveLedger(pc, colors, items);
 }
 

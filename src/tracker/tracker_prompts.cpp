@@ -40,9 +40,10 @@ std::optional<int> IntegerOf(std::string_view text) {
 
 }  // namespace
 
-bool AskDate(pc::Pc& pc, const settings::ColorScheme& colors, std::string& date) {
+std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc::Crt& crt = pc.crt;
-  crt.Write("Please enter date:  ");
+  constexpr std::string_view kQuestion = "Please enter date:  ";
+  crt.Write(kQuestion);
   std::string text;
   for (;;) {
     const std::uint8_t ch = pc.keyboard.ReadKey();
@@ -51,11 +52,12 @@ bool AskDate(pc::Pc& pc, const settings::ColorScheme& colors, std::string& date)
       if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
     } else if (ch == pc::key_char::Enter) {
       crt.WriteLn();
-      date = text;
-      return true;
+      if (TypedDate(text)) return text;
+      crt.WriteLn(kDateRule);
+      crt.Write(kQuestion);
+      text.clear();
     } else if (ch == pc::key_char::Esc) {
-      date.clear();
-      return false;
+      return std::nullopt;
     } else if (ch == pc::key_char::Backspace) {
       if (!text.empty()) {
         text.pop_back();

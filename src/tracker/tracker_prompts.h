@@ -12,12 +12,13 @@ struct ColorScheme;
 
 namespace tracker {
 
-// "Please enter date:  " at the cursor, then up to 9 characters of digits,
-// "-", "." and "/", taken as typed without any check; Backspace takes the
-// last one back and Enter ends the entry on the next row. Alt-C and F10 run
-// the pocket calculator or help over the prompt and put it back. False after
-// Esc, with the date emptied.
-bool AskDate(pc::Pc& pc, const settings::ColorScheme& colors, std::string& date);
+// "Please enter date:  " at the cursor, then up to 10 characters of digits,
+// "-", "." and "/"; Backspace takes the last one back and Enter ends the
+// entry on the next row. A text that is no date a file holds as typed
+// (TypedDate) is answered by kDateRule on that row, and the question is
+// asked again on the next. Alt-C and F10 run the pocket calculator or help
+// over the prompt and put it back. The date as typed, or nothing after Esc.
+std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
 
 // The line numbers a ledger line can be named by: 1 to 480 (the opening
 // line, 0, is never named).

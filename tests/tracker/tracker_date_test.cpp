@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,21 +18,69 @@ TEST(DateText, SplitsMonthDayAndYear) {
       {"03/05/91", {3, 5, 1991}},
       {"3.5.91", {3, 5, 1991}},
       {"12-31-105", {12, 31, 2005}},
+      {"6-14-2024", {6, 14, 2024}},
+      {"12-21-2026", {12, 21, 2026}},
+      {"12-21-26", {12, 21, 2026}},
+      {"4-15-00", {4, 15, 2000}},
       {"", {0, 0, 1900}},
       {"3-5-", {3, 5, 1900}},      // nothing after the last separator
       {"-3-5-91", {3, 5, 1991}},   // an empty piece is 0 and fills nothing
       {"0-5-91", {5, 0, 1991}},    // neither does a 0
       {"3--91", {3, 0, 1991}},
-      {"1-2-3-4-5", {1, 2, 1905}},  // a fourth piece is dropped, the last is the year
+      {"1-2-3-4-5", {1, 2, 2005}},  // a fourth piece is dropped, the last is the year
+      {"1-2-3-", {1, 2, 2003}},     // a third piece before a separator is the year too
       {"1234-5-91", {123, 5, 1991}},  // pieces keep 3 characters
       {" 3- 5-91", {3, 5, 1991}},     // leading spaces are skipped
       {"3a-5-91", {5, 0, 1991}},      // no integer: 0
-      {"3-5-91234567", {3, 5, 1900}},  // 9 characters: 91234 is no 16-bit integer
+      {"3-5-91234567", {3, 5, 1900}},  // 10 characters: 912345 is no 16-bit integer
+      {"3-5-0000", {3, 5, 0}},
       {"91", {0, 0, 1991}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
   }
+}
+
+TEST(DateText, YearsByTheirDigits) {
+  const struct {
+    int value;
+    std::size_t digits;
+    int year;
+  } cases[] = {
+      {0, 2, 2000},   {79, 2, 2079},   {80, 2, 1980},     {99, 2, 1999},   {5, 1, 2005},
+      {100, 3, 2000}, {207, 3, 2107},  {24, 3, 1924},     {2024, 4, 2024}, {1979, 4, 1979},
+      {91, 4, 91},    {12345, 5, 12345},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tracker::FullYear(c.value, c.digits), c.year) << c.value << " in " << c.digits;
+  }
+}
+
+// The dates a file holds as they were typed, and nothing else.
+TEST(DateText, TypedDatesAreThoseAFileHolds) {
+  const struct {
+    std::string text;
+    DateParts parts;
+  } accepted[] = {
+      {"6-14-2024", {6, 14, 2024}}, {"06/14/24", {6, 14, 2024}},   {"6.14.124", {6, 14, 2024}},
+      {"3-5-91", {3, 5, 1991}},     {"1-1-80", {1, 1, 1980}},      {"12-31-79", {12, 31, 2079}},
+      {"1-1-1980", {1, 1, 1980}},   {"12-31-2107", {12, 31, 2107}}, {"12-31-207", {12, 31, 2107}},
+      {"2-30-00", {2, 30, 2000}},   {"3-5/91", {3, 5, 1991}},
+  };
+  for (const auto& c : accepted) {
+    EXPECT_EQ(tracker::TypedDate(c.text), c.parts) << c.text;
+    EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
+  }
+  const std::string refused[] = {
+      "",           "6-14",       "61424",      "6-14-2024-", "-6-14-24",  "6--24",
+      "0-14-24",    "13-1-24",    "6-0-24",     "6-32-24",    "1-1-1979",  "1-1-2108",
+      "1-1-208",    "1-1-024",    "1-1-5",      "1-1-02024",  "006-14-24", "6-014-24",
+      "1-2-3-95",   "6-14-2a",    " 6-14-24",   "+6-14-24",
+  };
+  for (const std::string& text : refused) {
+    EXPECT_EQ(tracker::TypedDate(text), std::nullopt) << text;
+  }
+  EXPECT_LT(tracker::kDateRule.size(), 80u);
 }
 
 TEST(DateText, PacksInSixteenBitsAndReadsBack) {
@@ -45,6 +94,9 @@ TEST(DateText, PacksInSixteenBitsAndReadsBack) {
       {"1-1-80", 0x0021'0000, "1-1-80"},
       {"12-31-207", 0xFF9F'0000, "12-31-207"},
       {"2-29-100", 0x285D'0000, "2-29-100"},
+      // Typed with four digits or two, a year reads back as the file shows it.
+      {"6-14-2024", 0x58CE'0000, "6-14-124"},
+      {"12-21-26", 0x5D95'0000, "12-21-126"},
       // Outside 1980-2107 the year wraps, as the 16-bit sum does.
       {"", 0x6000'0000, "0-0-128"},
       {"1-1-208", 0x0021'0000, "1-1-80"},

@@ -61,11 +61,11 @@ struct TrackerRun {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // The image as an open of the bytes leaves it.
-  void Load(const Bytes& bytes) {
+  // The image as an open of the bytes leaves it, parsed.
+  tracker::LedgerFit Load(const Bytes& bytes) {
     std::copy(bytes.begin(), bytes.end(), items.image.bytes.begin());
     items.fileLength = static_cast<std::uint16_t>(bytes.size());
-    tracker::ParseTrackerImage(items);
+    return tracker::ParseTrackerImage(items);
   }
 };
 
@@ -79,7 +79,7 @@ TEST(TrackerFile, OpenReadsTheFileIntoTheImage) {
   EXPECT_EQ(run.items.fileLength, 145);
   EXPECT_EQ(run.machine.Text(29, 11, 15), "Reading file...");  // in the select panel area
   EXPECT_EQ(run.machine.Attr(29, 11), kColors.MenuBack * 16 + kColors.MenuText);
-  EXPECT_TRUE(tracker::ParseTrackerImage(run.items));
+  EXPECT_EQ(tracker::ParseTrackerImage(run.items), tracker::LedgerFit::Whole);
   EXPECT_EQ(run.items.ledger.header.lineCount, 3);
   EXPECT_EQ(run.items.image.cursor, 145);
 }
@@ -268,7 +268,7 @@ TEST(TrackerFile, EveryFileOfTheLayoutIsSavedByteForByte) {
   TrackerRun save;
   save.Write("KEPT.DAT", kept);
   save.items = std::move(run.items);
-  EXPECT_TRUE(tracker::ParseTrackerImage(save.items));
+  EXPECT_EQ(tracker::ParseTrackerImage(save.items), tracker::LedgerFit::Whole);
   tracker::StoreLineCount(save.items.image, save.items.ledger.header.lineCount);
   save.Save();
   ASSERT_TRUE(save.machine.Finished());
@@ -278,13 +278,39 @@ TEST(TrackerFile, EveryFileOfTheLayoutIsSavedByteForByte) {
 
 TEST(TrackerFile, ALineCountPastTheDataReadsTheLinesThereAre) {
   TrackerRun run;
-  run.Load(LedgerFile(2, 5));
+  EXPECT_EQ(run.Load(LedgerFile(2, 5)), tracker::LedgerFit::Short);
   EXPECT_EQ(run.items.ledger.header.lineCount, 2);
   EXPECT_EQ(run.items.image.cursor, 115);
   tracker::StoreLineCount(run.items.image, run.items.ledger.header.lineCount);
   run.items.path = "LOAN.DAT";
   run.Save();
   EXPECT_EQ(run.Read("LOAN.DAT"), LedgerFile(2));
+}
+
+// The tracker reads every line a file holds and tells when the table cannot
+// take them; other readers stop at the table's 481.
+TEST(TrackerFile, ALedgerLongerThanTheTableIsReadWhole) {
+  const struct {
+    int lines, stored;
+    tracker::LedgerFit fit;
+    int read;
+  } cases[] = {
+      {481, 481, tracker::LedgerFit::Whole, 481},
+      {482, 482, tracker::LedgerFit::TooLong, 482},
+      {500, 600, tracker::LedgerFit::TooLong, 500},
+      {300, 600, tracker::LedgerFit::Short, 300},
+  };
+  for (const auto& c : cases) {
+    TrackerRun run;
+    const Bytes file = LedgerFile(c.lines, c.stored);
+    EXPECT_EQ(run.Load(file), c.fit) << c.lines;
+    EXPECT_EQ(run.items.ledger.lines.size(), static_cast<std::size_t>(c.read)) << c.lines;
+    EXPECT_EQ(run.items.ledger.header.lineCount, c.read) << c.lines;
+    EXPECT_EQ(run.items.image.cursor, 55 + 30 * c.read) << c.lines;
+    EXPECT_EQ(tracker::ParseLedger(file).ledger.lines.size(),
+              static_cast<std::size_t>(std::min(c.read, 481)))
+        << c.lines;
+  }
 }
 
 // A save that cannot write leaves the file and its backup as they were.
