@@ -61,8 +61,8 @@ Section 1.1:  F KEYS--
        (see Alt-M); it is chosen when the file is created and stays fixed.
        More payments than planned are accepted, but once the planned
        number is passed, the file must be opened again (Ctrl-F3) for each
-       further entry.  There is little or no checking of entries: dates
-       are taken as typed (for example 6-14-91), so type them carefully.
+       further entry.  Dates are month-day-year: 6-14-2024, or 6-14-24 with
+       two digits (80-99 are 1980-1999, 00-79 2000-2079); years 1980-2107.
        Files are chosen on the DOS drives (see DRIVES in Section 9, Alt-9);
        each save keeps the previous version of the file as a .BAK file.
 

@@ -242,7 +242,8 @@ class LedgerScreenRun {
     const int b = *n + 1;
     if (b > header_.lineCount) return Refuse("Cannot insert above line " + std::to_string(*n));
     if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
-    std::optional<Payment> payment = AskPayment(ledger_.lines[static_cast<std::size_t>(b - 1)].amount);
+    std::optional<Payment> payment =
+        AskPayment(ledger_.lines[static_cast<std::size_t>(b - 1)].amount);
     if (!payment) return;
     InsertLine(ledger_, b, std::move(payment->date), payment->amount);
     AfterEdit(b);

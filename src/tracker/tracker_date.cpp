@@ -85,8 +85,8 @@ std::optional<DateParts> TypedDate(std::string_view text) {
   const std::optional<Piece> year = Digits(text.substr(second + 1), 2, 4);
   if (!month || !day || !year) return std::nullopt;
   const DateParts date{month->value, day->value, FullYear(year->value, year->digits)};
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < kFirstYear ||
-      date.year > kLastYear) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 ||
+      date.year < kFirstYear || date.year > kLastYear) {
     return std::nullopt;
   }
   return date;

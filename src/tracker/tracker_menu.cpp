@@ -85,8 +85,9 @@ void NoteLinesRead(pc::Pc& pc, const settings::ColorScheme& colors, const Tracke
 void NoteReadOnly(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items) {
   OpenQuestionBox(pc, colors);
   WriteRows(pc, {"NOTE:  The file has " + std::to_string(items.ledger.lines.size()) +
-                     " lines; a ledger takes " + std::to_string(kLedgerLines) + ".",
-                 "It is open for reading only and not saved.", "Press any key..."});
+                     " lines, more than the",
+                 std::to_string(kLedgerLines) + " a ledger takes: read only, not saved.",
+                 "Press any key..."});
   entry::WaitForAnyKey(pc);
   CloseQuestionBox(pc, colors);
 }

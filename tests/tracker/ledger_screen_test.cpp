@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "output/output_target.h"
+#include "tracker/ledger_lines.h"
 #include "tracker/ledger_table.h"
+#include "tracker/tracker_date.h"
 #include "tracker_run.h"
 
 namespace {
@@ -118,6 +120,56 @@ TEST(LedgerScreen, AppendsTheWorkedLedgerUnderBothMethods) {
     EXPECT_NEAR(read.lines[2].scheduledBalance, c.scheduled, 1e-9) << c.method;
     EXPECT_NEAR(read.lines[2].balanceAfter, c.after, 1e-9) << c.method;
   }
+}
+
+TEST(LedgerScreen, AYearIsTypedWithFourDigitsOrTwo) {
+  LoanHeader loan = WorkedLoan(tracker::kFileMethodA);
+  loan.dateOpened = "12-1-123";  // as the file shows 2023
+  LedgerRun run(LedgerOf(loan, {}));
+  run.machine.Keys("y1-1-2024{Enter}" + Typed("10.60{Enter}") + "y2-1-24{Enter}{Enter}");
+  // 30 days each: the interest of a month at 12 %.
+  EXPECT_EQ(run.machine.Text(1, 10, 79),
+            "     1        1-1-2024     $     10.60     $        101.00      $         90.40");
+  EXPECT_EQ(run.machine.Text(1, 11, 79),
+            "     2          2-1-24     $     10.60     $         91.30      $         80.70");
+  run.machine.Keys("n");
+  const tracker::ParsedLedger saved = tracker::ParseLedger(run.Read("LOAN.DAT"));
+  ASSERT_EQ(saved.ledger.lines.size(), 3u);
+  EXPECT_EQ(tracker::UnpackDate(saved.packedLineDates[1]), (tracker::DateParts{1, 1, 2024}));
+  EXPECT_EQ(tracker::UnpackDate(saved.packedLineDates[2]), (tracker::DateParts{2, 1, 2024}));
+  // Read again, a date shows as every date of a file does.
+  EXPECT_EQ(saved.ledger.lines[1].date, "1-1-124");
+  EXPECT_NEAR(saved.ledger.lines[2].balanceAfter, 80.704, 1e-9);
+
+  // The field takes ten characters: mm-dd-yyyy.
+  LedgerRun full(LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(1)));
+  full.machine.Keys("y12-21-20267");
+  EXPECT_EQ(full.Text(18, "Please enter date:  12-21-2026 "), "Please enter date:  12-21-2026 ");
+}
+
+TEST(LedgerScreen, ADateTheFileCannotHoldIsRefusedAndAskedAgain) {
+  const LoanHeader loan = WorkedLoan(tracker::kFileMethodA);
+  const std::string refused[] = {"4-15-1900", "4-15-1979", "1-1-2108", "13-1-24", "6-32-91",
+                                 "0-5-91",    "1-1-5",     "6-14-",    "",        "1-2-3-95"};
+  for (const std::string& text : refused) {
+    LedgerRun run(LedgerOf(loan, MonthlyPayments(1)));
+    run.machine.Keys("y" + text + "{Enter}");
+    EXPECT_EQ(run.Text(19, tracker::kDateRule), tracker::kDateRule) << text << run.machine.Screen();
+    EXPECT_EQ(run.Text(20, "Please enter date:   "), "Please enter date:   ") << text;
+    EXPECT_EQ(run.machine.CursorX(), 21) << text;
+    run.machine.Keys("3-1-91{Enter}");
+    EXPECT_EQ(run.Text(21, "Monthly Payment:  $ 10.00"), "Monthly Payment:  $ 10.00") << text;
+    run.machine.Keys("{Enter}n");
+    EXPECT_EQ(run.Read("LOAN.DAT"), FileOf(LedgerOf(loan, {{"2-1-91", 10}, {"3-1-91", 10}})))
+        << text;
+  }
+  // So does an insert, the question asked again below the answer.
+  LedgerRun run(LedgerOf(loan, MonthlyPayments(2)));
+  run.machine.Keys("{Ins}2{Enter}2-30-1900{Enter}");
+  EXPECT_EQ(run.Text(20, tracker::kDateRule), tracker::kDateRule);
+  EXPECT_EQ(run.Text(21, "Please enter date:   "), "Please enter date:   ");
+  run.machine.Keys("{Esc}n");
+  EXPECT_EQ(run.Read("LOAN.DAT"), run.file);
 }
 
 TEST(LedgerScreen, EscInAnAppendDropsTheLine) {
@@ -345,6 +397,53 @@ TEST(LedgerScreen, AltPAtAPrinterNotReadyPrintsNothing) {
   EXPECT_EQ(run.printer->Printed(), "");
   run.ExpectShown(ledger, 1, 3);
   EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ");
+}
+
+// A ledger of more lines than the table takes, as a file may hold it.
+Ledger LongLedger(int lines) {
+  Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA, 480), {});
+  for (const Payment& payment : MonthlyPayments(lines - 1)) {
+    tracker::LedgerLine line{.date = payment.date, .amount = payment.amount};
+    line.number = static_cast<std::uint16_t>(ledger.lines.size());
+    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
+    ledger.lines.push_back(line);
+  }
+  ledger.header.lineCount = static_cast<std::int16_t>(lines);
+  return ledger;
+}
+
+TEST(LedgerScreen, ALedgerLongerThanTheTableIsShownAndPrintedButNeverChanged) {
+  for (const std::string leave : {"n", "{Esc}"}) {
+    const Ledger ledger = LongLedger(500);
+    LedgerRun run(ledger);
+    EXPECT_EQ(run.machine.Text(19, 6, 45), "NOTE:  The file has 500 lines, more than the ");
+    EXPECT_EQ(run.machine.Text(19, 7, 41), "481 a ledger takes: read only, not saved.");
+    EXPECT_EQ(run.machine.Text(19, 8, 16), "Press any key...");
+    run.machine.Keys("x");
+    run.ExpectShown(ledger, 495, 500);
+    EXPECT_EQ(run.Text(3, tracker::LoanTermsRows(ledger.header)[0]),
+              tracker::LoanTermsRows(ledger.header)[0]);
+
+    const std::string why = tracker::ReadOnlyText(500);
+    EXPECT_EQ(why, "Read only:  the file has 500 lines, more than the 481 a ledger takes.");
+    for (const std::string keys : {"y", "Y", "{Ins}", "{Del}"}) {
+      run.machine.Keys(keys);
+      EXPECT_EQ(run.Text(18, why), why) << keys << "\n" << run.machine.Screen();
+      EXPECT_EQ(run.machine.Row(19), std::string(80, ' ')) << keys;  // nothing asked
+      EXPECT_EQ(run.Text(16, "Add More Data (Y/N):  "), "Add More Data (Y/N):  ") << keys;
+    }
+    run.machine.Keys("{PgUp}{Up}");
+    run.ExpectShown(ledger, 489, 494);
+
+    run.machine.Keys("{Alt-P}{Enter}");
+    EXPECT_EQ(run.printer->PrintedLines(), tracker::PrintedLedger(ledger));
+    EXPECT_EQ(run.printer->JobsEnded(), 1);
+
+    run.machine.Keys(leave);
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys) << leave;
+    EXPECT_EQ(run.Read("LOAN.DAT"), run.file) << leave;
+    EXPECT_EQ(run.Files(), std::vector<std::string>{"LOAN.DAT"}) << leave;
+  }
 }
 
 TEST(LedgerScreen, ALineCountPastTheLinesIsNotedAndMended) {

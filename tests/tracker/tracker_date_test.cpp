@@ -18,23 +18,32 @@ TEST(DateText, SplitsMonthDayAndYear) {
       {"03/05/91", {3, 5, 1991}},
       {"3.5.91", {3, 5, 1991}},
       {"12-31-105", {12, 31, 2005}},
-      {"6-14-2024", {6, 14, 2024}},
-      {"12-21-2026", {12, 21, 2026}},
-      {"12-21-26", {12, 21, 2026}},
-      {"4-15-00", {4, 15, 2000}},
       {"", {0, 0, 1900}},
-      {"3-5-", {3, 5, 1900}},      // nothing after the last separator
-      {"-3-5-91", {3, 5, 1991}},   // an empty piece is 0 and fills nothing
-      {"0-5-91", {5, 0, 1991}},    // neither does a 0
+      {"3-5-", {3, 5, 1900}},     // nothing after the last separator
+      {"-3-5-91", {3, 5, 1991}},  // an empty piece is 0 and fills nothing
+      {"0-5-91", {5, 0, 1991}},   // neither does a 0
       {"3--91", {3, 0, 1991}},
-      {"1-2-3-4-5", {1, 2, 2005}},  // a fourth piece is dropped, the last is the year
-      {"1-2-3-", {1, 2, 2003}},     // a third piece before a separator is the year too
-      {"1234-5-91", {123, 5, 1991}},  // pieces keep 3 characters
-      {" 3- 5-91", {3, 5, 1991}},     // leading spaces are skipped
-      {"3a-5-91", {5, 0, 1991}},      // no integer: 0
+      {"1-2-3-4-5", {1, 2, 2005}},     // a fourth piece is dropped, the last is the year
+      {"1234-5-91", {123, 5, 1991}},   // pieces keep 3 characters
+      {" 3- 5-91", {3, 5, 1991}},      // leading spaces are skipped
+      {"3a-5-91", {5, 0, 1991}},       // no integer: 0
       {"3-5-91234567", {3, 5, 1900}},  // 10 characters: 912345 is no 16-bit integer
-      {"3-5-0000", {3, 5, 0}},
       {"91", {0, 0, 1991}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
+  }
+}
+
+// A year with four digits is that year, with three 1900 added, with one or
+// two 2000-2079 below 80; from the last piece or a third before a separator.
+TEST(DateText, SplitsTheYearByItsDigits) {
+  const struct {
+    std::string text;
+    DateParts parts;
+  } cases[] = {
+      {"6-14-2024", {6, 14, 2024}}, {"12-21-2026", {12, 21, 2026}}, {"12-21-26", {12, 21, 2026}},
+      {"4-15-00", {4, 15, 2000}},   {"1-2-3-", {1, 2, 2003}},       {"3-5-0000", {3, 5, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
@@ -47,9 +56,9 @@ TEST(DateText, YearsByTheirDigits) {
     std::size_t digits;
     int year;
   } cases[] = {
-      {0, 2, 2000},   {79, 2, 2079},   {80, 2, 1980},     {99, 2, 1999},   {5, 1, 2005},
-      {100, 3, 2000}, {207, 3, 2107},  {24, 3, 1924},     {2024, 4, 2024}, {1979, 4, 1979},
-      {91, 4, 91},    {12345, 5, 12345},
+      {0, 2, 2000},    {79, 2, 2079},   {80, 2, 1980},  {99, 2, 1999},
+      {5, 1, 2005},    {100, 3, 2000},  {207, 3, 2107}, {24, 3, 1924},
+      {2024, 4, 2024}, {1979, 4, 1979}, {91, 4, 91},    {12345, 5, 12345},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tracker::FullYear(c.value, c.digits), c.year) << c.value << " in " << c.digits;
@@ -62,8 +71,8 @@ TEST(DateText, TypedDatesAreThoseAFileHolds) {
     std::string text;
     DateParts parts;
   } accepted[] = {
-      {"6-14-2024", {6, 14, 2024}}, {"06/14/24", {6, 14, 2024}},   {"6.14.124", {6, 14, 2024}},
-      {"3-5-91", {3, 5, 1991}},     {"1-1-80", {1, 1, 1980}},      {"12-31-79", {12, 31, 2079}},
+      {"6-14-2024", {6, 14, 2024}}, {"06/14/24", {6, 14, 2024}},    {"6.14.124", {6, 14, 2024}},
+      {"3-5-91", {3, 5, 1991}},     {"1-1-80", {1, 1, 1980}},       {"12-31-79", {12, 31, 2079}},
       {"1-1-1980", {1, 1, 1980}},   {"12-31-2107", {12, 31, 2107}}, {"12-31-207", {12, 31, 2107}},
       {"2-30-00", {2, 30, 2000}},   {"3-5/91", {3, 5, 1991}},
   };
@@ -72,10 +81,10 @@ TEST(DateText, TypedDatesAreThoseAFileHolds) {
     EXPECT_EQ(tracker::SplitDate(c.text), c.parts) << c.text;
   }
   const std::string refused[] = {
-      "",           "6-14",       "61424",      "6-14-2024-", "-6-14-24",  "6--24",
-      "0-14-24",    "13-1-24",    "6-0-24",     "6-32-24",    "1-1-1979",  "1-1-2108",
-      "1-1-208",    "1-1-024",    "1-1-5",      "1-1-02024",  "006-14-24", "6-014-24",
-      "1-2-3-95",   "6-14-2a",    " 6-14-24",   "+6-14-24",
+      "",         "6-14",    "61424",    "6-14-2024-", "-6-14-24",  "6--24",
+      "0-14-24",  "13-1-24", "6-0-24",   "6-32-24",    "1-1-1979",  "1-1-2108",
+      "1-1-208",  "1-1-024", "1-1-5",    "1-1-02024",  "006-14-24", "6-014-24",
+      "1-2-3-95", "6-14-2a", " 6-14-24", "+6-14-24",
   };
   for (const std::string& text : refused) {
     EXPECT_EQ(tracker::TypedDate(text), std::nullopt) << text;

@@ -1,6 +1,7 @@
 // The real quidqt in tmux: a ledger created with Alt-F3, filled with
 // Ctrl-F3, left, opened again, printed and edited; the file on disk, byte for
-// byte, and the printout.
+// byte, and the printout. Years typed with four digits and two; a ledger
+// longer than the table, shown and printed and left as it was.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,6 +69,27 @@ class LedgerInTmux : public tmux_session::Session {
   Bytes Read(const std::string& name) {
     std::ifstream file(dir_ / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(file), {});
+  }
+  void Write(const std::string& name, const Bytes& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  // From the F3 menu, Ctrl-F3 on LOAN.DAT.
+  void OpenLedger() {
+    Keys("C-F3");
+    ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+    Type("LOAN.DAT");
+    Keys("Enter");
+  }
+  // Back to the main menu and out.
+  void Quit() {
+    Keys("Escape");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    Keys("M-q");
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), "0\n");
+    EXPECT_EQ(File("after"), File("before"));
   }
   bool SizeBecomes(const std::string& name, std::uintmax_t size) {
     return tmux_session::Eventually([&] {
@@ -184,6 +206,117 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
   Bytes edited(expected.bytes.begin(), expected.bytes.begin() + 115);
   edited[27] = 2;  // lineCount
   EXPECT_EQ(Read("LOAN.DAT"), edited);
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kDateRule =
+    "Type month-day-year:  month 1-12, day 1-31, year 1980-2107 or 00-99.";
+
+TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
+  StartQuidqt();
+  Keys("F3");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  Keys("M-F3");
+  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+  Type("LOAN.DAT");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
+  Type("6-14-2024");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("What is the principle:  $0.00")) << Screen();
+  Value("100");
+  Value("10.60");
+  Value("12");
+  Value("10");
+  ASSERT_TRUE(ScreenShows("Please choose file calculation mode (Add-On/Equal):")) << Screen();
+  Keys("a");
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 85)) << Screen();
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+
+  // A date the file cannot hold is refused; two digits 00-79 are this century.
+  OpenLedger();
+  ASSERT_TRUE(ScreenShows("Date Opened:  6-14-124")) << Screen();
+  Keys("y");
+  Type("4-15-1900");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows(kDateRule)) << Screen();
+  Type("7-14-24");
+  Keys("Enter");
+  ASSERT_TRUE(ScreenShows("Monthly Payment:  $ -100.00")) << Screen();
+  Value("10.60");
+  ASSERT_TRUE(ScreenShows(
+      "     1         7-14-24     $     10.60     $        101.00      $         90.40"))
+      << Screen();
+  Keys("n");
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  Quit();
+
+  FileBytes expected;
+  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
+      .Word(2)  // lineCount
+      .Word(0)  // method A
+      .Date(6, 14, 2024)
+      .Real(100)
+      .Real(10.60)
+      .Real(12)
+      .Word(10);  // paymentCount
+  expected.Word(0).Date(6, 14, 2024).Real(-100).Real(0).Real(100).Real(100);
+  expected.Word(1).Date(7, 14, 2024).Real(10.60).Real(101).Real(100).Real(90.40);
+  EXPECT_EQ(Read("LOAN.DAT"), expected.bytes);
+}
+
+TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
+  constexpr int kLines = 500;
+  FileBytes file;
+  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
+      .Word(kLines)
+      .Word(0)
+      .Date(1, 1, 1991)
+      .Real(5000)
+      .Real(10)
+      .Real(12)
+      .Word(480);
+  for (int k = 0; k < kLines; ++k) {
+    const double before = 5000 - 10.0 * k;
+    file.Word(static_cast<std::uint16_t>(k))
+        .Date(k % 12 + 1, 1, 1991 + k / 12)
+        .Real(k == 0 ? -5000 : 10)
+        .Real(k == 0 ? 0 : before + 10)
+        .Real(5000)
+        .Real(before);
+  }
+  ASSERT_EQ(file.bytes.size(), 55u + 30u * kLines);
+  Write("LOAN.DAT", file.bytes);
+
+  StartQuidqt();
+  Keys("F3");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  OpenLedger();
+  ASSERT_TRUE(ScreenShows("NOTE:  The file has 500 lines, more than the")) << Screen();
+  Keys("Space");
+  ASSERT_TRUE(ScreenShows(
+      "   499         8-1-132     $     10.00     $         20.00      $         10.00"))
+      << Screen();
+  Keys("y");
+  ASSERT_TRUE(ScreenShows("Read only:  the file has 500 lines, more than the 481 a ledger takes."))
+      << Screen();
+  Keys("M-p");
+  ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
+  Keys("Space");
+  ASSERT_TRUE(tmux_session::Eventually([&] {
+    return File("printed.txt").find("   499         8-1-132     $     10.00") != std::string::npos;
+  })) << File("printed.txt").size();
+  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
+  Keys("n");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  Quit();
+
+  EXPECT_EQ(Read("LOAN.DAT"), file.bytes);
+  EXPECT_FALSE(fs::exists(dir_ / "LOAN.BAK"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/quidqt.h"
+#include "tracker/tracker_date.h"
 #include "tracker_run.h"
 
 namespace {
@@ -88,6 +89,22 @@ TEST(TrackerMenu, NewFileAsksTheTermsAndSavesTheOpeningLine) {
   EXPECT_EQ(run.Read("NEW.BAK"), Bytes{});  // the empty file of the create
   EXPECT_EQ(run.machine.Row(23), kMenuKeys);
   EXPECT_FALSE(run.machine.Finished());
+}
+
+TEST(TrackerMenu, TheOpeningDateTakesAFourDigitYearAndRefusesWhatTheFileCannotHold) {
+  TrackerMenuRun run;
+  run.Start();
+  run.machine.Keys("{Alt-F3}NEW.DAT{Enter}12-31-1979{Enter}");
+  EXPECT_EQ(run.Text(2, tracker::kDateRule), tracker::kDateRule) << run.machine.Screen();
+  EXPECT_EQ(run.Text(3, "Please enter date:   "), "Please enter date:   ");
+  run.machine.Keys("6-14-2024{Enter}");
+  EXPECT_EQ(run.Text(4, "What is the principle:  $"), "What is the principle:  $");
+  run.machine.Keys(Typed("100{Enter}") + Typed("10.60{Enter}") + Typed("12{Enter}") +
+                   Typed("10{Enter}") + "a");
+  const tracker::ParsedLedger saved = tracker::ParseLedger(run.Read("NEW.DAT"));
+  EXPECT_EQ(tracker::UnpackDate(saved.packedDateOpened), (tracker::DateParts{6, 14, 2024}));
+  EXPECT_EQ(saved.ledger.header.dateOpened, "6-14-124");
+  EXPECT_EQ(saved.packedLineDates.at(0), saved.packedDateOpened);
 }
 
 TEST(TrackerMenu, EscAtAnyStepOfTheDialogueLeavesTheFileEmpty) {
