@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tracker::SerializeLines(items.image, ledger);
   tracker::StoreLineCount(items.image, ledger.header.lineCount);
   Require(items.image.cursor == tracker::kLineAreaStart + tracker::kLineSize * lines);
-  const tracker::ParsedLedger again = tracker::ParseLedger(items.image.InUse(), tracker::kEveryLine);
+  const tracker::ParsedLedger again =
+      tracker::ParseLedger(items.image.InUse(), tracker::kEveryLine);
   Require(again.ledger.lines.size() == lines);
   for (std::size_t k = 0; k < lines; ++k) {
     Require(again.ledger.lines[k].number == before.lines[k].number);
