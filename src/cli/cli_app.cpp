@@ -8,7 +8,7 @@
 #include "cli/ledger_command.h"
 #include "cli/rate_command.h"
 #include "cli/schedule_command.h"
-#include "shell/version.h"
+#include "program/version.h"
 
 namespace cli {
 namespace {
@@ -27,7 +27,7 @@ constexpr const char* kFooter =
 
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
   CLI::App app{kDescription, "quidqt-cli"};
-  app.set_version_flag("--version", std::string(shell::kVersion));
+  app.set_version_flag("--version", std::string(program::kVersion));
   app.footer(kFooter);
   app.require_subcommand(1);
   Commands commands;
