@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../cli/shell_run.h"
+#include "../pc/tmux_session.h"
 
 namespace {
 
@@ -140,6 +141,25 @@ TEST(ProgramCommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminal) {
     EXPECT_EQ(usage.err, std::string(program.name) +
                              ": the argument was not expected: LOAN.DAT\nRun " +
                              std::string(program.name) + " --help for more information.\n");
+  }
+}
+
+// In a real terminal too, --help prints and ends at once: a program that
+// took the terminal would draw its screen and wait for keys instead.
+class HelpInATerminal : public tmux_session::Session {};
+
+TEST_F(HelpInATerminal, IsPrintedAndTheProgramEnds) {
+  for (const ProgramBinary& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    Start(tmux_session::RecordedRun("\"$2\" --help"), tmux_session::Quote(program.path));
+    ASSERT_TRUE(Exists("rc"));
+    EXPECT_EQ(File("rc"), "0\n");
+    EXPECT_EQ(File("before"), File("after"));
+    EXPECT_NE(Screen().find("Usage: " + std::string(program.name) + " [OPTIONS]"),
+              std::string::npos)
+        << Screen();
+    StopServer();
+    std::filesystem::remove(dir_ / "rc");
   }
 }
 
