@@ -56,8 +56,9 @@ std::string SubcommandNames(const CLI::App& command, std::string_view last_joine
   const auto subcommands = command.get_subcommands([](const CLI::App*) { return true; });
   std::string names;
   for (std::size_t i = 0; i < subcommands.size(); ++i) {
-    if (i > 0)
+    if (i > 0) {
       names += i + 1 == subcommands.size() ? " " + std::string(last_joined_by) + " " : ", ";
+    }
     names += subcommands[i]->get_name();
   }
   return names;

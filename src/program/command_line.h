@@ -11,7 +11,8 @@ namespace program {
 
 inline constexpr int kUsageError = 2;  // as Unix tools have it
 
-// A program's name and its --help text (one screen: at most 24 lines).
+// A program's name and its --help text: one screen, at most 23 lines of 80
+// columns, so that the shell's prompt after it still fits on 24 rows.
 struct ProgramHelp {
   std::string_view name;
   std::string_view help;

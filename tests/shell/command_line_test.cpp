@@ -42,8 +42,8 @@ TEST(CommandLine, TheProgramPrintsItsHelpWithoutTakingTheTerminal) {
   EXPECT_EQ(pclose(pipe), 0) << out;
   EXPECT_NE(out.find("Usage: quidqt"), std::string::npos) << out;
   // The screen's size and how to get it.
-  for (const char* text : {"80 x 25", "resize -s 25 80", "tmux resize-window -x 80 -y 25",
-                           "terminal's own\nsettings"}) {
+  for (const char* text :
+       {"80 x 25", "resize -s 25 80", "tmux resize-window -x 80 -y 25", "own settings"}) {
     EXPECT_NE(out.find(text), std::string::npos) << text;
   }
   int lines = 0;
