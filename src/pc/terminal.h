@@ -24,8 +24,8 @@ namespace pc {
 // keys typed meanwhile are dropped, until it is made larger again; Esc,
 // Ctrl-C, q and Alt-Q there end the process with kLeftAtNoticeStatus, the
 // terminal given back (twice in a row once the program has had a key, since
-// then something may be unsaved). NO_COLOR set to anything draws as on a
-// monochrome terminal. One Terminal exists at a time in a process.
+// then something may be unsaved). NO_COLOR set to anything non-empty draws
+// as on a monochrome terminal. One Terminal exists at a time in a process.
 class Terminal final : public Host {
  public:
   // The exit status of a run left at the notice: the status of a program

@@ -1,6 +1,7 @@
 #include "pc/terminal_notice.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "pc/scan_codes.h"
@@ -10,6 +11,7 @@ namespace pc {
 namespace {
 
 constexpr std::string_view kLeaveKeys = "Esc, Ctrl-C, q or Alt-Q";
+constexpr std::uint8_t kCtrlC = 3;
 
 std::string LeaveSentence(NoticeLeave leave) {
   const std::string keys(kLeaveKeys);
@@ -54,7 +56,7 @@ bool ScreenFits(int columns, int rows) { return columns >= kColumns && rows >= k
 
 bool LeavesNotice(BiosKey key) {
   if (key.ch == 0) return key.scan == scan::AltQ;
-  return key.ch == key_char::Esc || key.ch == 3 || key.ch == 'q' || key.ch == 'Q';
+  return key.ch == key_char::Esc || key.ch == kCtrlC || key.ch == 'q' || key.ch == 'Q';
 }
 
 std::string SizeSentence(int columns, int rows) {
