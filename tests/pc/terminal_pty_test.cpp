@@ -2,7 +2,6 @@
 // a terminal window: libvterm shows what the program writes, and the window
 // obeys the xterm window-size request (ESC [ 8 ; rows ; columns t) or ignores
 // it, as the test says.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,12 +13,11 @@
 #include <vterm.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -30,7 +28,6 @@ extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct Size {
