@@ -19,9 +19,18 @@ programs: $(BUILD)/build.ninja
 	@scripts/ensure-deps program
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
-# QUIDQT starts TALLYPAD from its current directory: the distribution holds it.
+# QUIDQT runs in run/, a copy of the distribution that make clean leaves and
+# git ignores: QUIDQT.CFG and LPT1.TXT are written beside the programs, and
+# ledgers go where the file picker points, at first there too.
+RUN_DIR ?= run
 run: programs
-	cd $(BUILD)/dist && ./quidqt
+	@mkdir -p $(RUN_DIR)
+	@for file in $(BUILD)/dist/*; do \
+	  if [ -x "$$file" ]; then mode=755; else mode=644; fi; \
+	  install -C -m $$mode "$$file" $(RUN_DIR)/ || exit 1; \
+	done
+	@echo "QUIDQT runs in $(abspath $(RUN_DIR)): its QUIDQT.CFG, LPT1.TXT and your ledgers stay there (make clean leaves it)."
+	cd $(RUN_DIR) && ./quidqt
 
 test:
 	@scripts/ensure-deps test
