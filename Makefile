@@ -21,15 +21,26 @@ programs: $(BUILD)/build.ninja
 
 # QUIDQT runs in run/, a copy of the distribution that make clean leaves and
 # git ignores: QUIDQT.CFG and LPT1.TXT are written beside the programs, and
-# ledgers go where the file picker points, at first there too.
-RUN_DIR ?= run
+# ledgers go where the file picker points, at first there too. Files of one's
+# own that earlier runs left in the distribution are copied there once.
+RUN_DIR = run
+DIST_NAMES = quidqt tallypad quiddocs quidqt-install $(notdir $(wildcard docs/dist/*.txt))
 run: programs
 	@mkdir -p $(RUN_DIR)
 	@for file in $(BUILD)/dist/*; do \
-	  if [ -x "$$file" ]; then mode=755; else mode=644; fi; \
-	  install -C -m $$mode "$$file" $(RUN_DIR)/ || exit 1; \
+	  name=$${file##*/}; \
+	  case " $(DIST_NAMES) " in \
+	    *" $$name "*) \
+	      if [ -x "$$file" ]; then mode=755; else mode=644; fi; \
+	      install -C -m $$mode "$$file" $(RUN_DIR)/ || exit 1;; \
+	    *) \
+	      if [ -f "$$file" ] && [ ! -e "$(RUN_DIR)/$$name" ]; then \
+	        cp -p "$$file" $(RUN_DIR)/ && echo "$$name copied from $(BUILD)/dist/ to $(RUN_DIR)/"; \
+	      fi;; \
+	  esac; \
 	done
-	@echo "QUIDQT runs in $(abspath $(RUN_DIR)): its QUIDQT.CFG, LPT1.TXT and your ledgers stay there (make clean leaves it)."
+	@echo "QUIDQT runs in $(abspath $(RUN_DIR))/: QUIDQT.CFG, LPT1.TXT and the ledgers"
+	@echo "you save there are kept (make clean leaves that directory)."
 	cd $(RUN_DIR) && ./quidqt
 
 test:

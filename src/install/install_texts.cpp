@@ -65,7 +65,8 @@ std::uint64_t NeededBytes(std::uint64_t manifest_bytes) {
 
 std::uint64_t NeededKilobytes(std::uint64_t needed_bytes) { return (needed_bytes + 999) / 1000; }
 
-std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes, char drive_letter) {
+std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes,
+                           char drive_letter) {
   const std::string drive = " free bytes on [" + std::string(1, drive_letter);
   if (free_bytes < needed_bytes) return drive + "] are not enough.";
   return drive + "] appear to be enough:  ";

@@ -668,7 +668,8 @@ class Installer {
       crt_.WriteLn(" improperly installed.  Please check your drives.");
       crt_.WriteLn(ProgramNamed(" The SOURCE drive must contain the "));
       crt_.WriteLn(" files, and the DESTINATION drive must have more");
-      crt_.WriteLn(" than " + std::to_string(NeededKilobytes(needed_bytes_)) + " KB of FREE memory.");
+      crt_.WriteLn(" than " + std::to_string(NeededKilobytes(needed_bytes_)) +
+                   " KB of FREE memory.");
       crt_.WriteLn(" Once you have checked your system, you will need");
       crt_.WriteLn(" to run INSTALL again.");
     } else {

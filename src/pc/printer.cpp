@@ -217,7 +217,8 @@ class CommandWatch {
       : shared_(std::move(shared)), thread_(thread) {}
 
   static void* Wait(void* handed) {
-    const std::unique_ptr<std::shared_ptr<Shared>> owned(static_cast<std::shared_ptr<Shared>*>(handed));
+    const std::unique_ptr<std::shared_ptr<Shared>> owned(
+        static_cast<std::shared_ptr<Shared>*>(handed));
     Shared& shared = **owned;
     int wait_status = 0;
     // ECHILD: someone else reaped it; it has ended all the same.

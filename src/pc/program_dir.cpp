@@ -30,7 +30,8 @@ std::vector<ProgramDir> ProgramSearchDirs(const Dos& dos) {
   const std::filesystem::path own_path(own->host_path);
   dirs.push_back(std::move(*own));
   if (own_path.filename() == "bin") {
-    dirs.push_back(DirectoryAsDos((own_path.parent_path() / kInstalledProgramDir).string(), dos.Version()));
+    dirs.push_back(
+        DirectoryAsDos((own_path.parent_path() / kInstalledProgramDir).string(), dos.Version()));
   }
   return dirs;
 }

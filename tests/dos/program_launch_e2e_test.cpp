@@ -250,8 +250,8 @@ class TallypadFromAnyDirectory : public tmux_session::Session {
 // directory, where TALLYPAD lies.
 TEST_F(TallypadFromAnyDirectory, AfterCmakeInstallFromTheBinLink) {
   const fs::path prefix = dir_ / "prefix";
-  const std::string install = Quote(QUIDQT_CMAKE) + " --install " + Quote(QUIDQT_BUILD_DIR) + " --prefix " +
-                              Quote(prefix.string()) + " >/dev/null";
+  const std::string install = Quote(QUIDQT_CMAKE) + " --install " + Quote(QUIDQT_BUILD_DIR) +
+                              " --prefix " + Quote(prefix.string()) + " >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
   ASSERT_TRUE(fs::is_symlink(prefix / "bin" / "quidqt"));
   StartIn(prefix / "bin" / "quidqt");

@@ -133,7 +133,9 @@ TEST(PocketCalculatorLaunch, EveryFailureShowsTheSameBoxAndPutsTheScreenBack) {
          ASSERT_EQ(pc.dos.ChangeDir("WORK"), 0);
        }},
       {"not executable",
-       [](pc::Pc&, const fs::path& dir) { WriteProgram(dir / "TALLYPAD.EXE", kNotingProgram, 0644); }},
+       [](pc::Pc&, const fs::path& dir) {
+         WriteProgram(dir / "TALLYPAD.EXE", kNotingProgram, 0644);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,7 +175,8 @@ TEST(DosShell, RunsComSpecOnAClearedScreen) {
 // Only COMSPEC is held in 30 characters: SHELL, used when COMSPEC is not
 // set, runs by its whole path, however long.
 TEST(DosShell, AShellOfMoreThanThirtyCharactersRunsWhenComSpecIsNotSet) {
-  const fs::path dir = fs::temp_directory_path() / ("quidqt-a-shell-far-down-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("quidqt-a-shell-far-down-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const fs::path shell = dir / "shell";
   ASSERT_GT(shell.string().size(), 30u);

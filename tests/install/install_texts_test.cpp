@@ -56,7 +56,8 @@ TEST(InstallTexts, FreeSpaceIsEnoughFromTheNeededBytes) {
       {1500001, 1500001, 'E', " free bytes on [E] appear to be enough:  "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(install::FreeSpaceWords(c.free, c.needed, c.drive), c.words) << c.free << " " << c.needed;
+    EXPECT_EQ(install::FreeSpaceWords(c.free, c.needed, c.drive), c.words)
+        << c.free << " " << c.needed;
   }
 }
 

@@ -212,7 +212,8 @@ TEST_F(Installer, TheSpaceNeededIsWhatTheFilesReallyTake) {
   ASSERT_GT(total, 400000u);
   ToDrive(source_);
   Keys("d");
-  EXPECT_TRUE(Shows("QUIDQUOTIENT needs " + std::to_string(total) + " bytes of memory.")) << Screen();
+  EXPECT_TRUE(Shows("QUIDQUOTIENT needs " + std::to_string(total) + " bytes of memory."))
+      << Screen();
   Keys("yhy");
   EXPECT_TRUE(Shows(" File E:\\RATES.TXT not found!")) << Screen();
   Keys("x");
