@@ -19,9 +19,29 @@ programs: $(BUILD)/build.ninja
 	@scripts/ensure-deps program
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS)
 
-# QUIDQT starts TALLYPAD from its current directory: the distribution holds it.
+# QUIDQT runs in run/, a copy of the distribution that make clean leaves and
+# git ignores: QUIDQT.CFG and LPT1.TXT are written beside the programs, and
+# ledgers go where the file picker points, at first there too. Files of one's
+# own that earlier runs left in the distribution are copied there once.
+RUN_DIR = run
+DIST_NAMES = quidqt tallypad quiddocs quidqt-install $(notdir $(wildcard docs/dist/*.txt))
 run: programs
-	cd $(BUILD)/dist && ./quidqt
+	@mkdir -p $(RUN_DIR)
+	@for file in $(BUILD)/dist/*; do \
+	  name=$${file##*/}; \
+	  case " $(DIST_NAMES) " in \
+	    *" $$name "*) \
+	      if [ -x "$$file" ]; then mode=755; else mode=644; fi; \
+	      install -C -m $$mode "$$file" $(RUN_DIR)/ || exit 1;; \
+	    *) \
+	      if [ -f "$$file" ] && [ ! -e "$(RUN_DIR)/$$name" ]; then \
+	        cp -p "$$file" $(RUN_DIR)/ && echo "$$name copied from $(BUILD)/dist/ to $(RUN_DIR)/"; \
+	      fi;; \
+	  esac; \
+	done
+	@echo "QUIDQT runs in $(abspath $(RUN_DIR))/: QUIDQT.CFG, LPT1.TXT and the ledgers"
+	@echo "you save there are kept (make clean leaves that directory)."
+	cd $(RUN_DIR) && ./quidqt
 
 test:
 	@scripts/ensure-deps test

@@ -52,7 +52,7 @@ CLI::App& AddCalcCommand(CLI::App& app, Commands& commands) {
   CLI::App* calc = app.add_subcommand("calc",
                                       "The calculators of the screens, a loan's rate and "
                                       "its amortization schedule");
-  calc->require_subcommand(1);
+  calc->require_subcommand(0, 1);  // RunCli tells when none is named
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
     if (record.Calculate == nullptr || !record.table) continue;
     CLI::App* command = calc->add_subcommand(std::string(record.name), Description(record));

@@ -60,16 +60,32 @@ std::string HelpText(In input) {
          upper;
 }
 
-// The value of a text as the prompt's editor and parser take it, or the
-// prompt's message.
+// The value of a text as the prompt's editor and parser take it, or why it
+// is none.
 std::variant<double, std::string> ParseInput(In input, std::string text) {
+  const std::string quoted = '"' + text + '"';
   std::erase(text, ',');
   if (calc::IsWholeInput(input)) {
     if (const auto whole = entry::ParseWhole(text)) return static_cast<double>(*whole);
-    return std::string("Invalid integer representation...");
+    return quoted + " is not a whole number";
   }
   if (const auto real = entry::ParseReal(text)) return *real;
-  return std::string("Invalid numeric representation...");
+  return quoted + " is not a number";
+}
+
+// Why a value is outside its prompt's limits, with the limit passed:
+// "-5 is not above 0", "36 is above 35".
+std::string OutsideText(In input, const entry::ValueLimits& limits, entry::LimitCheck check,
+                        const std::string& text) {
+  if (check == entry::LimitCheck::Below) {
+    return text + (limits.lower_inclusive ? " is below " : " is not above ") +
+           LimitText(limits.lower);
+  }
+  if (input == In::PaymentsMade) {
+    return text + " is above " + std::string(OptionName(In::PaymentCount)) + " (" +
+           LimitText(limits.upper) + ")";
+  }
+  return text + " is above " + LimitText(limits.upper);
 }
 
 }  // namespace
@@ -91,16 +107,17 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given) 
   for (std::size_t i = 0; i < given.inputs.size(); ++i) {
     const In input = given.inputs[i];
     const std::string& text = given.texts[i];
-    const std::string problem =
-        std::string(OptionName(input)) + " " + (text.empty() ? "\"\"" : text) + ": ";
+    const std::string option = std::string(OptionName(input)) + ": ";
     const auto parsed = ParseInput(input, text);
-    if (const auto* message = std::get_if<std::string>(&parsed)) return problem + *message;
+    if (const auto* problem = std::get_if<std::string>(&parsed)) return option + *problem;
     const double value = std::get<double>(parsed);
     const entry::ValueLimits limits = entry::LimitsOf(input, inputs.PaymentCount);
     const entry::LimitCheck check = entry::CheckLimits(limits, value);
     if (check != entry::LimitCheck::Inside) {
+      const std::string outside = option + OutsideText(input, limits, check, text);
       const entry::LimitRemark remark = entry::RemarkOf(limits, check);
-      return problem + OneLine({remark.lines.begin(), remark.lines.end()});
+      if (remark.gives_address) return outside;
+      return outside + ". " + OneLine({remark.lines.begin(), remark.lines.end()});
     }
     calc::StoreInput(inputs, input, value);
   }

@@ -34,7 +34,9 @@ void AddInputOptions(CLI::App& command, std::span<const calc::CalcInput> inputs,
 // must be a number (a whole one for the payment counts) and inside the
 // prompt's limits; the payments already made are limited by the payments
 // given before them. Checked in order; the first refused answers its problem
-// on one line: the option, the text and the prompt's message or remark.
+// on one line: the option, the text and what is wrong with it, or the limit
+// it passes followed by the prompt's remark (not one that gives the maker's
+// address).
 std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
 
 // --method A|E (either case), A when not given.

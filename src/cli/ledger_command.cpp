@@ -147,7 +147,7 @@ void AddCheck(CLI::App& ledger, Commands& commands, const FileReader& read) {
 void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read) {
   CLI::App* ledger =
       app.add_subcommand("ledger", "The ledger files of the loan tracker: show, export, check");
-  ledger->require_subcommand(1);
+  ledger->require_subcommand(0, 1);  // RunCli tells when none is named
   AddShow(*ledger, commands, read);
   AddExport(*ledger, commands, read);
   AddCheck(*ledger, commands, read);

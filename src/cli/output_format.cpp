@@ -19,12 +19,14 @@ void AddOutputFileOption(CLI::App& command, OutputOptions& options) {
   command
       .add_option_function<std::string>(
           "--output", [&options](const std::string& path) { options.output = path; },
-          "write the output to FILE instead of standard output, whole or not at all")
+          "write the output to FILE instead of standard output, whole or not at all (- is "
+          "standard output)")
       ->type_name("FILE");
 }
 
 CliRun Printed(std::string text, const OutputOptions& options) {
   if (options.output && options.output->empty()) return BadValue("--output \"\": no file named");
+  if (options.output == "-") return {.out = std::move(text)};
   return {.out = std::move(text), .output_path = options.output};
 }
 

@@ -18,7 +18,7 @@ enum class Format { Text, Csv, Json };
 struct OutputOptions {
   bool csv = false;
   bool json = false;
-  std::optional<std::string> output;  // the file to write instead of standard output
+  std::optional<std::string> output;  // the file to write instead of standard output, or "-"
   Format format() const { return csv ? Format::Csv : json ? Format::Json : Format::Text; }
 };
 
@@ -27,8 +27,9 @@ void AddOutputOptions(CLI::App& command, OutputOptions& options);
 // --output FILE alone.
 void AddOutputFileOption(CLI::App& command, OutputOptions& options);
 
-// A successful run that prints text: to standard output, or whole into the
-// --output file (an empty name is a bad value).
+// A successful run that prints text: to standard output (also for
+// --output -), or whole into the --output file (an empty name is a bad
+// value).
 CliRun Printed(std::string text, const OutputOptions& options);
 
 // A figure as a plain number with the given decimals ("8000.00", "60"); an

@@ -33,8 +33,13 @@ void DosShell(pc::Pc& pc, const settings::ColorScheme& colors) {
   crt.SetTextAttr(7);
   crt.ClrScr();
   crt.WriteLn("Type EXIT to return to QUIDQUOTIENT.");
-  const std::string comspec = pc::ComSpec(pc.dos).substr(0, kComSpecLength);
-  const int code = pc::Exec(pc, comspec, pc::ChildScreen::Own);
+  // DOS holds COMSPEC in 30 characters; the host's own shell, when COMSPEC
+  // is not set, is run by its whole path.
+  pc::ComSpecProgram comspec = pc::ComSpec(pc.dos);
+  if (comspec.source == pc::ComSpecSource::ComSpec) {
+    comspec.program = comspec.program.substr(0, kComSpecLength);
+  }
+  const int code = pc::Exec(pc, comspec.program, pc::ChildScreen::Own);
   if (code != pc::dos_error::kNone) ShowDosError(pc, colors, code);
 }
 

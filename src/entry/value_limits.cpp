@@ -42,8 +42,10 @@ constexpr LimitRemark kYearsTooFew{false, kTooSoon};
 constexpr LimitRemark kYearsTooMany{false, kTooManyYears};
 constexpr LimitRemark kPaymentsMadeOutOfRange{false, kBeRealistic};
 
-constexpr ValueLimits kPrincipal{0, false, 10'000'000, kPrincipalTooLow, {true, kExtremelyHigh}};
-constexpr ValueLimits kFutureValue{0, false, 100'000'000, kPrincipalTooLow, {true, kVeryLarge}};
+constexpr ValueLimits kPrincipal{
+    0, false, 10'000'000, kPrincipalTooLow, {true, kExtremelyHigh, true}};
+constexpr ValueLimits kFutureValue{
+    0, false, 100'000'000, kPrincipalTooLow, {true, kVeryLarge, true}};
 constexpr ValueLimits kRate{0, true, 35, {true, kRateNotLogical}, {true, kRateTooHigh}};
 constexpr ValueLimits kPaymentCount{
     1, true, 480, {true, kTooFewPayments}, {true, kTooManyPayments}};

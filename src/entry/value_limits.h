@@ -10,9 +10,12 @@
 namespace entry {
 
 // A remark's lines; blank_line_first: the screen writes an empty line first.
+// gives_address: the remark asks the user to write to the maker, for the
+// screen only.
 struct LimitRemark {
   bool blank_line_first = false;
   std::span<const std::string_view> lines;
+  bool gives_address = false;
 };
 
 // Accepted: v > lower (v >= lower when lower_inclusive) and v <= upper.

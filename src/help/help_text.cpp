@@ -233,10 +233,10 @@ Section 5:  POCKET CALCULATOR--
 
   The pocket calculator, TALLYPAD, is a separate program.  Alt-C starts it
   over the screen you are working on, and Esc puts that screen back.
-  TALLYPAD is looked for in the current directory only; make run starts
-  QUIDQUOTIENT in the directory that holds TALLYPAD.  After the loan
-  tracker's file picker has changed the drive or directory, TALLYPAD is
-  looked for there.  If it is not found, a box says Unable to locate
+  TALLYPAD is looked for first in the current directory, which the loan
+  tracker's file picker may change, then in the directory quidqt really
+  lies in (links followed), where it is installed with it.  If it is not
+  found there either, a box says Unable to locate
   TALLYPAD.EXE.  While a value is being typed, Alt-C works only with the
   cursor at the start of the field.  Keys:  0 to 9 and the point enter a
   number of at most 10 digits; + - * / work on it; = shows the result;
@@ -280,7 +280,7 @@ Section 7:  ERRORS--
    and press a key to try again, or press Esc to stop printing; the output
    then goes to the screen.
 
-  UNABLE TO LOCATE...:  A file was not found in the current directory,
+  UNABLE TO LOCATE...:  A program was not found where it is looked for,
    for example TALLYPAD.EXE (see Section 5, Alt-5).
 
 

@@ -1,5 +1,6 @@
 #include "install/install_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace install {
@@ -58,9 +59,16 @@ std::string DriveOptions(int drive_count) {
   return options;
 }
 
-std::string FreeSpaceWords(std::uint64_t free_bytes, char drive_letter) {
+std::uint64_t NeededBytes(std::uint64_t manifest_bytes) {
+  return std::max(kLeastNeededBytes, manifest_bytes);
+}
+
+std::uint64_t NeededKilobytes(std::uint64_t needed_bytes) { return (needed_bytes + 999) / 1000; }
+
+std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes,
+                           char drive_letter) {
   const std::string drive = " free bytes on [" + std::string(1, drive_letter);
-  if (free_bytes < kNeededBytes) return drive + "] are not enough.";
+  if (free_bytes < needed_bytes) return drive + "] are not enough.";
   return drive + "] appear to be enough:  ";
 }
 

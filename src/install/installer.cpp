@@ -338,8 +338,38 @@ class Installer {
     AskDriveAgain();
   }
 
-  // Step 5: the destination drive, until its free space is accepted.
+  // The file a manifest name leads to in the source directory: its name
+  // there (the host file's own), or the DOS error of why there is none.
+  struct SourceFile {
+    int error;
+    std::string name;
+  };
+  SourceFile FindSourceFile(std::string_view name) const {
+    const pc::Dos::HostPath found = pc::FindProgram(dos_, state_.source_dir + std::string(name));
+    return {found.error, found.error == pc::dos_error::kNone ? FileName(found.path) : ""};
+  }
+
+  // What the manifest's files in the source directory take together; a
+  // missing one counts nothing (the copy reports it).
+  std::uint64_t ManifestBytes() const {
+    std::uint64_t total = 0;
+    for (const std::string_view name : kInstallManifest) {
+      const SourceFile file = FindSourceFile(name);
+      pc::DirSearch search;
+      if (file.error == pc::dos_error::kNone &&
+          dos_.FindFirst(state_.source_dir + file.name, pc::dos_attr::kAnyFile, search) ==
+              pc::dos_error::kNone) {
+        total += search.found.size;
+      }
+    }
+    return total;
+  }
+
+  // Step 5: the destination drive, until its free space is accepted. The
+  // space needed is what the source's files really take, and never less
+  // than 324,000 bytes.
   bool AskDestinationDrive() {
+    needed_bytes_ = NeededBytes(ManifestBytes());
     crt_.WriteLn("Drive options found:  " + DriveOptions(state_.drive_count));
     crt_.Write(ProgramNamed("On which drive do you wish to install ", ":  "));
     for (;;) {
@@ -356,13 +386,13 @@ class Installer {
       crt_.ClrScr();
       crt_.Write(ProgramNamed("", " needs "));
       crt_.TextColor(kYellow);
-      crt_.Write(std::to_string(kNeededBytes));
+      crt_.Write(std::to_string(needed_bytes_));
       crt_.TextColor(kLightCyan);
       crt_.WriteLn(" bytes of memory.");
       crt_.TextColor(kYellow);
       crt_.Write(std::to_string(free_bytes));
       crt_.TextColor(kLightCyan);
-      crt_.WriteLn(FreeSpaceWords(free_bytes, drive));
+      crt_.WriteLn(FreeSpaceWords(free_bytes, needed_bytes_, drive));
       crt_.Write("Is this choice O.K. (Y/N)? ");
       const std::optional<bool> accepted = ReadYesNo();
       if (!accepted) return false;
@@ -579,9 +609,9 @@ class Installer {
   bool CopyFile(std::string_view name) {
     const std::string source_name = state_.source_dir + std::string(name);
     const std::string destination_name = state_.destination + "\\" + std::string(name);
-    const pc::Dos::HostPath found = pc::FindProgram(dos_, source_name);
+    const SourceFile found = FindSourceFile(name);
     if (found.error != pc::dos_error::kNone) return Report(found.error, source_name);
-    const std::string file = FileName(found.path);
+    const std::string& file = found.name;
     const std::string destination_path = state_.destination + "\\" + file;
 
     pc::DosFile source;
@@ -638,7 +668,8 @@ class Installer {
       crt_.WriteLn(" improperly installed.  Please check your drives.");
       crt_.WriteLn(ProgramNamed(" The SOURCE drive must contain the "));
       crt_.WriteLn(" files, and the DESTINATION drive must have more");
-      crt_.WriteLn(" than " + std::to_string(kNeededBytes / 1000) + " KB of FREE memory.");
+      crt_.WriteLn(" than " + std::to_string(NeededKilobytes(needed_bytes_)) +
+                   " KB of FREE memory.");
       crt_.WriteLn(" Once you have checked your system, you will need");
       crt_.WriteLn(" to run INSTALL again.");
     } else {
@@ -655,6 +686,7 @@ class Installer {
   pc::Crt& crt_;
   pc::Dos& dos_;
   InstallState state_;
+  std::uint64_t needed_bytes_ = kLeastNeededBytes;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pc/pc.h"
+#include "pc/program_dir.h"
 #include "pc/shared_video.h"
 
 extern char** environ;
@@ -154,8 +155,20 @@ Dos::HostPath FindProgram(const Dos& dos, std::string_view program) {
   return found;
 }
 
+Dos::HostPath FindProgramToRun(const Dos& dos, std::string_view program) {
+  Dos::HostPath here = FindProgram(dos, program);
+  if (here.error == dos_error::kNone || program.find_first_of(":\\/") != std::string_view::npos) {
+    return here;
+  }
+  for (const ProgramDir& dir : ProgramSearchDirs(dos)) {
+    Dos::HostPath found = FindProgram(dir.dos, program);
+    if (found.error == dos_error::kNone) return found;
+  }
+  return here;
+}
+
 int Exec(Pc& pc, std::string_view program, ChildScreen screen) {
-  const Dos::HostPath file = FindProgram(pc.dos, program);
+  const Dos::HostPath file = FindProgramToRun(pc.dos, program);
   if (file.error != dos_error::kNone) return file.error;
   pc.host.Present(pc.video);  // the child starts from the screen as it stands
   pc.host.SuspendForChild();
@@ -164,10 +177,10 @@ int Exec(Pc& pc, std::string_view program, ChildScreen screen) {
   return error;
 }
 
-std::string ComSpec(const Dos& dos) {
-  if (auto comspec = dos.GetEnv("COMSPEC")) return *comspec;
-  if (auto shell = dos.GetEnv("SHELL")) return *shell;
-  return "/bin/sh";
+ComSpecProgram ComSpec(const Dos& dos) {
+  if (auto comspec = dos.GetEnv("COMSPEC")) return {*comspec, ComSpecSource::ComSpec};
+  if (auto shell = dos.GetEnv("SHELL")) return {*shell, ComSpecSource::Shell};
+  return {"/bin/sh", ComSpecSource::Default};
 }
 
 }  // namespace pc

@@ -29,15 +29,29 @@ enum class ChildScreen {
 // path already (COMSPEC and SHELL hold those).
 Dos::HostPath FindProgram(const Dos& dos, std::string_view program);
 
-// DOS program execution: starts the program directly (no shell between) with
-// an empty command line and waits for it to end, the terminal handed to it
-// and taken back. A child that stops is continued, so that the wait always
-// ends. Answers 0 when it ran (its own exit code is not looked at), else the
-// DOS error code of why it could not start.
+// The host file Exec starts: FindProgram's, except that a bare name (no drive,
+// no directory) that the current directory lacks is looked for in the
+// system's own program directories too (ProgramSearchDirs), the first that
+// holds it. Not found anywhere, the current directory's answer.
+Dos::HostPath FindProgramToRun(const Dos& dos, std::string_view program);
+
+// DOS program execution: starts the program FindProgramToRun finds directly
+// (no shell between) with an empty command line and waits for it to end, the
+// terminal handed to it and taken back. A child that stops is continued, so
+// that the wait always ends. Answers 0 when it ran (its own exit code is not
+// looked at), else the DOS error code of why it could not start.
 int Exec(Pc& pc, std::string_view program, ChildScreen screen);
+
+// Where the command processor's name came from.
+enum class ComSpecSource { ComSpec, Shell, Default };
+
+struct ComSpecProgram {
+  std::string program;
+  ComSpecSource source;
+};
 
 // The command processor DOS programs know as COMSPEC: the environment's
 // COMSPEC, else SHELL, else /bin/sh.
-std::string ComSpec(const Dos& dos);
+ComSpecProgram ComSpec(const Dos& dos);
 
 }  // namespace pc

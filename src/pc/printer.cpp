@@ -9,13 +9,16 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 extern char** environ;
@@ -147,23 +150,91 @@ class FilePrinter final : public PrinterDevice {
   std::string path_;
 };
 
-// Waits up to the time for the child to end; true when it has ended (and is
-// reaped). A child that someone else reaped has ended too.
-bool AwaitExit(pid_t pid, int milliseconds) {
-  // pidfd_open by its system call: the C library's header lacks C linkage.
-  const int pidfd = milliseconds > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)) : -1;
-  if (pidfd >= 0) {
-    pollfd ended{pidfd, POLLIN, 0};
-    while (::poll(&ended, 1, milliseconds) < 0 && errno == EINTR) {
+// A started command, watched by a thread of its own that waits for it in the
+// kernel and reaps it the moment it ends: a finished command never stays a
+// zombie, whether the printer is used again or not. The thread has every
+// signal blocked, so signals still reach the program's own thread.
+class CommandWatch {
+ public:
+  // Nothing when no thread can be started; the command is then ended and
+  // reaped here.
+  static std::unique_ptr<CommandWatch> Start(pid_t pid) {
+    auto shared = std::make_shared<Shared>();
+    shared->pid = pid;
+    auto handed = std::make_unique<std::shared_ptr<Shared>>(shared);
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    pthread_t thread{};
+    const int error = pthread_create(&thread, nullptr, Wait, handed.get());
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (error != 0) {
+      ::kill(pid, SIGKILL);
+      int wait_status = 0;
+      while (::waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+      }
+      return nullptr;
     }
-    ::close(pidfd);
+    handed.release();  // the thread's now
+    return std::unique_ptr<CommandWatch>(new CommandWatch(std::move(shared), thread));
   }
-  int wait_status = 0;
-  pid_t reaped = 0;
-  while ((reaped = ::waitpid(pid, &wait_status, WNOHANG)) < 0 && errno == EINTR) {
+
+  // A command still running is left to its thread, which reaps it when it
+  // ends.
+  ~CommandWatch() {
+    if (Ended()) {
+      pthread_join(thread_, nullptr);
+    } else {
+      pthread_detach(thread_);
+    }
   }
-  return reaped != 0;
-}
+  CommandWatch(const CommandWatch&) = delete;
+  CommandWatch& operator=(const CommandWatch&) = delete;
+
+  // Has ended, and is reaped.
+  bool Ended() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->ended;
+  }
+
+  // Waits until the command has ended or the time has come; true when it has
+  // ended.
+  bool AwaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_until(lock, deadline, [&] { return shared_->ended; });
+  }
+
+ private:
+  struct Shared {
+    pid_t pid = -1;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;
+  };
+
+  CommandWatch(std::shared_ptr<Shared> shared, pthread_t thread)
+      : shared_(std::move(shared)), thread_(thread) {}
+
+  static void* Wait(void* handed) {
+    const std::unique_ptr<std::shared_ptr<Shared>> owned(
+        static_cast<std::shared_ptr<Shared>*>(handed));
+    Shared& shared = **owned;
+    int wait_status = 0;
+    // ECHILD: someone else reaped it; it has ended all the same.
+    while (::waitpid(shared.pid, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+    {
+      const std::lock_guard lock(shared.mutex);
+      shared.ended = true;
+    }
+    shared.changed.notify_all();
+    return nullptr;
+  }
+
+  std::shared_ptr<Shared> shared_;
+  pthread_t thread_;
+};
 
 // A command fed through a pipe, started by /bin/sh -c when the printer is
 // first tested or written in a job, and given the end of its input when the
@@ -175,15 +246,16 @@ class CommandPrinter final : public PrinterDevice {
   ~CommandPrinter() override {
     EndJob();
     // Bounded: a command that ignores the end of its input is left running.
-    for (const pid_t pid : finishing_) AwaitExit(pid, kFinishMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + kFinishTime;
+    for (const auto& command : finishing_) command->AwaitUntil(deadline);
   }
   CommandPrinter(const CommandPrinter&) = delete;
   CommandPrinter& operator=(const CommandPrinter&) = delete;
 
   std::uint8_t Status() override {
-    ReapFinished();
-    if (pid_ < 0 && !Start()) return status::kOffLine;
-    if (AwaitExit(pid_, 0)) {
+    std::erase_if(finishing_, [](const auto& command) { return command->Ended(); });
+    if (!running_ && !Start()) return status::kOffLine;
+    if (running_->Ended()) {
       Forget();
       return status::kOffLine;
     }
@@ -198,25 +270,25 @@ class CommandPrinter final : public PrinterDevice {
   }
 
   std::uint8_t Print(std::string_view bytes) override {
-    if (pid_ < 0 && !Start()) return status::kOffLine;
+    if (!running_ && !Start()) return status::kOffLine;
     const int error = WriteAll(fd_, bytes);
     if (error == EPIPE) EndJob();
     return error == 0 ? status::kReady : StatusOfError(error);
   }
 
   void EndJob() override {
-    if (pid_ < 0) return;
+    if (!running_) return;
     ::close(fd_);
-    if (!AwaitExit(pid_, 0)) finishing_.push_back(pid_);
-    pid_ = -1;
     fd_ = -1;
+    if (!running_->Ended()) finishing_.push_back(std::move(running_));
+    running_.reset();
   }
 
  private:
-  static constexpr int kFinishMilliseconds = 2000;
+  static constexpr std::chrono::milliseconds kFinishTime{2000};
   // A command that cannot be run ends at once; one that is still there
   // after this long is taken to be running.
-  static constexpr int kStartMilliseconds = 200;
+  static constexpr std::chrono::milliseconds kStartTime{200};
 
   bool Start() {
     int ends[2];
@@ -256,12 +328,13 @@ class CommandPrinter final : public PrinterDevice {
       ::close(ends[1]);
       return false;
     }
-    if (AwaitExit(pid, kStartMilliseconds)) {
+    std::unique_ptr<CommandWatch> watch = CommandWatch::Start(pid);
+    if (!watch || watch->AwaitUntil(std::chrono::steady_clock::now() + kStartTime)) {
       ::close(ends[1]);
       return false;
     }
     ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
-    pid_ = pid;
+    running_ = std::move(watch);
     fd_ = ends[1];
     return true;
   }
@@ -269,18 +342,14 @@ class CommandPrinter final : public PrinterDevice {
   // The command has ended (and is reaped).
   void Forget() {
     ::close(fd_);
-    pid_ = -1;
     fd_ = -1;
-  }
-
-  void ReapFinished() {
-    std::erase_if(finishing_, [](pid_t pid) { return AwaitExit(pid, 0); });
+    running_.reset();
   }
 
   std::string command_;
-  pid_t pid_ = -1;
+  std::unique_ptr<CommandWatch> running_;  // the current job's command
   int fd_ = -1;
-  std::vector<pid_t> finishing_;  // jobs ended, commands not yet
+  std::vector<std::unique_ptr<CommandWatch>> finishing_;  // jobs ended, commands not yet
 };
 
 }  // namespace

@@ -80,7 +80,8 @@ LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_vi
                            std::string_view current_dir);
 
 // The host's destination for the setting; none for Kind::None. A command is
-// run by /bin/sh -c in a session of its own, its output thrown away.
+// run by /bin/sh -c in a session of its own, its output thrown away, and
+// reaped as soon as it ends.
 std::shared_ptr<PrinterDevice> HostPrinter(const LptSetting& setting);
 
 }  // namespace pc

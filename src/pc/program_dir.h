@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pc/dos_api.h"
 
@@ -18,5 +19,17 @@ struct ProgramDir {
 // Nothing when the program is not told its own path (DOS before 3.0) or the
 // host does not know it.
 std::optional<ProgramDir> FindProgramDir(const Dos& dos);
+
+// Where cmake --install puts the programs, below its prefix; <prefix>/bin
+// holds links to them.
+inline constexpr const char* kInstalledProgramDir = "lib/quidquotient";
+
+// The directories the system's own programs are looked for in after the
+// current one: the running executable's (its real path, links resolved),
+// then, for an executable in <prefix>/bin, the installed program directory
+// <prefix>/lib/quidquotient. Found from where the executable lies, never from
+// a prefix fixed at build time, so an installation moved or made with
+// another --prefix finds its own programs.
+std::vector<ProgramDir> ProgramSearchDirs(const Dos& dos);
 
 }  // namespace pc

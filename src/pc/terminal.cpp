@@ -21,6 +21,7 @@
 #include "pc/terminal_notice.h"
 #include "pc/terminal_signals.h"
 #include "pc/terminal_terminfo.h"
+#include "pc/terminal_window_size.h"
 #include "pc/video.h"
 
 namespace pc {
@@ -41,6 +42,10 @@ std::uint64_t MonotonicMs() {
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<std::uint64_t>(ts.tv_sec) * 1000 + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
 }
+
+// How long a terminal asked to grow at start is given to do it before the
+// notice shows; one that obeys later is still drawn on as soon as it does.
+constexpr int kGrowWaitMs = 300;
 
 }  // namespace
 
@@ -70,7 +75,7 @@ class Terminal::Impl {
 
   void Start();
   std::string EnterBytes() const;
-  std::string LeaveBytes() const;
+  std::string LeaveBytes(bool ending) const;
 
   // Signals noted by the handlers: resize, stop, continue.
   struct Notes {
@@ -79,19 +84,25 @@ class Terminal::Impl {
   Notes ReadNotes();
   void HandleSignals();
   void Stop();
-  void GiveBack();
+  void GiveBack(bool ending);
+  TerminalSize MeasuredSize() const;
+  void AskToGrow();
   void Resize();
   void FullRedraw();
   void ShowNotice();
   void Draw();
   void TakeBytes();
   void Keep(const std::vector<BiosKey>& keys);
+  void AtNotice(BiosKey key);
+  [[noreturn]] void LeaveAtNotice();
   [[noreturn]] void TerminalGone();
 
   TerminalDescription description_;
   termios found_;
   termios raw_{};
   bool shared_;  // drawing over a parent's screen
+  bool takes_size_request_ = false;  // the terminal type takes the window-size request
+  bool no_colour_ = false;           // NO_COLOR: drawn on as a monochrome terminal
   int wake_read_;
   int wake_write_;
   std::unique_ptr<TerminalSignals> signals_;
@@ -110,6 +121,10 @@ class Terminal::Impl {
 
   bool fits_ = false;
   bool child_running_ = false;
+  WindowGrowth growth_;
+
+  bool had_key_ = false;      // the program has had a key of the user's
+  bool leave_asked_ = false;  // the notice waits for the second leaving key
 };
 
 std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
@@ -138,6 +153,8 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
   }
   std::unique_ptr<Impl> impl(new Impl(std::move(*description), found,
                                       std::getenv(kSharedScreenVariable) != nullptr, fds[0], fds[1]));
+  impl->takes_size_request_ = TakesWindowSizeRequest(term);
+  impl->no_colour_ = NoColourAsked(std::getenv("NO_COLOR"));
   impl->Start();
   return impl;
 }
@@ -145,7 +162,7 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
 void Terminal::Impl::Start() {
   // From here on any ending signal gives the terminal back.
   signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
-  signals_->SetRestoreBytes(LeaveBytes());
+  signals_->SetRestoreBytes(LeaveBytes(true));
   signals_->SetTaken(true);
 
   // Raw keys; output unprocessed too, so that a line feed only moves down.
@@ -159,8 +176,21 @@ void Terminal::Impl::Start() {
   out_.reserve(16384);
   last_input_ms_ = MonotonicMs();
   WriteAll(EnterBytes());
+  AskToGrow();
   // The first Present paints the whole screen; only a notice is shown now.
   Resize();
+}
+
+// A window too small for the screen is asked once, at start, to grow; a
+// terminal that obeys answers with a resize. Under a parent the parent has
+// asked already.
+void Terminal::Impl::AskToGrow() {
+  if (shared_ || !takes_size_request_) return;
+  const auto request = growth_.Ask(MeasuredSize());
+  if (!request) return;
+  WriteAll(*request);
+  pollfd fd{wake_read_, POLLIN, 0};
+  poll(&fd, 1, kGrowWaitMs);  // the note stays for HandleSignals
 }
 
 // The alternate screen, unless drawing over a parent's screen.
@@ -168,23 +198,25 @@ std::string Terminal::Impl::EnterBytes() const { return shared_ ? std::string() 
 
 // Plain attributes, the cursor shown, and the shell's screen again; without
 // an alternate screen the screen is cleared. Under a parent the screen stays.
-std::string Terminal::Impl::LeaveBytes() const {
+// At the end of the run a window grown at start gets its size back.
+std::string Terminal::Impl::LeaveBytes(bool ending) const {
   std::string bytes = description_.sgr0 + description_.cnorm;
   if (!shared_) bytes += description_.rmcup.empty() ? description_.clear : description_.rmcup;
+  if (ending) bytes += growth_.Restore();
   return bytes;
 }
 
 Terminal::Impl::~Impl() {
   signals_->SetTaken(false);
-  GiveBack();
+  GiveBack(true);
   signals_.reset();
   close(wake_read_);
   close(wake_write_);
 }
 
 // The terminal as it was found.
-void Terminal::Impl::GiveBack() {
-  WriteAll(LeaveBytes());
+void Terminal::Impl::GiveBack(bool ending) {
+  WriteAll(LeaveBytes(ending));
   tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
 }
 
@@ -196,6 +228,7 @@ std::optional<BiosKey> Terminal::Impl::NextKey(bool wait) {
     if (!keys_.empty()) {
       const BiosKey key = keys_.front();
       keys_.pop_front();
+      had_key_ = true;
       return key;
     }
     const std::uint64_t since_input = MonotonicMs() - last_input_ms_;
@@ -238,7 +271,36 @@ void Terminal::Impl::TakeBytes() {
 
 // Keys typed while the notice shows are dropped: nothing happens unseen.
 void Terminal::Impl::Keep(const std::vector<BiosKey>& keys) {
-  if (fits_) keys_.insert(keys_.end(), keys.begin(), keys.end());
+  if (fits_) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    return;
+  }
+  for (const BiosKey key : keys) AtNotice(key);
+}
+
+// A leaving key at the notice ends the run: at once before the program has
+// had a key, else at the second in a row.
+void Terminal::Impl::AtNotice(BiosKey key) {
+  if (!LeavesNotice(key)) {
+    if (leave_asked_) {
+      leave_asked_ = false;
+      ShowNotice();
+    }
+    return;
+  }
+  if (!had_key_ || leave_asked_) LeaveAtNotice();
+  leave_asked_ = true;
+  ShowNotice();
+}
+
+// The terminal given back, the reason said on the shell's screen, and the
+// run ended as one that could not go on.
+void Terminal::Impl::LeaveAtNotice() {
+  signals_->SetTaken(false);
+  GiveBack(true);
+  const std::string reason = SizeSentence(caps_.columns, caps_.rows) + "\n";
+  [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, reason.data(), reason.size());
+  std::exit(Terminal::kLeftAtNoticeStatus);
 }
 
 // The terminal hung up without a SIGHUP: end the run as one would.
@@ -292,20 +354,26 @@ void Terminal::Impl::HandleSignals() {
 // SIGTSTP: the terminal goes back to the shell until SIGCONT.
 void Terminal::Impl::Stop() {
   signals_->SetTaken(false);
-  GiveBack();
+  GiveBack(false);  // the size stays: the run goes on
   signals_->StopProcess();
   signals_->SetTaken(true);
 }
 
-void Terminal::Impl::Resize() {
+// The terminal's size; the screen's own when the terminal does not say.
+TerminalSize Terminal::Impl::MeasuredSize() const {
   winsize size{};
-  int columns = kColumns, rows = kRows;
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    columns = size.ws_col;
-    rows = size.ws_row;
+    return {size.ws_col, size.ws_row};
   }
-  caps_ = CapsOf(description_, columns, rows);
-  fits_ = ScreenFits(columns, rows);
+  return {kColumns, kRows};
+}
+
+void Terminal::Impl::Resize() {
+  const TerminalSize size = MeasuredSize();
+  caps_ = CapsOf(description_, size.columns, size.rows, no_colour_);
+  fits_ = ScreenFits(size.columns, size.rows);
+  if (fits_) leave_asked_ = false;
+  if (growth_.Seen(size)) signals_->SetRestoreBytes(LeaveBytes(true));
   FullRedraw();
 }
 
@@ -325,7 +393,10 @@ void Terminal::Impl::ShowNotice() {
   keys_.clear();
   out_ = description_.sgr0 + description_.clear;
   int row = 1;
-  for (const std::string& line : SizeNotice(caps_.columns, caps_.rows)) {
+  const NoticeLeave leave = !had_key_      ? NoticeLeave::Once
+                            : leave_asked_ ? NoticeLeave::Again
+                                           : NoticeLeave::Twice;
+  for (const std::string& line : SizeNotice(caps_.columns, caps_.rows, leave)) {
     out_ += "\x1b[" + std::to_string(row++) + "H" + line;
   }
   out_ += description_.civis;

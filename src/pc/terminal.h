@@ -15,11 +15,23 @@ namespace pc {
 // The terminal is given back as it was found when the object goes, and also
 // when the process dies of any signal that ends it or of an uncaught
 // exception (SIGPIPE is ignored: a write to a closed pipe fails with EPIPE
-// for its caller to report). SIGTSTP gives it back until SIGCONT; a terminal smaller than
-// 80 x 25 shows a notice, and keys typed meanwhile are dropped, until it is
-// made larger again. One Terminal exists at a time in a process.
+// for its caller to report). SIGTSTP gives it back until SIGCONT.
+//
+// A window smaller than 80 x 25 at start whose type takes the xterm
+// window-size request is asked once to grow, and given its size back when
+// the run ends (if the request changed it and nobody has resized it since).
+// A terminal smaller than 80 x 25 shows a notice instead of the screen, and
+// keys typed meanwhile are dropped, until it is made larger again; Esc,
+// Ctrl-C, q and Alt-Q there end the process with kLeftAtNoticeStatus, the
+// terminal given back (twice in a row once the program has had a key, since
+// then something may be unsaved). NO_COLOR set to anything non-empty draws
+// as on a monochrome terminal. One Terminal exists at a time in a process.
 class Terminal final : public Host {
  public:
+  // The exit status of a run left at the notice: the status of a program
+  // that could not take the terminal at all, since it could not be used.
+  static constexpr int kLeftAtNoticeStatus = 1;
+
   // Set while a child program has the terminal: a Terminal opened under it
   // draws over its parent's screen and leaves it in place at exit.
   static constexpr const char* kSharedScreenVariable = "QUIDQT_SHARED_SCREEN";

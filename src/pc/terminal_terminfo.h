@@ -22,7 +22,12 @@ std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::st
 // the form the frame writer sends.
 bool MovesByEcma48(const TerminalDescription& description);
 
-// What the frame writer may use of such a terminal of the given size.
-WriterCaps CapsOf(const TerminalDescription& description, int columns, int rows);
+// The NO_COLOR variable, by its value (null when unset), asks for no colour:
+// set to anything but the empty string.
+bool NoColourAsked(const char* no_color);
+
+// What the frame writer may use of such a terminal of the given size; with
+// no colour asked, the terminal is drawn on as a monochrome one.
+WriterCaps CapsOf(const TerminalDescription& description, int columns, int rows, bool no_colour);
 
 }  // namespace pc

@@ -200,60 +200,62 @@ TEST(CalcCommand, SpecialCasesAreTheirMessageOnOneLine) {
   }
 }
 
-// The prompts' number rules, limits and remarks, the option and the text
-// named; the first input refused in the prompts' order is told.
+// The prompts' number rules and limits, the option, the text and the limit
+// passed named, then the prompt's remark (but not one that gives the maker's
+// address); the first input refused in the prompts' order is told.
 TEST(CalcCommand, ValuesAreRefusedAsThePromptsRefuseThem) {
   const auto payment = [](std::string principal, std::string rate, std::string count) {
     return Args{"payment", "--principal", principal, "--rate", rate, "--payments", count};
   };
   const RefusedCase cases[] = {
-      {payment("0", "10", "60"), "--principal 0: Again, please..."},
-      {payment("10,000,000.01", "10", "60"),
-       "--principal 10,000,000.01: EXTREMELY HIGH!  If you MUST use a number higher than "
-       "10,000,000, please contact me: QUIDQUOTIENT Software, Box 1000 Anytown, ST 00000 "
-       "Telephone (555) 555-0100 (sorry, no collect calls)"},
+      {payment("0", "10", "60"), "--principal: 0 is not above 0. Again, please..."},
+      {payment("-5", "10", "60"), "--principal: -5 is not above 0. Again, please..."},
+      {payment("10,000,000.01", "10", "60"), "--principal: 10,000,000.01 is above 10,000,000"},
       {payment("8000", "35.01", "60"),
-       "--rate 35.01: Please choose a value less than 35%.  Again please..."},
-      {payment("8000", "-1", "60"), "--rate -1: This rate is not logical!  Again please..."},
+       "--rate: 35.01 is above 35. Please choose a value less than 35%.  Again please..."},
+      {payment("8000", "-1", "60"),
+       "--rate: -1 is below 0. This rate is not logical!  Again please..."},
       {payment("8000", "10", "481"),
-       "--payments 481: The payments will quite likely outlive you. Please try again...(less "
-       "then 481)"},
-      {payment("8000", "10", "65,537"),
-       "--payments 65,537: The payments will quite likely outlive you. Please try "
+       "--payments: 481 is above 480. The payments will quite likely outlive you. Please try "
        "again...(less then 481)"},
-      {payment("8000", "10", "0"), "--payments 0: Who are you trying to kid?!?  Again..."},
-      {payment("8000", "10", "5."), "--payments 5.: Invalid integer representation..."},
-      {payment("1.2.3", "10", "60"), "--principal 1.2.3: Invalid numeric representation..."},
-      {payment("...", "10", "60"), "--principal ...: Invalid numeric representation..."},
-      {payment("", "10", "60"), "--principal \"\": Invalid numeric representation..."},
-      {payment("8000 ", "10", "60"), "--principal 8000 : Invalid numeric representation..."},
-      {payment("0", "99", "0"), "--principal 0: Again, please..."},  // the first in order
+      {payment("8000", "10", "65,537"),
+       "--payments: 65,537 is above 480. The payments will quite likely outlive you. Please try "
+       "again...(less then 481)"},
+      {payment("8000", "10", "0"),
+       "--payments: 0 is below 1. Who are you trying to kid?!?  Again..."},
+      {payment("8000", "10", "5."), "--payments: \"5.\" is not a whole number"},
+      {payment("1.2.3", "10", "60"), "--principal: \"1.2.3\" is not a number"},
+      {payment("...", "10", "60"), "--principal: \"...\" is not a number"},
+      {payment("", "10", "60"), "--principal: \"\" is not a number"},
+      {payment("8000 ", "10", "60"), "--principal: \"8000 \" is not a number"},
+      {payment("0", "99", "0"), "--principal: 0 is not above 0. Again, please..."},  // the first
       {{"payoff", "--principal", "8000", "--payments", "60", "--payment", "169.98",
         "--payments-made", "61"},
-       "--payments-made 61: Please be realistic..."},
+       "--payments-made: 61 is above --payments (60). Please be realistic..."},
+      {{"payoff", "--principal", "8000", "--payments", "60", "--payment", "169.98",
+        "--payments-made", "-1"},
+       "--payments-made: -1 is below 0. Please be realistic..."},
       {{"principal", "--payment", "50000.01", "--rate", "10", "--payments", "60"},
-       "--payment 50000.01: Please use a value between $0.00 and $50,000."},
+       "--payment: 50000.01 is above 50,000. Please use a value between $0.00 and $50,000."},
       {{"present-value", "--future-value", "100000000.01", "--years", "10", "--rate", "7",
         "--compoundings", "4"},
-       "--future-value 100000000.01: I hope you will not leave this all in one bank!! VERY "
-       "LARGE!  If you must use a value greater than 100,000,000, please contact me "
-       "QUIDQUOTIENT Software, Box 1000 Anytown, ST 00000 Telephone (555) 555-0100 (sorry, no "
-       "collect calls)"},
+       "--future-value: 100000000.01 is above 100,000,000"},
       {{"maturity-value", "--principal", "1000", "--years", "0", "--rate", "7", "--compoundings",
         "4"},
-       "--years 0: Why withdraw your money so soon...!"},
+       "--years: 0 is not above 0. Why withdraw your money so soon...!"},
       {{"withdrawal", "--principal", "1000", "--rate", "6", "--compoundings", "12",
         "--withdrawals-per-year", "12", "--years", "125.01"},
-       "--years 125.01: Please, use a value lower than 125."},
+       "--years: 125.01 is above 125. Please, use a value lower than 125."},
       {{"deposit-maturity", "--deposit", "1000", "--years", "20", "--rate", "10",
         "--deposits-per-year", "365.5", "--compoundings", "4"},
-       "--deposits-per-year 365.5: Less than 365 please.  Once a day is surely enough!"},
+       "--deposits-per-year: 365.5 is above 365. Less than 365 please.  Once a day is surely "
+       "enough!"},
       {{"how-long", "--principal", "1000", "--withdrawal", "10", "--withdrawals-per-year", "0",
         "--rate", "6", "--compoundings", "12"},
-       "--withdrawals-per-year 0: Planning on keeping it forever, are ye?!?"},
+       "--withdrawals-per-year: 0 is not above 0. Planning on keeping it forever, are ye?!?"},
       {{"years", "--principal", "1000", "--future-value", "2000", "--rate", "6", "--compoundings",
-        "0"},
-       "--compoundings 0: I'd find another bank if I were you!"},
+        "0.0"},
+       "--compoundings: 0.0 is not above 0. I'd find another bank if I were you!"},
   };
   for (const RefusedCase& c : cases) {
     Args arguments = {"calc"};
@@ -310,7 +312,9 @@ TEST(CalcCommand, UsageErrorsEndWithCodeTwo) {
     std::string line;
     for (const std::string& argument : c) line += argument + " ";
     EXPECT_EQ(run.exit_code, cli::kUsageError) << line;
-    EXPECT_NE(run.err, "") << line;
+    EXPECT_TRUE(run.err.starts_with("quidqt-cli: ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(" --help for more information.\n")) << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
     EXPECT_EQ(run.out, "") << line;
   }
 }
@@ -359,6 +363,11 @@ TEST(CalcCommand, OutputNamesTheFileToHoldThePrintedText) {
                                    "--payments", "60", "--output", "loan.txt"});
   EXPECT_EQ(refused.exit_code, cli::kBadValue);
   EXPECT_FALSE(refused.output_path.has_value());  // nothing to write
+  const cli::CliRun standard = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
+                                    "--payments", "60", "--csv", "--output", "-"});
+  EXPECT_EQ(standard.exit_code, cli::kSuccess);
+  EXPECT_FALSE(standard.output_path.has_value());  // - is standard output
+  EXPECT_EQ(standard.out, run.out);
   const cli::CliRun unnamed = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
                                    "--payments", "60", "--output", ""});
   EXPECT_EQ(unnamed.exit_code, cli::kBadValue);

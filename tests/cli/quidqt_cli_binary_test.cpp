@@ -82,7 +82,8 @@ TEST_F(QuidqtCliBinary, ABadValueIsOneLineOnStandardErrorAndCodeOne) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
-            "quidqt-cli: --rate 36: Please choose a value less than 35%.  Again please...\n");
+            "quidqt-cli: --rate: 36 is above 35. Please choose a value less than 35%.  Again "
+            "please...\n");
 }
 
 TEST_F(QuidqtCliBinary, AUsageErrorEndsWithCodeTwoAndHelpWithZero) {
@@ -90,6 +91,17 @@ TEST_F(QuidqtCliBinary, AUsageErrorEndsWithCodeTwoAndHelpWithZero) {
   EXPECT_EQ(usage.exit_code, 2);
   EXPECT_EQ(usage.out, "");
   EXPECT_NE(usage.err.find("--rate is required"), std::string::npos) << usage.err;
+  // What was not understood is named.
+  const std::pair<std::vector<std::string>, std::string> not_understood[] = {
+      {{"--bogus"}, "quidqt-cli: no such option: --bogus\n"},
+      {{"nope"}, "quidqt-cli: no such command: nope (the commands are calc and ledger)\n"},
+      {{"calc", "nope"}, "quidqt-cli: calc: no such command: nope (the commands are payment, "},
+  };
+  for (const auto& [arguments, message] : not_understood) {
+    const BinaryRun run = Run(arguments);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.err.starts_with(message)) << run.err;
+  }
   const BinaryRun help = Run({"calc", "schedule", "--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.err, "");
@@ -106,6 +118,20 @@ TEST_F(QuidqtCliBinary, OutputWritesTheFileWholeInsteadOfStandardOutput) {
             "principal,total_interest,rate,payments,payment,method\n"
             "8000.00,2198.58,10.00,60,169.98,A\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"loan.csv"});  // nothing left beside it
+}
+
+TEST_F(QuidqtCliBinary, OutputDashIsStandardOutput) {
+  const BinaryRun run = Run(With(kLoan, {"--csv", "--output", "-"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "principal,total_interest,rate,payments,payment,method\n"
+            "8000.00,2198.58,10.00,60,169.98,A\n");
+  fs::copy_file(fs::path(TEST_SOURCE_DIR) / "cli/fixtures/worked_a.dat", dir_ / "LOAN.DAT");
+  const BinaryRun exported = Run({"ledger", "export", "LOAN.DAT", "--journal", "--output", "-"});
+  EXPECT_EQ(exported.exit_code, 0);
+  EXPECT_EQ(exported.out, ReadFile(fs::path(TEST_SOURCE_DIR) / "cli/fixtures/worked_a.journal"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"LOAN.DAT"});  // no file named -
 }
 
 TEST_F(QuidqtCliBinary, NoFileForABadValueAndNoneHalfWritten) {

@@ -83,8 +83,9 @@ TEST(RateCommand, NoRateIsABadValue) {
             "0% and $251.94 at 35%.\n");
   const cli::CliRun refused =
       Cli({"calc", "rate", "--principal", "8000", "--payment", "0", "--payments", "60"});
-  EXPECT_EQ(refused.err,
-            "quidqt-cli: --payment 0: Please use a value between $0.00 and $50,000.\n");
+  EXPECT_EQ(
+      refused.err,
+      "quidqt-cli: --payment: 0 is not above 0. Please use a value between $0.00 and $50,000.\n");
 }
 
 }  // namespace

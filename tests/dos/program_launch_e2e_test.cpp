@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,24 @@ TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
   QuitAndExpectTheTerminalBack();
 }
 
+// Without COMSPEC, SHELL is run by its whole path, however long: only
+// COMSPEC is held in 30 characters.
+TEST_F(FromQuidqt, AltXRunsALongShellByItsWholePath) {
+  const fs::path shell = dir_ / "a-shell-with-a-name-that-runs-on";
+  ASSERT_GT(shell.string().size(), 30u);
+  fs::create_symlink("/bin/sh", shell);
+  StartQuidqt("unset COMSPEC\nexport SHELL=" + Quote(shell.string()) + "\n");
+  const std::string before = Screen();
+  Tmux("send-keys M-x");
+  ASSERT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
+  TypeLine("echo ok-$((6*7))");
+  EXPECT_TRUE(ScreenShows("ok-42")) << Screen();
+  EXPECT_EQ(Screen().find("Request"), std::string::npos) << Screen();
+  TypeLine("exit");
+  EXPECT_TRUE(ScreenIs(before)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
 // A full-screen program run in the shell leaves the alternate screen as it
 // ends; QUIDQT takes it again, and at Alt-Q the screen found at start is back.
 TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing) {
@@ -171,6 +190,85 @@ TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing)
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_TRUE(ScreenShows("FOUND-AT-START")) << Screen();
   EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+}
+
+// QUIDQT started from a directory that holds no tallypad: Alt-C finds the
+// one that came with it, at start and after the file picker has moved to
+// another directory.
+class TallypadFromAnyDirectory : public tmux_session::Session {
+ protected:
+  // Starts the program in dir_/work.
+  void StartIn(const fs::path& program) {
+    fs::create_directories(dir_ / "work");
+    Start(RecordedRun("cd \"$1/work\" || exit 9\n\"$2\""), Quote(program.string()));
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Tmux("send-keys x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  void ExpectAltCStartsTallypad() {
+    Tmux("send-keys M-c");
+    ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+    EXPECT_EQ(Screen().find("Unable to locate"), std::string::npos) << Screen();
+    Tmux("send-keys Escape");
+    ASSERT_TRUE(ScreenLoses("<ESC> to exit.")) << Screen();
+  }
+
+  // Ctrl-F3's file picker goes up to dir_ and is left; the change stays.
+  void MoveUpWithTheFilePicker() {
+    Tmux("send-keys F3");
+    ASSERT_TRUE(ScreenShows("Track Payments on a Specific Loan")) << Screen();
+    Tmux("send-keys C-F3");
+    ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+    const std::string path_line = PathLine();
+    Tmux("send-keys -l ..");
+    Tmux("send-keys Enter");
+    ASSERT_TRUE(tmux_session::Eventually([&] { return PathLine() != path_line; })) << Screen();
+    Tmux("send-keys Escape");
+    ASSERT_TRUE(ScreenShows("Ctrl-F3: Work on Existing File")) << Screen();
+    Tmux("send-keys Escape");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  void QuitAndExpectTheTerminalBack() {
+    Tmux("send-keys M-q");
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), "0\n");
+    EXPECT_EQ(File("after"), File("before"));
+  }
+
+ private:
+  // The file picker's line "Current Path:  ...".
+  std::string PathLine() {
+    const std::string screen = Screen();
+    const std::size_t at = screen.find("Current Path:");
+    return at == std::string::npos ? "" : screen.substr(at, screen.find('\n', at) - at);
+  }
+};
+
+// cmake --install --prefix P: P/bin/quidqt is a link to the installed program
+// directory, where TALLYPAD lies.
+TEST_F(TallypadFromAnyDirectory, AfterCmakeInstallFromTheBinLink) {
+  const fs::path prefix = dir_ / "prefix";
+  const std::string install = Quote(QUIDQT_CMAKE) + " --install " + Quote(QUIDQT_BUILD_DIR) +
+                              " --prefix " + Quote(prefix.string()) + " >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  ASSERT_TRUE(fs::is_symlink(prefix / "bin" / "quidqt"));
+  StartIn(prefix / "bin" / "quidqt");
+  ExpectAltCStartsTallypad();
+  MoveUpWithTheFilePicker();
+  ExpectAltCStartsTallypad();
+  QuitAndExpectTheTerminalBack();
+}
+
+// A copy of the distribution, as make run keeps in run/.
+TEST_F(TallypadFromAnyDirectory, BesideACopyOfTheDistribution) {
+  fs::copy(QUIDQT_DIST_DIR, dir_ / "run");
+  StartIn(dir_ / "run" / "quidqt");
+  ExpectAltCStartsTallypad();
+  MoveUpWithTheFilePicker();
+  ExpectAltCStartsTallypad();
+  QuitAndExpectTheTerminalBack();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,22 @@ TEST(PocketCalculatorLaunch, StartsTallypadFromTheCurrentDirectoryWithAnEmptyCom
   }
 }
 
+// Once the file picker has changed the directory, the calculator beside the
+// program (the machine's directory) still starts.
+TEST(PocketCalculatorLaunch, StartsTallypadBesideTheProgramFromAnyDirectory) {
+  Caller caller;
+  WriteProgram(caller.dir / "tallypad", kNotingProgram);
+  fs::create_directory(caller.dir / "work");
+  caller.Run([](pc::Pc& pc) {
+    ASSERT_EQ(pc.dos.ChangeDir("WORK"), 0);
+    dos::RunPocketCalculator(pc, kColors);
+  });
+  EXPECT_EQ(ReadFile(caller.dir / "ran"), "0\n");
+  EXPECT_EQ(caller.machine.FindRow("Unable to locate"), 0);
+  caller.machine.Keys("x");
+  caller.ExpectScreenWindowAndCursorAsBefore();
+}
+
 TEST(PocketCalculatorLaunch, EveryFailureShowsTheSameBoxAndPutsTheScreenBack) {
   struct Case {
     const char* what;
@@ -108,14 +125,17 @@ TEST(PocketCalculatorLaunch, EveryFailureShowsTheSameBoxAndPutsTheScreenBack) {
   };
   const Case cases[] = {
       {"nowhere", [](pc::Pc&, const fs::path&) {}},
-      {"only beside the program, not in the current directory",
+      {"only in a directory that is neither the current one nor the program's",
        [](pc::Pc& pc, const fs::path& dir) {
-         WriteProgram(dir / "tallypad", kNotingProgram);
          fs::create_directory(dir / "work");
+         fs::create_directory(dir / "other");
+         WriteProgram(dir / "other" / "tallypad", kNotingProgram);
          ASSERT_EQ(pc.dos.ChangeDir("WORK"), 0);
        }},
       {"not executable",
-       [](pc::Pc&, const fs::path& dir) { WriteProgram(dir / "TALLYPAD.EXE", kNotingProgram, 0644); }},
+       [](pc::Pc&, const fs::path& dir) {
+         WriteProgram(dir / "TALLYPAD.EXE", kNotingProgram, 0644);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,6 +170,31 @@ TEST(DosShell, RunsComSpecOnAClearedScreen) {
   EXPECT_EQ(m.Row(9), std::string(80, ' ')) << "no error box";
   EXPECT_EQ(m.CursorX(), 1);
   EXPECT_EQ(m.CursorY(), 2);
+}
+
+// Only COMSPEC is held in 30 characters: SHELL, used when COMSPEC is not
+// set, runs by its whole path, however long.
+TEST(DosShell, AShellOfMoreThanThirtyCharactersRunsWhenComSpecIsNotSet) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("quidqt-a-shell-far-down-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path shell = dir / "shell";
+  ASSERT_GT(shell.string().size(), 30u);
+  WriteProgram(shell, kNotingProgram);
+  {
+    Caller caller({.environment = {{"SHELL", shell.string()}}});
+    caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+    EXPECT_EQ(ReadFile(dir / "ran"), "0\n");
+    EXPECT_EQ(caller.machine.FindRow("ERROR:"), 0) << caller.machine.Screen();
+  }
+  fs::remove(dir / "ran");
+  {
+    Caller caller({.environment = {{"COMSPEC", shell.string()}, {"SHELL", "/bin/sh"}}});
+    caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+    EXPECT_FALSE(fs::exists(dir / "ran"));
+    EXPECT_NE(caller.machine.FindRow("ERROR:  (Dos #"), 0) << caller.machine.Screen();
+  }
+  fs::remove_all(dir);
 }
 
 // A COMSPEC that cannot start gives its DOS error code in a box.

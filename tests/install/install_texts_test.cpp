@@ -41,19 +41,34 @@ TEST(InstallTexts, DriveOptionsFromAUpToTheCount) {
   EXPECT_EQ(install::DriveOptions(4), "[A] [B] [C] [D] ");
 }
 
-TEST(InstallTexts, FreeSpaceIsEnoughFrom324000Bytes) {
+TEST(InstallTexts, FreeSpaceIsEnoughFromTheNeededBytes) {
   const struct {
     std::uint64_t free;
+    std::uint64_t needed;
     char drive;
     const char* words;
   } cases[] = {
-      {324000, 'C', " free bytes on [C] appear to be enough:  "},
-      {323999, 'C', " free bytes on [C] are not enough."},
-      {0, 'A', " free bytes on [A] are not enough."},
-      {81089228800, 'D', " free bytes on [D] appear to be enough:  "},
+      {324000, 324000, 'C', " free bytes on [C] appear to be enough:  "},
+      {323999, 324000, 'C', " free bytes on [C] are not enough."},
+      {0, 324000, 'A', " free bytes on [A] are not enough."},
+      {81089228800, 324000, 'D', " free bytes on [D] appear to be enough:  "},
+      {1500000, 1500001, 'E', " free bytes on [E] are not enough."},
+      {1500001, 1500001, 'E', " free bytes on [E] appear to be enough:  "},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(install::FreeSpaceWords(c.free, c.drive), c.words) << c.free;
+  for (const auto& c : cases) {
+    EXPECT_EQ(install::FreeSpaceWords(c.free, c.needed, c.drive), c.words)
+        << c.free << " " << c.needed;
+  }
+}
+
+// 324,000 bytes at the least, else what the files really take.
+TEST(InstallTexts, TheNeededBytesAreTheLargerOf324000AndTheFiles) {
+  const std::pair<std::uint64_t, std::uint64_t> needed[] = {
+      {0, 324000}, {323999, 324000}, {324000, 324000}, {324001, 324001}, {1234567, 1234567}};
+  for (const auto& [files, bytes] : needed) EXPECT_EQ(install::NeededBytes(files), bytes) << files;
+  const std::pair<std::uint64_t, std::uint64_t> kilobytes[] = {
+      {324000, 324}, {324001, 325}, {1234567, 1235}, {1235000, 1235}};
+  for (const auto& [bytes, kb] : kilobytes) EXPECT_EQ(install::NeededKilobytes(bytes), kb) << bytes;
 }
 
 TEST(InstallTexts, EveryPartOfAPathCutToEightCharacters) {

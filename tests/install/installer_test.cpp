@@ -201,6 +201,26 @@ TEST_F(Installer, ListsTheDrivesAndRefusesOneWithoutADisk) {
   EXPECT_TRUE(Shows(" free bytes on [D] appear")) << Screen();
 }
 
+// Files that take more than 324,000 bytes are what the drive must hold; the
+// end screen after a failure names that figure too. A missing file counts
+// nothing.
+TEST_F(Installer, TheSpaceNeededIsWhatTheFilesReallyTake) {
+  std::ofstream(source_ / "quidqt", std::ios::binary) << std::string(400000, 'q');
+  fs::remove(source_ / "rates.txt");
+  std::uint64_t total = 0;
+  for (const auto& file : fs::directory_iterator(source_)) total += file.file_size();
+  ASSERT_GT(total, 400000u);
+  ToDrive(source_);
+  Keys("d");
+  EXPECT_TRUE(Shows("QUIDQUOTIENT needs " + std::to_string(total) + " bytes of memory."))
+      << Screen();
+  Keys("yhy");
+  EXPECT_TRUE(Shows(" File E:\\RATES.TXT not found!")) << Screen();
+  Keys("x");
+  const std::string kilobytes = std::to_string((total + 999) / 1000);
+  EXPECT_TRUE(Shows(" than " + kilobytes + " KB of FREE memory.")) << Screen();
+}
+
 TEST_F(Installer, HaveInstallCreateQuidqtCopiesEveryFile) {
   ToChoice(source_);
   EXPECT_EQ(machine_->Text(20, 7, 15), "Do you wish to:");

@@ -1,7 +1,9 @@
 // The real quidqt in a tmux pane printing to a file named by QUIDQT_LPT1:
 // Alt-P selects the printer, a result reaches the file as its report, and a
 // printer that goes away is reported with retry and give-up.
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../pc/tmux_session.h"
@@ -12,18 +14,50 @@ namespace fs = std::filesystem;
 using tmux_session::Eventually;
 
 // quidqt in its pane, its LPT1 the file spool/printed.txt of the run's
-// directory, past the disclaimer.
+// directory (or what the test names), past the disclaimer.
 class PrintingRun : public tmux_session::Session {
  protected:
-  void SetUp() override {
-    Session::SetUp();
-    if (IsSkipped()) return;
+  void StartQuidqt(const std::string& lpt1 = "\"$1/spool/printed.txt\"") {
     fs::create_directories(spool());
-    Start("QUIDQT_LPT1=\"$1/spool/printed.txt\" \"$2\"\necho $? > \"$1/rc\"",
+    Start("QUIDQT_LPT1=" + lpt1 +
+              " sh -c 'echo $$ > \"$1/pid\"; exec \"$2\"' sh \"$1\" \"$2\"\n"
+              "echo $? > \"$1/rc\"",
           tmux_session::Quote(QUIDQT_BINARY));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
     Tmux("send-keys x");
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+
+  // Alt-P then P: the printer chosen, back at the main menu.
+  void ChoosePrinter() {
+    Tmux("send-keys M-p");
+    ASSERT_TRUE(ScreenShows("Current output sent to SCREEN.")) << Screen();
+    Tmux("send-keys p");
+    ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
+    Tmux("send-keys Space");
+    ASSERT_TRUE(ScreenShows("Press any key...Change to Printer.")) << Screen();
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();  // after the pause
+  }
+
+  // Quidqt's children that have ended and are not reaped.
+  int Zombies() {
+    const int parent = std::stoi(File("pid"));
+    int zombies = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);  // pid (name) state ppid ...
+      const auto name_end = line.rfind(')');
+      char state = 0;
+      int ppid = 0;
+      if (name_end != std::string::npos &&
+          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 &&
+          ppid == parent && state == 'Z') {
+        ++zombies;
+      }
+    }
+    return zombies;
   }
 
   fs::path spool() const { return dir_ / "spool"; }
@@ -57,14 +91,8 @@ const std::string kLoanReport =
     kLoanRow + "\r\n";
 
 TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
-  Tmux("send-keys M-p");
-  ASSERT_TRUE(ScreenShows("Current output sent to SCREEN.")) << Screen();
-  Tmux("send-keys p");
-  ASSERT_TRUE(ScreenShows("Printer Ready.")) << Screen();
-  Tmux("send-keys Space");
-  ASSERT_TRUE(ScreenShows("Press any key...Change to Printer.")) << Screen();
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();  // after the pause
-
+  StartQuidqt();
+  ChoosePrinter();
   Loan("8000");
   ASSERT_TRUE(ScreenShows(kLoanRow)) << Screen();
   EXPECT_EQ(Printed(), kLoanReport);
@@ -95,6 +123,24 @@ TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
   ASSERT_TRUE(Eventually([&] { return Rows("$      9,000.00") == 3; })) << Screen();
   EXPECT_FALSE(fs::exists(spool() / "printed.txt"));
   Tmux("send-keys n M-q");
+  EXPECT_TRUE(Eventually([&] { return File("rc") == "0\n"; }));
+}
+
+// A printer command gets the report when the calculator is left, and is
+// reaped as soon as it has ended, while QUIDQT waits at its menu.
+TEST_F(PrintingRun, APrinterCommandIsReapedOnceItHasEnded) {
+  const std::string spool_dir = spool().string();
+  StartQuidqt(tmux_session::Quote("|cat > '" + spool_dir + "/printed.txt'; echo done > '" +
+                                  spool_dir + "/ended'"));
+  ChoosePrinter();
+  Loan("8000");
+  ASSERT_TRUE(ScreenShows(kLoanRow)) << Screen();
+  Tmux("send-keys n");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_TRUE(Exists("spool/ended")) << Screen();
+  EXPECT_EQ(Printed(), kLoanReport);
+  EXPECT_TRUE(Eventually([&] { return Zombies() == 0; })) << "a zombie until the next print";
+  Tmux("send-keys M-q");
   EXPECT_TRUE(Eventually([&] { return File("rc") == "0\n"; }));
 }
 

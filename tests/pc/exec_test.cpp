@@ -142,18 +142,72 @@ TEST(ExecScreen, OnlyASharingChildGetsTheVideoBlock) {
 }
 
 TEST(ComSpec, TheEnvironmentsComSpecElseShellElseBinSh) {
+  using Source = pc::ComSpecSource;
   struct Case {
     std::map<std::string, std::string> environment;
     std::string comspec;
+    Source source;
   };
   const Case cases[] = {
-      {{{"COMSPEC", "/bin/dash"}, {"SHELL", "/bin/bash"}}, "/bin/dash"},
-      {{{"SHELL", "/bin/bash"}}, "/bin/bash"},
-      {{}, "/bin/sh"},
+      {{{"COMSPEC", "/bin/dash"}, {"SHELL", "/bin/bash"}}, "/bin/dash", Source::ComSpec},
+      {{{"COMSPEC", ""}, {"SHELL", "/bin/bash"}}, "", Source::ComSpec},
+      {{{"SHELL", "/bin/bash"}}, "/bin/bash", Source::Shell},
+      {{}, "/bin/sh", Source::Default},
   };
   for (const Case& c : cases) {
     pc::Headless machine({.environment = c.environment});
-    EXPECT_EQ(pc::ComSpec(machine.Machine().dos), c.comspec);
+    const pc::ComSpecProgram comspec = pc::ComSpec(machine.Machine().dos);
+    EXPECT_EQ(comspec.program, c.comspec);
+    EXPECT_EQ(comspec.source, c.source) << c.comspec;
+  }
+}
+
+// A bare name the current directory lacks is looked for beside the real
+// executable, then, for one in <prefix>/bin, in <prefix>/lib/quidquotient;
+// a name with a drive or a directory, and a DOS that does not tell the
+// program its own path, keep to the current directory.
+TEST(ProgramSearch, ABareNameIsFoundHereThenBesideTheProgramThenInTheInstalledDirectory) {
+  pc::Headless scratch;  // for a directory of the test's own
+  const fs::path root = scratch.Directory();
+  for (const char* dir : {"work", "here", "dist", "usr/bin", "usr/lib/quidquotient", "lone/bin"}) {
+    fs::create_directories(root / dir);
+  }
+  WriteProgram(root / "here" / "tallypad", "#!/bin/sh\n");
+  WriteProgram(root / "dist" / "tallypad", "#!/bin/sh\n");
+  WriteProgram(root / "usr" / "lib" / "quidquotient" / "tallypad", "#!/bin/sh\n");
+  struct Case {
+    std::string current;  // below root
+    std::string program;  // the executable's real path, below root
+    std::string name;
+    std::uint8_t dos_major;
+    std::string found;  // below root; empty: not found
+  };
+  const Case cases[] = {
+      {"here", "dist/quidqt", "TALLYPAD.EXE", 5, "here/tallypad"},  // the current directory first
+      {"work", "dist/quidqt", "TALLYPAD.EXE", 5, "dist/tallypad"},
+      {"work", "dist/quidqt", "tallypad", 5, "dist/tallypad"},
+      {"work", "usr/bin/quidqt", "TALLYPAD.EXE", 5, "usr/lib/quidquotient/tallypad"},
+      {"work", "usr/lib/quidquotient/quidqt", "TALLYPAD.EXE", 5, "usr/lib/quidquotient/tallypad"},
+      {"work", "lone/bin/quidqt", "TALLYPAD.EXE", 5, ""},
+      {"work", "dist/quidqt", "CALC.EXE", 5, ""},
+      {"work", "dist/quidqt", ".\\TALLYPAD.EXE", 5, ""},
+      {"work", "dist/quidqt", "C:TALLYPAD.EXE", 5, ""},
+      {"work", "dist/quidqt", "TALLYPAD.EXE", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current + " " + c.program + " " + c.name);
+    pc::PcConfig config;
+    config.version = {c.dos_major, 0};
+    config.program_host_path = (root / c.program).string();
+    config.drives = {{'C', root.string()}};
+    config.current_host_dir = (root / c.current).string();
+    const pc::Dos::HostPath found = pc::FindProgramToRun(pc::Dos(config), c.name);
+    if (c.found.empty()) {
+      EXPECT_EQ(found.error, pc::dos_error::kFileNotFound) << found.path;
+    } else {
+      EXPECT_EQ(found.error, 0);
+      EXPECT_EQ(found.path, (root / c.found).string());
+    }
   }
 }
 

@@ -110,6 +110,70 @@ TEST_F(TerminalRun, SigpipeDoesNotEndTheRun) {
   EndedWith(0, "Amortization");
 }
 
+// ---------------------------------------------------------------------------
+// The notice of a terminal too small (tmux takes no window-size request, so
+// an 80 x 24 pane stays so).
+
+const char* const kTooSmall = "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is 80 x 24.";
+
+// Before the program has had a key, one leaving key ends the run as one that
+// could not go on; the reason stays on the shell's screen. TALLYPAD has the
+// same front-end.
+TEST_F(TerminalRun, EachLeavingKeyEndsTheRunAtTheNoticeOfA24RowTerminal) {
+  struct Case {
+    const char* program;
+    const char* key;
+  };
+  const Case cases[] = {{QUIDQT_BINARY, "Escape"}, {QUIDQT_BINARY, "C-c"},   {QUIDQT_BINARY, "q"},
+                        {QUIDQT_BINARY, "M-q"},    {TALLYPAD_BINARY, "Q"}};
+  const std::string server = socket_;
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.key);
+    socket_ = server + "-" + std::to_string(++run);  // a tmux server for each run
+    fs::remove(dir_ / "rc");
+    Session::Start(RecordedRun(R"("$2")"), Quote(c.program), pc::kColumns, 24);
+    ASSERT_TRUE(ScreenShows(std::string(kTooSmall) +
+                            "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q to leave."))
+        << Screen();
+    Tmux("send-keys x Enter F1 C-d");  // other keys are dropped
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(fs::exists(dir_ / "rc")) << Screen();
+    Tmux(std::string("send-keys ") + c.key);
+    EndedWith(pc::Terminal::kLeftAtNoticeStatus, "Make it larger");
+    EXPECT_TRUE(ScreenShows(kTooSmall)) << Screen();
+    StopServer();
+  }
+}
+
+// Once the program has had a key something may be unsaved: two leaving keys
+// in a row end the run, and any other key between them starts again.
+TEST_F(TerminalRun, AfterTheProgramHasHadAKeyTwoLeavingKeysEndTheRun) {
+  Start(RecordedRun(R"("$2")"));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("resize-window -x 80 -y 24");
+  ASSERT_TRUE(ScreenShows(std::string(kTooSmall) + "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q"
+                                                   " twice to leave; what\nis not saved is lost."))
+      << Screen();
+  Tmux("send-keys q");
+  ASSERT_TRUE(ScreenShows("Press Esc, Ctrl-C, q or Alt-Q once more to leave; what is not saved is lost.")) << Screen();
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("twice to leave")) << Screen();
+  Tmux("send-keys Escape");
+  ASSERT_TRUE(ScreenShows("once more to leave")) << Screen();
+  EXPECT_FALSE(fs::exists(dir_ / "rc"));
+
+  // Made large enough, the program goes on where it was, the first key forgotten.
+  Tmux("resize-window -x 80 -y 25");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  Tmux("resize-window -x 80 -y 24");
+  ASSERT_TRUE(ScreenShows("twice to leave")) << Screen();
+  Tmux("send-keys C-c M-q");
+  EndedWith(pc::Terminal::kLeftAtNoticeStatus, "to leave");
+}
+
 // Past the disclaimer, at the menu bar.
 class AtTheMenuBar : public TerminalRun {
  protected:

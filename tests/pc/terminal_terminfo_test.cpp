@@ -37,7 +37,8 @@ TEST(Terminfo, WhatTheWriterMayUse) {
                        Case{8, ColourDepth::Ansi8}, Case{2, ColourDepth::Mono}, Case{0, ColourDepth::Mono}}) {
     TerminalDescription d;
     d.colours = c.colours;
-    EXPECT_EQ(CapsOf(d, 80, 25).depth, c.depth) << c.colours;
+    EXPECT_EQ(CapsOf(d, 80, 25, false).depth, c.depth) << c.colours;
+    EXPECT_EQ(CapsOf(d, 80, 25, true).depth, ColourDepth::Mono) << "no colour asked, " << c.colours;
   }
   TerminalDescription screen;
   screen.colours = 8;
@@ -45,7 +46,7 @@ TEST(Terminfo, WhatTheWriterMayUse) {
   screen.el = "\x1b[K";
   screen.hpa = "\x1b[%i%p1%dG";
   screen.civis = "\x1b[?25l";
-  const WriterCaps caps = CapsOf(screen, 100, 40);
+  const WriterCaps caps = CapsOf(screen, 100, 40, false);
   EXPECT_EQ(caps.columns, 100);
   EXPECT_EQ(caps.rows, 40);
   EXPECT_FALSE(caps.bce);
@@ -54,7 +55,19 @@ TEST(Terminfo, WhatTheWriterMayUse) {
   EXPECT_FALSE(caps.late_wrap) << "auto margins without xenl wrap at once";
   EXPECT_EQ(caps.cursor_invisible, "\x1b[?25l");
   screen.late_wrap = true;
-  EXPECT_TRUE(CapsOf(screen, 80, 25).late_wrap);
+  EXPECT_TRUE(CapsOf(screen, 80, 25, false).late_wrap);
+}
+
+// NO_COLOR asks for no colour when it is set to anything but the empty string.
+TEST(Terminfo, NoColourIsAskedByANonEmptyNoColor) {
+  struct Case {
+    const char* value;
+    bool asked;
+  };
+  for (const Case c : {Case{nullptr, false}, Case{"", false}, Case{"1", true}, Case{"0", true},
+                       Case{"no", true}, Case{" ", true}}) {
+    EXPECT_EQ(NoColourAsked(c.value), c.asked) << (c.value ? c.value : "unset");
+  }
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ class Session : public testing::Test {
   }
 
   // The script gets the run's directory as $1 and the arguments after it;
-  // the pane stays when it ends.
-  void Start(const std::string& script, const std::string& arguments) {
+  // the pane (80 x 25 unless told) stays when it ends.
+  void Start(const std::string& script, const std::string& arguments, int columns = 80, int rows = 25) {
     std::ofstream(dir_ / "run.sh") << script << "\nexec sleep 60\n";
-    Tmux("-f /dev/null new-session -d -x 80 -y 25 " +
+    Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
          Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " + arguments));
   }
 

@@ -41,6 +41,11 @@ TEST(CommandLine, TheProgramPrintsItsHelpWithoutTakingTheTerminal) {
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   EXPECT_EQ(pclose(pipe), 0) << out;
   EXPECT_NE(out.find("Usage: quidqt"), std::string::npos) << out;
+  // The screen's size and how to get it.
+  for (const char* text :
+       {"80 x 25", "resize -s 25 80", "tmux resize-window -x 80 -y 25", "own settings"}) {
+    EXPECT_NE(out.find(text), std::string::npos) << text;
+  }
   int lines = 0;
   for (const char c : out) lines += c == '\n';
   EXPECT_LE(lines, 24) << out;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string_view>
 
-namespace shell {
+namespace program {
 
-// The version that QUIDQT and quidqt-cli tell.
+// The version that every program of the system tells.
 inline constexpr std::string_view kVersion = "QUIDQUOTIENT 3.10";
 
-}  // namespace shell
+}  // namespace program
