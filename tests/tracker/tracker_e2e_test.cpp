@@ -12,6 +12,7 @@
 
 #include "../pc/tmux_session.h"
 #include "tracker/real6.h"
+#include "tracker/tracker_date.h"
 
 namespace {
 
@@ -212,9 +213,6 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
 
 namespace {
 
-const char* const kDateRule =
-    "Type month-day-year:  month 1-12, day 1-31, year 1980-2107 or 00-99.";
-
 TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
   StartQuidqt();
   Keys("F3");
@@ -242,7 +240,7 @@ TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
   Keys("y");
   Type("4-15-1900");
   Keys("Enter");
-  ASSERT_TRUE(ScreenShows(kDateRule)) << Screen();
+  ASSERT_TRUE(ScreenShows(std::string(tracker::kDateRule))) << Screen();
   Type("7-14-24");
   Keys("Enter");
   ASSERT_TRUE(ScreenShows("Monthly Payment:  $ -100.00")) << Screen();
