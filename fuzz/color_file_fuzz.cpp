@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/color_scheme.h"
+#include "services/settings/color_scheme.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   settings::ColorScheme scheme = settings::DefaultColors();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/terminal_keys.h"
+#include "pc/terminal/terminal_keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "tracker/tracker_date.h"
+#include "engine/tracker/tracker_date.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
-#include "tracker/tracker_file.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
+#include "services/tracker/tracker_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "calc/calculator_records.h"
-#include "calc/case_message_text.h"
+#include "engine/calc/calculator_records.h"
+#include "engine/calc/case_message_text.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"

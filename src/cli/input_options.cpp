@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
-#include "calc/loan_method.h"
+#include "engine/calc/loan_method.h"
 #include "cli/cli_run.h"
-#include "entry/number_text.h"
-#include "entry/value_limits.h"
-#include "output/money_format.h"
+#include "engine/entry/number_text.h"
+#include "engine/entry/value_limits.h"
+#include "engine/output/money_format.h"
 
 namespace cli {
 namespace {

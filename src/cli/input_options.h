@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "calc/calc_inputs.h"
+#include "engine/calc/calc_inputs.h"
 #include "cli/output_format.h"
 
 namespace CLI {

@@ -6,8 +6,8 @@
 #include "cli/ledger_dates.h"
 #include "cli/ledger_output.h"
 #include "cli/output_format.h"
-#include "tracker/ledger_lines.h"
-#include "tracker/tracker_date.h"
+#include "engine/tracker/ledger_lines.h"
+#include "engine/tracker/tracker_date.h"
 
 namespace cli {
 namespace {

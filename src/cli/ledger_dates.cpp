@@ -1,6 +1,6 @@
 #include "cli/ledger_dates.h"
 
-#include "output/text_fields.h"
+#include "engine/output/text_fields.h"
 
 namespace cli {
 namespace {

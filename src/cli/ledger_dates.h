@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tracker/tracker_date.h"
+#include "engine/tracker/tracker_date.h"
 
 // The dates of a ledger file outside QUIDQT's screens.
 namespace cli {

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "pc/dos_error.h"
-#include "tracker/file_errors.h"
+#include "pc/keys/dos_error.h"
+#include "engine/tracker/file_errors.h"
 
 namespace cli {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "tracker/tracker_date.h"
-#include "tracker/tracker_image.h"
+#include "engine/tracker/tracker_date.h"
+#include "engine/tracker/tracker_image.h"
 
 namespace CLI {
 class App;

@@ -7,8 +7,8 @@
 #include "cli/ledger_dates.h"
 #include "cli/ledger_output.h"
 #include "cli/output_format.h"
-#include "output/cents.h"
-#include "output/text_fields.h"
+#include "engine/output/cents.h"
+#include "engine/output/text_fields.h"
 
 namespace cli {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "cli/ledger_dates.h"
 #include "cli/output_format.h"
-#include "output/cents.h"
-#include "tracker/ledger_lines.h"
-#include "tracker/ledger_table.h"
+#include "engine/output/cents.h"
+#include "engine/tracker/ledger_lines.h"
+#include "engine/tracker/ledger_table.h"
 
 namespace cli {
 namespace {

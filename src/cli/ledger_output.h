@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/ledger_file.h"
-#include "tracker/tracker_image.h"
+#include "engine/tracker/tracker_image.h"
 
 // A ledger as quidqt-cli prints it: the printed ledger's text, CSV and JSON.
 namespace cli {

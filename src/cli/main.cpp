@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "pc/dos_error.h"
-#include "pc/host_file.h"
+#include "pc/keys/dos_error.h"
+#include "pc/host_file/host_file.h"
 
 namespace {
 

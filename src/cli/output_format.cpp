@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
-#include "output/text_fields.h"
+#include "engine/output/text_fields.h"
 
 namespace cli {
 

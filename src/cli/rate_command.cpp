@@ -3,14 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "calc/calculations.h"
-#include "calc/loan_rate.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/loan_rate.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
-#include "entry/value_limits.h"
-#include "output/text_fields.h"
+#include "engine/entry/value_limits.h"
+#include "engine/output/text_fields.h"
 
 namespace cli {
 namespace {

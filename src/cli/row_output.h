@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/output_format.h"
-#include "output/history_table.h"
-#include "output/table_lines.h"
+#include "engine/output/history_table.h"
+#include "engine/output/table_lines.h"
 
 namespace cli {
 

@@ -5,16 +5,16 @@
 #include <limits>
 #include <memory>
 
-#include "calc/amortization_schedule.h"
-#include "calc/calculations.h"
-#include "calc/calculator_records.h"
+#include "engine/calc/amortization_schedule.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/calculator_records.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
-#include "output/cents.h"
-#include "output/money_format.h"
-#include "output/text_fields.h"
+#include "engine/output/cents.h"
+#include "engine/output/money_format.h"
+#include "engine/output/text_fields.h"
 
 namespace cli {
 namespace {

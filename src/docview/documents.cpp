@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pc/dos_api.h"
+#include "pc/machine/dos_api.h"
 
 namespace docview {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "docview/quiddocs.h"
-#include "pc/pc.h"
-#include "pc/terminal.h"
+#include "pc/machine/pc.h"
+#include "pc/terminal/terminal.h"
 #include "program/command_line.h"
 
 namespace {

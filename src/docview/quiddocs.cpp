@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "docview/documents.h"
-#include "pc/box_chars.h"
-#include "pc/pc.h"
-#include "pc/program_dir.h"
-#include "pc/scan_codes.h"
+#include "pc/keys/box_chars.h"
+#include "pc/machine/pc.h"
+#include "pc/machine/program_dir.h"
+#include "pc/keys/scan_codes.h"
 
 namespace docview {
 namespace {

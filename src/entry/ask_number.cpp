@@ -3,9 +3,9 @@
 #include <string>
 
 #include "entry/field_editor.h"
-#include "entry/number_text.h"
-#include "output/text_fields.h"
-#include "pc/pc.h"
+#include "engine/entry/number_text.h"
+#include "engine/output/text_fields.h"
+#include "pc/machine/pc.h"
 
 namespace entry {
 

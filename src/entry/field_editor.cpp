@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "entry/hot_key_guard.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
 
 namespace entry {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "dos/program_launch.h"
-#include "dos/screen_image.h"
-#include "entry/any_key.h"
-#include "help/help_viewer.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
-#include "settings/color_scheme.h"
-#include "shell/draw_box.h"
+#include "services/dos/program_launch.h"
+#include "services/dos/screen_image.h"
+#include "services/entry/any_key.h"
+#include "services/help/help_viewer.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+#include "services/shell/draw_box.h"
 
 namespace entry {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "entry/ask_number.h"
-#include "entry/value_limits.h"
-#include "pc/pc.h"
+#include "engine/entry/value_limits.h"
+#include "pc/machine/pc.h"
 
 namespace entry {
 

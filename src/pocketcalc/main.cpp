@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "pc/pc.h"
-#include "pc/shared_video.h"
-#include "pc/terminal.h"
+#include "pc/machine/pc.h"
+#include "pc/machine/shared_video.h"
+#include "pc/terminal/terminal.h"
 #include "pocketcalc/tallypad.h"
 #include "program/command_line.h"
 

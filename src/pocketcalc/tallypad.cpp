@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/box_chars.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
+#include "pc/keys/box_chars.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
 #include "pocketcalc/pocket_calculator.h"
 
 namespace pocketcalc {

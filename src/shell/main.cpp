@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <string>
 
-#include "pc/pc.h"
-#include "pc/shared_video.h"
-#include "pc/terminal.h"
+#include "pc/machine/pc.h"
+#include "pc/machine/shared_video.h"
+#include "pc/terminal/terminal.h"
 #include "shell/command_line.h"
 #include "shell/quidqt.h"
 

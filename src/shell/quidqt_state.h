@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/calculator_screen.h"
-#include "settings/run_settings.h"
-#include "tracker/tracker_file.h"
+#include "screens/calculator_screen.h"
+#include "services/settings/run_settings.h"
+#include "services/tracker/tracker_file.h"
 
 namespace shell {
 

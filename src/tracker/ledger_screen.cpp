@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "dos/program_launch.h"
+#include "services/dos/program_launch.h"
 #include "entry/value_prompts.h"
-#include "help/help_viewer.h"
-#include "output/output_target.h"
-#include "output/printed_reports.h"
-#include "output/printer_status.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
-#include "settings/color_scheme.h"
-#include "tracker/ledger_lines.h"
-#include "tracker/ledger_table.h"
-#include "tracker/ledger_view.h"
-#include "tracker/tracker_boxes.h"
-#include "tracker/tracker_file.h"
+#include "services/help/help_viewer.h"
+#include "engine/output/output_target.h"
+#include "services/output/printed_reports.h"
+#include "services/output/printer_status.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+#include "engine/tracker/ledger_lines.h"
+#include "engine/tracker/ledger_table.h"
+#include "engine/tracker/ledger_view.h"
+#include "services/tracker/tracker_boxes.h"
+#include "services/tracker/tracker_file.h"
 #include "tracker/tracker_prompts.h"
 
 namespace tracker {

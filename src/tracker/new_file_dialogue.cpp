@@ -6,11 +6,11 @@
 
 #include "entry/hot_key_guard.h"
 #include "entry/value_prompts.h"
-#include "help/loan_methods.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
-#include "settings/color_scheme.h"
-#include "tracker/tracker_boxes.h"
+#include "services/help/loan_methods.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+#include "services/tracker/tracker_boxes.h"
 #include "tracker/tracker_prompts.h"
 
 namespace tracker {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracker/tracker_image.h"
+#include "engine/tracker/tracker_image.h"
 
 namespace pc {
 class Pc;

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/any_key.h"
-#include "help/help_viewer.h"
-#include "output/screen_areas.h"
-#include "output/text_fields.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
-#include "settings/run_settings.h"
+#include "services/entry/any_key.h"
+#include "services/help/help_viewer.h"
+#include "services/output/screen_areas.h"
+#include "engine/output/text_fields.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/run_settings.h"
 #include "tracker/ledger_screen.h"
 #include "tracker/new_file_dialogue.h"
-#include "tracker/tracker_boxes.h"
-#include "tracker/tracker_file.h"
+#include "services/tracker/tracker_boxes.h"
+#include "services/tracker/tracker_file.h"
 
 namespace tracker {
 namespace {

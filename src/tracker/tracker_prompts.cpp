@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dos/program_launch.h"
+#include "services/dos/program_launch.h"
 #include "entry/hot_key_guard.h"
-#include "help/help_viewer.h"
-#include "pc/pc.h"
-#include "pc/scan_codes.h"
-#include "settings/color_scheme.h"
-#include "tracker/tracker_date.h"
+#include "services/help/help_viewer.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+#include "engine/tracker/tracker_date.h"
 
 namespace tracker {
 namespace {

@@ -1,14 +1,14 @@
-#include "calc/amortization_schedule.h"
+#include "engine/calc/amortization_schedule.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "calc/loan_formulas.h"
-#include "calc/loan_method.h"
-#include "output/cents.h"
-#include "output/money_format.h"
+#include "engine/calc/loan_formulas.h"
+#include "engine/calc/loan_method.h"
+#include "engine/output/cents.h"
+#include "engine/output/money_format.h"
 
 namespace {
 

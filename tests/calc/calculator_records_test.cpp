@@ -1,8 +1,8 @@
-#include "calc/calculator_records.h"
+#include "engine/calc/calculator_records.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/scan_codes.h"
+#include "pc/keys/scan_codes.h"
 
 namespace {
 

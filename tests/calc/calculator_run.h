@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator_screen.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "screens/calculator_screen.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 #include "shell/quidqt_state.h"
 
 namespace calc_test {

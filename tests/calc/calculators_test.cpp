@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator_records.h"
+#include "engine/calc/calculator_records.h"
 #include "calculator_run.h"
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 
 namespace {

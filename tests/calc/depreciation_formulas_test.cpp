@@ -1,4 +1,4 @@
-#include "calc/depreciation_formulas.h"
+#include "engine/calc/depreciation_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/growth_formulas.h"
+#include "engine/calc/growth_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "calc/loan_formulas.h"
+#include "engine/calc/loan_formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calc/loan_method.h"
+#include "engine/calc/loan_method.h"
 
 namespace {
 

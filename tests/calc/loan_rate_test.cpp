@@ -1,12 +1,12 @@
-#include "calc/loan_rate.h"
+#include "engine/calc/loan_rate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calc/loan_formulas.h"
-#include "calc/loan_method.h"
-#include "output/cents.h"
+#include "engine/calc/loan_formulas.h"
+#include "engine/calc/loan_method.h"
+#include "engine/output/cents.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calc/power.h"
+#include "engine/calc/power.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "calc/rate_converter.h"
+#include "screens/rate_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 #include "shell/quidqt.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/rate_formulas.h"
+#include "engine/calc/rate_formulas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "calc/report_pacing.h"
+#include "engine/calc/report_pacing.h"
 
 #include <gtest/gtest.h>
 
-#include "output/output_target.h"
+#include "engine/output/output_target.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator_records.h"
+#include "engine/calc/calculator_records.h"
 #include "cli/input_options.h"
 #include "cli_test_support.h"
 

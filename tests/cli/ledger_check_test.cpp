@@ -9,7 +9,7 @@
 #include "cli/cli_app.h"
 #include "cli_test_support.h"
 #include "ledger_fixtures.h"
-#include "tracker/real6.h"
+#include "engine/tracker/real6.h"
 
 namespace {
 

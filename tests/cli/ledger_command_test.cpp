@@ -10,9 +10,9 @@
 #include "../tracker/tracker_run.h"
 #include "cli_test_support.h"
 #include "ledger_fixtures.h"
-#include "output/text_fields.h"
-#include "tracker/file_errors.h"
-#include "tracker/ledger_table.h"
+#include "engine/output/text_fields.h"
+#include "engine/tracker/file_errors.h"
+#include "engine/tracker/ledger_table.h"
 
 namespace {
 

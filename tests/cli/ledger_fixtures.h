@@ -10,7 +10,7 @@
 
 #include "../tracker/ledger_builder.h"
 #include "cli/ledger_file.h"
-#include "pc/dos_error.h"
+#include "pc/keys/dos_error.h"
 
 namespace cli_test {
 

@@ -13,9 +13,9 @@
 #include "cli/cli_app.h"
 #include "cli_test_support.h"
 #include "ledger_fixtures.h"
-#include "output/text_fields.h"
+#include "engine/output/text_fields.h"
 #include "shell_run.h"
-#include "tracker/real6.h"
+#include "engine/tracker/real6.h"
 
 namespace {
 

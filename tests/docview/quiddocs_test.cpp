@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "docview/documents.h"
-#include "install/install_manifest.h"
-#include "pc/headless.h"
+#include "installer/install_manifest.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

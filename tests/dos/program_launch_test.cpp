@@ -1,4 +1,4 @@
-#include "dos/program_launch.h"
+#include "services/dos/program_launch.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

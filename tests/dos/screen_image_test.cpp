@@ -1,8 +1,8 @@
-#include "dos/screen_image.h"
+#include "services/dos/screen_image.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

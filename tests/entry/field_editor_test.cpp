@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dos/screen_image.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "services/dos/screen_image.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 #include "shell/quidqt.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "entry/value_limits.h"
+#include "engine/entry/value_limits.h"
 
 #include <gtest/gtest.h>
 

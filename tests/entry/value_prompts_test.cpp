@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "entry/ask_number.h"
-#include "entry/number_text.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "engine/entry/number_text.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "help/help_text.h"
+#include "engine/help/help_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "help/help_viewer.h"
+#include "services/help/help_viewer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "help/help_text.h"
-#include "pc/headless.h"
+#include "engine/help/help_text.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

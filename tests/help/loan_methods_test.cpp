@@ -1,10 +1,10 @@
-#include "help/loan_methods.h"
+#include "services/help/loan_methods.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 #include "shell/quidqt_state.h"
 

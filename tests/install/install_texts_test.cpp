@@ -1,4 +1,4 @@
-#include "install/install_texts.h"
+#include "installer/install_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "install/install_manifest.h"
+#include "installer/install_manifest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // INSTALL run headless: the distribution is a scratch directory on E:, the
 // destination drive D: another one, and C: the whole file system, where the
 // machine's own directory (the installer's) lies.
-#include "install/installer.h"
+#include "installer/installer.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "install/install_manifest.h"
-#include "pc/headless.h"
+#include "installer/install_manifest.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

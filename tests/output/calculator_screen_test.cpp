@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "output/key_hint_footer.h"
-#include "output/history_table.h"
-#include "output/mode_banner.h"
-#include "output/screen_areas.h"
-#include "output/screen_tables.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "services/output/key_hint_footer.h"
+#include "engine/output/history_table.h"
+#include "services/output/mode_banner.h"
+#include "services/output/screen_areas.h"
+#include "services/output/screen_tables.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

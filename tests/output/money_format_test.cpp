@@ -1,4 +1,4 @@
-#include "output/money_format.h"
+#include "engine/output/money_format.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "output/text_fields.h"
+#include "engine/output/text_fields.h"
 
 namespace {
 

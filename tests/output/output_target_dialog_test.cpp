@@ -1,14 +1,14 @@
-#include "output/output_target_dialog.h"
+#include "services/output/output_target_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "output/output_target.h"
-#include "pc/headless.h"
-#include "pc/scripted_printer.h"
-#include "settings/color_scheme.h"
+#include "engine/output/output_target.h"
+#include "pc/headless/headless.h"
+#include "pc/headless/scripted_printer.h"
+#include "services/settings/color_scheme.h"
 #include "shell/quidqt.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "output/printed_reports.h"
+#include "services/output/printed_reports.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calc/calculator_records.h"
-#include "pc/printer.h"
+#include "engine/calc/calculator_records.h"
+#include "pc/machine/printer.h"
 #include "printing_run.h"
 
 namespace {

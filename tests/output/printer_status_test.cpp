@@ -1,4 +1,4 @@
-#include "output/printer_status.h"
+#include "services/output/printer_status.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "output/output_target.h"
-#include "pc/headless.h"
-#include "pc/scripted_printer.h"
-#include "settings/color_scheme.h"
+#include "engine/output/output_target.h"
+#include "pc/headless/headless.h"
+#include "pc/headless/scripted_printer.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../calc/calculator_run.h"
-#include "output/output_target.h"
-#include "pc/headless.h"
-#include "pc/scripted_printer.h"
+#include "engine/output/output_target.h"
+#include "pc/headless/headless.h"
+#include "pc/headless/scripted_printer.h"
 #include "shell/quidqt_state.h"
 
 namespace output_test {

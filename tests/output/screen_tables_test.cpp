@@ -1,14 +1,14 @@
-#include "output/screen_tables.h"
+#include "services/output/screen_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "output/history_table.h"
-#include "output/table_lines.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "engine/output/history_table.h"
+#include "engine/output/table_lines.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

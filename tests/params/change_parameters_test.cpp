@@ -1,4 +1,4 @@
-#include "params/change_parameters.h"
+#include "screens/change_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../calc/calculator_run.h"
-#include "calc/calculator_records.h"
-#include "pc/headless.h"
+#include "engine/calc/calculator_records.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 #include "shell/quidqt_state.h"
 

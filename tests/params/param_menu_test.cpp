@@ -1,13 +1,13 @@
-#include "params/param_menu.h"
+#include "services/params/param_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pc/headless.h"
-#include "pc/pc.h"
-#include "settings/color_scheme.h"
+#include "pc/headless/headless.h"
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

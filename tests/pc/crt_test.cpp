@@ -1,10 +1,10 @@
-#include "pc/crt.h"
+#include "pc/machine/crt.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pc/dos_api.h"
+#include "pc/machine/dos_api.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

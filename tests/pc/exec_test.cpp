@@ -1,4 +1,4 @@
-#include "pc/exec.h"
+#include "pc/machine/exec.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "pc/headless.h"
-#include "pc/shared_video.h"
-#include "pc/terminal.h"
+#include "pc/headless/headless.h"
+#include "pc/machine/shared_video.h"
+#include "pc/terminal/terminal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pc/frame_writer.h"
+#include "pc/terminal/frame_writer.h"
 
 #include <gtest/gtest.h>
 #include <vterm.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 
 namespace pc {

@@ -1,8 +1,8 @@
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

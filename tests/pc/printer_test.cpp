@@ -1,4 +1,4 @@
-#include "pc/printer.h"
+#include "pc/machine/printer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "pc/headless.h"
-#include "pc/pc.h"
+#include "pc/headless/headless.h"
+#include "pc/machine/pc.h"
 #include "tmux_session.h"
 
 namespace {

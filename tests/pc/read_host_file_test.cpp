@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "pc/host_file.h"
+#include "pc/host_file/host_file.h"
 
 namespace {
 

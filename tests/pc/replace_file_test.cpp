@@ -1,4 +1,4 @@
-#include "pc/dos_api.h"
+#include "pc/machine/dos_api.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

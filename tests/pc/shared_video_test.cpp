@@ -1,4 +1,4 @@
-#include "pc/shared_video.h"
+#include "pc/machine/shared_video.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

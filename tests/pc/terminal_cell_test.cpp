@@ -1,11 +1,11 @@
-#include "pc/terminal_cell.h"
+#include "pc/terminal/terminal_cell.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pc/video.h"
+#include "pc/machine/video.h"
 
 namespace pc {
 namespace {

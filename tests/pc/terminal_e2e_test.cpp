@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "pc/terminal.h"
-#include "pc/video.h"
+#include "pc/terminal/terminal.h"
+#include "pc/machine/video.h"
 #include "tmux_session.h"
 
 namespace {

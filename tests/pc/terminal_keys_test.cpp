@@ -1,11 +1,11 @@
-#include "pc/terminal_keys.h"
+#include "pc/terminal/terminal_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pc/scan_codes.h"
+#include "pc/keys/scan_codes.h"
 
 namespace pc {
 

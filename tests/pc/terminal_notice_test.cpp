@@ -1,4 +1,4 @@
-#include "pc/terminal_notice.h"
+#include "pc/terminal/terminal_notice.h"
 
 #include <gtest/gtest.h>
 

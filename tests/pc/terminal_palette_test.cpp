@@ -1,4 +1,4 @@
-#include "pc/terminal_palette.h"
+#include "pc/terminal/terminal_palette.h"
 
 #include <gtest/gtest.h>
 

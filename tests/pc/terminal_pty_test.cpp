@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal.h"
+#include "pc/terminal/terminal.h"
 
 extern char** environ;
 

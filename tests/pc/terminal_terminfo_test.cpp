@@ -1,4 +1,4 @@
-#include "pc/terminal_terminfo.h"
+#include "pc/terminal/terminal_terminfo.h"
 
 #include <gtest/gtest.h>
 

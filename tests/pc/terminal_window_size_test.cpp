@@ -1,4 +1,4 @@
-#include "pc/terminal_window_size.h"
+#include "pc/terminal/terminal_window_size.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/color_editor.h"
+#include "services/settings/color_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "pc/headless.h"
-#include "pc/scan_codes.h"
+#include "pc/headless/headless.h"
+#include "pc/keys/scan_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/color_scheme.h"
+#include "services/settings/color_scheme.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

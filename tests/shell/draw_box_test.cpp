@@ -1,8 +1,8 @@
-#include "shell/draw_box.h"
+#include "services/shell/draw_box.h"
 
 #include <gtest/gtest.h>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "shell/menu_bar.h"
+#include "services/shell/menu_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 #include "shell/quidqt_state.h"
 

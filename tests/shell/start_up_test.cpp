@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "pc/headless.h"
+#include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tracker/file_picker.h"
+#include "services/tracker/file_picker.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ledger_bytes.h"
-#include "tracker/ledger_lines.h"
+#include "engine/tracker/ledger_lines.h"
 
 namespace tracker_test {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tracker/tracker_image.h"
+#include "engine/tracker/tracker_image.h"
 
 namespace tracker_test {
 

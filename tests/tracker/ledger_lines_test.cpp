@@ -1,4 +1,4 @@
-#include "tracker/ledger_lines.h"
+#include "engine/tracker/ledger_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ledger_builder.h"
-#include "tracker/tracker_date.h"
+#include "engine/tracker/tracker_date.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "output/output_target.h"
-#include "tracker/ledger_lines.h"
-#include "tracker/ledger_table.h"
-#include "tracker/tracker_date.h"
+#include "engine/output/output_target.h"
+#include "engine/tracker/ledger_lines.h"
+#include "engine/tracker/ledger_table.h"
+#include "engine/tracker/tracker_date.h"
 #include "tracker_run.h"
 
 namespace {

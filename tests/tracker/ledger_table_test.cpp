@@ -1,4 +1,4 @@
-#include "tracker/ledger_table.h"
+#include "engine/tracker/ledger_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tracker/ledger_view.h"
+#include "engine/tracker/ledger_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tracker/real6.h"
+#include "engine/tracker/real6.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tracker/tracker_date.h"
+#include "engine/tracker/tracker_date.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../pc/tmux_session.h"
-#include "tracker/real6.h"
-#include "tracker/tracker_date.h"
+#include "engine/tracker/real6.h"
+#include "engine/tracker/tracker_date.h"
 
 namespace {
 

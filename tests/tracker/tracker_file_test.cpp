@@ -1,4 +1,4 @@
-#include "tracker/tracker_file.h"
+#include "services/tracker/tracker_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "ledger_bytes.h"
-#include "pc/headless.h"
-#include "settings/color_scheme.h"
+#include "pc/headless/headless.h"
+#include "services/settings/color_scheme.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tracker/tracker_image.h"
+#include "engine/tracker/tracker_image.h"
 
 #include <gtest/gtest.h>
 

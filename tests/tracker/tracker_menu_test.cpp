@@ -6,7 +6,7 @@
 #include <string>
 
 #include "shell/quidqt.h"
-#include "tracker/tracker_date.h"
+#include "engine/tracker/tracker_date.h"
 #include "tracker_run.h"
 
 namespace {

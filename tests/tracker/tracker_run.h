@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ledger_builder.h"
-#include "pc/headless.h"
-#include "pc/scripted_printer.h"
-#include "settings/run_settings.h"
-#include "tracker/tracker_file.h"
+#include "pc/headless/headless.h"
+#include "pc/headless/scripted_printer.h"
+#include "services/settings/run_settings.h"
+#include "services/tracker/tracker_file.h"
 #include "tracker/tracker_menu.h"
 
 namespace tracker_test {

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "engine/calc/calc_inputs.h"
+#include "engine/output/history_table.h"
+#include "engine/output/report_lines.h"
+#include "engine/output/table_lines.h"
+#include "engine/params/param_entry.h"
+
+namespace calc {
+
+// CalcCode: the calculator screens by number.
+namespace code {
+inline constexpr int LoanPayment = 1;           // F1
+inline constexpr int LoanPrincipal = 2;         // Ctrl-F1
+inline constexpr int LoanPayoff = 3;            // F2
+inline constexpr int TermOfLoan = 4;            // Alt-F1
+inline constexpr int YearsToMaturity = 5;       // F7
+inline constexpr int PresentValue = 6;          // Ctrl-F7
+inline constexpr int MaturityValue = 7;         // Alt-F7
+inline constexpr int DepositMaturityValue = 8;  // F8
+inline constexpr int DepositAmount = 9;         // Ctrl-F8
+inline constexpr int LoanTracker = 10;          // F3
+inline constexpr int WithdrawalAmount = 11;     // F9
+inline constexpr int PrincipalNeeded = 12;      // Ctrl-F9
+inline constexpr int HowLongMoneyLasts = 13;    // Alt-F9
+}  // namespace code
+
+// The family a calculator belongs to; its banner box explains it.
+enum class Family { None, Amortization, CapitalGrowth, CapitalDepreciation };
+
+// The key-hint footer: the loan screens show Alt-M, the capital screens do not.
+enum class FooterVariant { Loan, Capital };
+
+// A text right-aligned in a field of its width.
+struct AlignedText {
+  std::string_view text;
+  int width = 0;
+};
+
+// What a calculation meets instead of a result; the screen shows its message
+// with the figure.
+enum class SpecialCase {
+  InfiniteDiversion,    // the payment never repays the loan; figure: the least that would
+  TermTooLong,          // beyond 2,147,483,647 payments; figure: the payments needed
+  NoChangeInPrincipal,  // F7 at a rate that brings no growth
+  OverOneBillion,       // Alt-F7's maturity value beyond kMaturityLimit
+  InfiniteDivergence,   // the withdrawal never exhausts the sum; figure: the least that would
+};
+struct SpecialCaseMessage {
+  SpecialCase kind;
+  double figure = 0;
+};
+
+// One pass of a calculation: the row of its kind, or a special case.
+using CalcOutcome = std::variant<output::HistoryRow, SpecialCaseMessage>;
+using Calculation = CalcOutcome (*)(const CalcInputs& inputs, std::uint8_t CalcMethod);
+
+// Everything that makes one calculator screen, by CalcCode. The loan
+// tracker's record has its table title only.
+struct CalculatorRecord {
+  int CalcCode = 0;
+  std::string_view name;     // the calculator on quidqt-cli's command line
+  std::uint8_t hot_key = 0;  // the scan code the main loop dispatches
+  Family family = Family::None;
+  AlignedText mode_title;  // row 1 of the screen
+  std::optional<output::TableKind> table;
+  AlignedText table_title;  // above the table, on the screen and on paper
+  std::span<const output::HeaderPiece> printed_header;  // after the header block's four empty lines
+  FooterVariant footer = FooterVariant::Capital;
+  bool serves_loan_method = false;     // Alt-M at "Change Parameters"
+  std::span<const CalcInput> prompts;  // the first prompts, in order
+  std::span<const params::ParamEntry> change_list;
+  void (*AddRow)(output::HistoryTable& table, const output::HistoryRow& row) = nullptr;
+  Calculation Calculate = nullptr;
+};
+
+// The record of a CalcCode 1-13; none for any other code.
+const CalculatorRecord* FindCalculator(int CalcCode);
+// The calculator a main-loop key starts; none for other keys.
+const CalculatorRecord* CalculatorForKey(std::uint8_t scan);
+// The twelve calculators and the tracker, by CalcCode.
+std::span<const CalculatorRecord> CalculatorRecords();
+
+}  // namespace calc

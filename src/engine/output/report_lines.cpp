@@ -1,0 +1,38 @@
+#include "engine/output/report_lines.h"
+
+#include "engine/calc/calculator_records.h"
+#include "engine/output/table_lines.h"
+
+namespace output {
+namespace {
+
+constexpr int kEmptyLinesBeforeHeader = 4;
+
+}  // namespace
+
+std::vector<std::string> ReportLines(int CalcCode, const HistoryRow& row,
+                                     bool ReportHeaderPrinted) {
+  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
+  if (record == nullptr || !record->table) return {};
+  std::vector<std::string> lines;
+  if (!ReportHeaderPrinted) {
+    lines.assign(kEmptyLinesBeforeHeader, "");
+    for (const HeaderPiece piece : record->printed_header) {
+      switch (piece) {
+        case HeaderPiece::Empty:
+          lines.emplace_back();
+          break;
+        case HeaderPiece::Title:
+          lines.push_back(TableTitleText(CalcCode).value_or(""));
+          break;
+        case HeaderPiece::Headings:
+          for (std::string& line : HeadingLines(*record->table)) lines.push_back(std::move(line));
+          break;
+      }
+    }
+  }
+  lines.push_back(RowLine(*record->table, row));
+  return lines;
+}
+
+}  // namespace output

@@ -1,0 +1,101 @@
+#include "installer/install_texts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace install {
+namespace {
+
+constexpr std::array<std::string_view, 7> kDayNames = {"Sun., ", "Mon., ", "Tue., ", "Wed., ",
+                                                       "Thu., ", "Fri., ", "Sat., "};
+constexpr std::array<std::string_view, 12> kMonthNames = {"Jan. ", "Feb. ", "Mar. ", "Apr. ",
+                                                          "May ",  "Jun. ", "Jul. ", "Aug. ",
+                                                          "Sep. ", "Oct. ", "Nov. ", "Dec. "};
+
+// The copy's messages by DOS code: the text before and after the file's
+// name, or none for a message that names no file.
+struct CopyMessage {
+  int code;
+  std::string_view before;
+  std::string_view after;
+  bool names_file;
+};
+
+constexpr CopyMessage kCopyMessages[] = {
+    {2, " File ", " not found!", true},
+    {3, " Path ", " not found!", true},
+    {4, " Too many open files!", "", false},
+    {5, " Access to file ", " denied!", true},
+    {6, " File handle ", " invalid!", true},
+    {12, " File access code ", " invalid!", true},
+    {100, " Passed End of File marker ", "", true},
+    {101, " Disk Full!", "", false},
+    {102, " Unassigned file name ", "", true},
+    {103, " Unopen File ", "", true},
+    {104, " File ", " not open for input!", true},
+    {105, " File ", " not open for output!", true},
+    {150, " Disk is write-protected!", "", false},
+};
+
+}  // namespace
+
+std::string_view GreetingForHour(int hour) {
+  if (hour < 12) return "Good Morning...";
+  if (hour < 17) return "Good Afternoon...";
+  return "Good Evening...";
+}
+
+std::string DateText(const pc::DateTime& date) {
+  std::string text(kDayNames[date.day_of_week % kDayNames.size()]);
+  text += kMonthNames[(date.month + kMonthNames.size() - 1) % kMonthNames.size()];
+  return text + std::to_string(date.day) + ", " + std::to_string(date.year);
+}
+
+std::string DriveOptions(int drive_count) {
+  std::string options;
+  for (int drive = 1; drive <= drive_count && drive <= 26; ++drive) {
+    options += "[" + std::string(1, static_cast<char>('A' + drive - 1)) + "] ";
+  }
+  return options;
+}
+
+std::uint64_t NeededBytes(std::uint64_t manifest_bytes) {
+  return std::max(kLeastNeededBytes, manifest_bytes);
+}
+
+std::uint64_t NeededKilobytes(std::uint64_t needed_bytes) { return (needed_bytes + 999) / 1000; }
+
+std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes,
+                           char drive_letter) {
+  const std::string drive = " free bytes on [" + std::string(1, drive_letter);
+  if (free_bytes < needed_bytes) return drive + "] are not enough.";
+  return drive + "] appear to be enough:  ";
+}
+
+std::string ShortenPath(std::string_view path) {
+  std::string shortened;
+  std::size_t part = 0;  // characters of the current part kept so far
+  for (const char c : path) {
+    if (c == '\\') {
+      shortened += c;
+      part = 0;
+    } else if (part < 8) {
+      shortened += c;
+      ++part;
+    }
+  }
+  if (!shortened.empty() && shortened.back() == '\\') shortened.pop_back();
+  return shortened;
+}
+
+std::string CopyErrorMessage(int code, std::string_view name) {
+  for (const CopyMessage& message : kCopyMessages) {
+    if (message.code != code) continue;
+    std::string text(message.before);
+    if (message.names_file) text += name;
+    return text + std::string(message.after);
+  }
+  return " Undefined error!";
+}
+
+}  // namespace install

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "pc/machine/timer.h"
+
+namespace install {
+
+inline constexpr const char* kProgramName = "QUIDQUOTIENT";
+// The space the installed system needs at the least, in bytes: the figure
+// INSTALL has always named.
+inline constexpr std::uint64_t kLeastNeededBytes = 324000;
+// The typed destination path of choice 1 is held in a field of this size.
+inline constexpr std::size_t kPathField = 28;
+
+// "Good Morning..." before noon, "Good Afternoon..." to 16:59, then "Good Evening...".
+std::string_view GreetingForHour(int hour);
+
+// "Mon., Jan. 3, 1994": day name, month name, day of the month and year.
+std::string DateText(const pc::DateTime& date);
+
+// "[A] [B] [C] " for a count of three drives.
+std::string DriveOptions(int drive_count);
+
+// The space the installed system needs: its files' real total, or 324,000
+// bytes when they take less.
+std::uint64_t NeededBytes(std::uint64_t manifest_bytes);
+
+// The needed space in whole kilobytes of 1,000 bytes, a part kilobyte counted
+// whole: 324 for 324,000 bytes, 1,235 for 1,234,567.
+std::uint64_t NeededKilobytes(std::uint64_t needed_bytes);
+
+// What follows the free byte count: " free bytes on [C] appear to be enough:  "
+// from the needed bytes on, " free bytes on [C] are not enough." below.
+std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes, char drive_letter);
+
+// Every backslash-separated part of a typed path cut to its first 8
+// characters, a trailing backslash removed: MYVERYLONGNAME\SUB to MYVERYLO\SUB.
+std::string ShortenPath(std::string_view path);
+
+// The copy's report of a DOS error code for the file it concerns.
+std::string CopyErrorMessage(int code, std::string_view name);
+
+}  // namespace install

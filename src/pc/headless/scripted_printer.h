@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "pc/machine/printer.h"
+
+namespace pc {
+
+// A printer for tests: it answers the status bytes it is given and keeps
+// what is printed.
+class ScriptedPrinter final : public PrinterDevice {
+ public:
+  // Every status test answers this from now on (kReady at first).
+  void SetStatus(std::uint8_t status) {
+    status_ = status;
+    queued_.clear();
+  }
+  // The next tests answer these, in order, before the steady status again.
+  void QueueStatuses(const std::vector<std::uint8_t>& statuses) {
+    queued_.insert(queued_.end(), statuses.begin(), statuses.end());
+  }
+  // Prints answer this fault and print nothing; kReady prints again.
+  void FailPrints(std::uint8_t status) { print_result_ = status; }
+
+  std::uint8_t Status() override;
+  std::uint8_t Print(std::string_view bytes) override;
+  void EndJob() override { ++jobs_ended_; }
+
+  const std::string& Printed() const { return printed_; }
+  // The printed text cut at its CR LF line ends (a last line without one
+  // comes last).
+  std::vector<std::string> PrintedLines() const;
+  int StatusTests() const { return status_tests_; }
+  int JobsEnded() const { return jobs_ended_; }
+
+ private:
+  std::uint8_t status_ = lpt_status::kReady;
+  std::deque<std::uint8_t> queued_;
+  std::uint8_t print_result_ = lpt_status::kReady;
+  std::string printed_;
+  int status_tests_ = 0;
+  int jobs_ended_ = 0;
+};
+
+}  // namespace pc

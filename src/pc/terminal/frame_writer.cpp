@@ -1,0 +1,663 @@
+#include "pc/terminal/frame_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pc/terminal/terminal_keys.h"
+
+namespace pc {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Tables built once: the UTF-8 of every glyph, the style of every attribute.
+
+struct alignas(8) Utf8 {
+  char bytes[4];
+  std::uint32_t length;
+};
+
+std::array<Utf8, 256> MakeGlyphs() {
+  std::array<Utf8, 256> glyphs{};
+  for (int ch = 0; ch < 256; ++ch) {
+    const char32_t c = Cp437Glyph(static_cast<std::uint8_t>(ch));
+    Utf8& u = glyphs[static_cast<std::size_t>(ch)];
+    if (c < 0x80) {
+      u = {{static_cast<char>(c)}, 1};
+    } else if (c < 0x800) {
+      u = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    } else {
+      u = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))},
+           3};
+    }
+  }
+  return glyphs;
+}
+
+const std::array<Utf8, 256>& Glyphs() {
+  static const std::array<Utf8, 256> kGlyphs = MakeGlyphs();
+  return kGlyphs;
+}
+
+constexpr std::array<bool, 256> MakeBlanks() {
+  std::array<bool, 256> blanks{};
+  blanks[0x00] = blanks[0x20] = blanks[0xFF] = true;
+  return blanks;
+}
+constexpr std::array<bool, 256> kBlankGlyph = MakeBlanks();
+
+// A style packed into a number, so that looks compare in one step: colours
+// and attributes, with bit 22 set. A loose key (see Look) holds only the
+// background, with bit 23 set.
+std::uint32_t KeyOf(const CellStyle& s) {
+  return static_cast<std::uint32_t>(s.fg + 1) | static_cast<std::uint32_t>(s.bg + 1) << 9 |
+         std::uint32_t{s.bold} << 18 | std::uint32_t{s.underline} << 19 | std::uint32_t{s.blink} << 20 |
+         std::uint32_t{s.reverse} << 21 | 1u << 22;
+}
+std::uint32_t LooseKeyOf(const CellStyle& s) { return static_cast<std::uint32_t>(s.bg + 1) << 9 | 1u << 23; }
+
+// What the attributes look like in one video mode on one kind of terminal,
+// by attribute.
+struct InkTable {
+  std::array<CellStyle, 256> style;  // hidden cleared
+  std::array<std::uint64_t, 256> character;  // the look of a character in it, less the character
+  std::array<std::uint64_t, 256> blank;      // the look of a blank in it
+  std::array<bool, 256> hidden;              // shows no character
+};
+
+InkTable MakeInkTable(std::uint8_t mode, ColourDepth depth) {
+  InkTable table{};
+  for (std::size_t attr = 0; attr < 256; ++attr) {
+    CellStyle style = pc::StyleOf(static_cast<std::uint8_t>(attr), mode, depth);
+    table.hidden[attr] = style.hidden;
+    style.hidden = false;
+    table.style[attr] = style;
+    const std::uint64_t in_attr = std::uint64_t{attr} << 48;
+    table.character[attr] = KeyOf(style) | in_attr;
+    // A blank without underline or reverse video is loose.
+    table.blank[attr] = (!style.underline && !style.reverse ? LooseKeyOf(style) : KeyOf(style)) |
+                        std::uint64_t{0x20} << 32 | in_attr;
+  }
+  return table;
+}
+
+// Each table is made when first used: a run uses two of the eight.
+template <std::uint8_t Mode, ColourDepth Depth>
+const InkTable& InkTableOf() {
+  static const InkTable kTable = MakeInkTable(Mode, Depth);
+  return kTable;
+}
+
+template <std::uint8_t Mode>
+const InkTable& InkTableOf(ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::Xterm256: return InkTableOf<Mode, ColourDepth::Xterm256>();
+    case ColourDepth::Ansi16: return InkTableOf<Mode, ColourDepth::Ansi16>();
+    case ColourDepth::Ansi8: return InkTableOf<Mode, ColourDepth::Ansi8>();
+    case ColourDepth::Mono: break;
+  }
+  return InkTableOf<Mode, ColourDepth::Mono>();
+}
+
+const InkTable& Inks(std::uint8_t mode, ColourDepth depth) {
+  return mode == kMonoTextMode ? InkTableOf<kMonoTextMode>(depth) : InkTableOf<kColourTextMode>(depth);
+}
+
+// How a cell looks, packed: the key of its style (KeyOf, or LooseKeyOf for a
+// loose blank: a blank without underline or reverse video, whose text colour,
+// bold and blink do not show, so that any pen with its background draws it),
+// the character shown (0x20 for every blank) and the attribute it came from.
+struct Look {
+  std::uint64_t bits;
+
+  std::uint32_t Key() const { return static_cast<std::uint32_t>(bits); }
+  std::uint8_t Glyph() const { return static_cast<std::uint8_t>(bits >> 32); }
+  bool Loose() const { return (bits >> 23 & 1) != 0; }
+  std::uint8_t Attr() const { return static_cast<std::uint8_t>(bits >> 48); }
+  // Equal for cells that look the same, whatever attribute they came from.
+  std::uint64_t Id() const { return bits & 0xFF'FFFF'FFFF; }
+};
+
+Look LookOf(const Cell& cell, const InkTable& inks) {
+  const std::uint8_t attr = cell.attr;
+  if (inks.hidden[attr] || kBlankGlyph[cell.ch]) return {inks.blank[attr]};
+  return {inks.character[attr] | std::uint64_t{cell.ch} << 32};
+}
+
+// ---------------------------------------------------------------------------
+// Sequences
+
+// The parameters of one SGR sequence, kept off the heap.
+struct Params {
+  char text[48];
+  std::size_t size = 0;
+  void operator+=(char c) { text[size++] = c; }
+  void operator+=(const char* s) {
+    while (*s != '\0') text[size++] = *s++;
+  }
+};
+
+template <typename Out>
+void AppendNumber(Out& out, int n) {
+  char digits[12];
+  int length = 0;
+  do {
+    digits[length++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (length > 0) out += digits[--length];
+}
+
+int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// ESC [ n c, with n left out when it is 1.
+void AppendCsi(std::string& out, int n, char final) {
+  out += "\x1b[";
+  if (n != 1) AppendNumber(out, n);
+  out += final;
+}
+int CsiLength(int n) { return 3 + (n == 1 ? 0 : Digits(n)); }
+
+// The SGR parameters of a colour.
+void AppendColour(Params& out, int colour, bool background, ColourDepth depth) {
+  if (colour == CellStyle::kDefault) {
+    out += background ? "49" : "39";
+  } else if (depth == ColourDepth::Xterm256) {
+    out += background ? "48;5;" : "38;5;";
+    AppendNumber(out, colour);
+  } else if (colour < 8) {
+    AppendNumber(out, (background ? 40 : 30) + colour);
+  } else {
+    AppendNumber(out, (background ? 100 : 90) + colour - 8);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+class Writer {
+ public:
+  Writer(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out)
+      : next_(next),
+        caps_(caps),
+        state_(state),
+        out_(out),
+        next_inks_(Inks(next.mode, caps.depth)),
+        glyphs_(Glyphs()) {
+    PenChanged();
+  }
+
+  void Frame();
+  void EraseOutside();
+
+ private:
+  void Row(int y);
+  void LoadLooks(int y);
+  void PutRun(int& x, int last, int y);
+  void MoveTo(int x, int y);
+  int GapCost(int from, int to, int limit) const;
+  // A loose key never equals a full one, and an unknown pen has neither.
+  bool PenDraws(const Look& look) const { return look.Key() == pen_key_ || look.Key() == pen_loose_key_; }
+  const CellStyle& StyleOf(const Look& look) const { return next_inks_.style[look.Attr()]; }
+  Look PenFor(int x) const;
+  void SetPen(const Look& look);
+  void SetPlainPen();
+  void PenChanged() {
+    const CellStyle& pen = state_.pen;
+    pen_key_ = state_.pen_known ? KeyOf(pen) : 0;
+    pen_loose_key_ = state_.pen_known && !pen.underline && !pen.reverse ? LooseKeyOf(pen) : 0;
+  }
+  void SetCursorShown(bool shown);
+  void AppendGlyph(std::uint8_t ch) {
+    const Utf8& glyph = glyphs_[ch];
+    out_.append(glyph.bytes, glyph.length);
+  }
+
+  // What a stretch of output changed, to be undone when a shorter way is found.
+  struct Mark {
+    std::size_t length;
+    CellStyle pen;
+    int x, y;
+    bool pen_known, position_known;
+  };
+  Mark Save() const {
+    return {out_.size(), state_.pen, state_.x, state_.y, state_.pen_known, state_.position_known};
+  }
+  void Restore(const Mark& mark) {
+    out_.resize(mark.length);
+    state_.pen = mark.pen;
+    state_.x = mark.x;
+    state_.y = mark.y;
+    state_.pen_known = mark.pen_known;
+    state_.position_known = mark.position_known;
+    PenChanged();
+  }
+
+  const pc::Frame& next_;
+  const WriterCaps& caps_;
+  TerminalState& state_;
+  std::string& out_;
+  const InkTable& next_inks_;
+  const std::array<Utf8, 256>& glyphs_;
+  std::uint32_t pen_key_ = 0, pen_loose_key_ = 0;
+  // The row being written: how its cells look, and which have changed.
+  int row_ = -1;
+  std::array<Look, kColumns> looks_;
+  std::array<bool, kColumns> changed_;
+};
+
+void Writer::Frame() {
+  for (int y = 0; y < kRows; ++y) Row(y);
+  state_.frame = next_;
+  state_.frame_known = true;
+  const bool shown = next_.CursorShown();
+  if (shown) {
+    if (row_ != next_.cursor_y) LoadLooks(next_.cursor_y);
+    MoveTo(next_.cursor_x, next_.cursor_y);
+  }
+  SetCursorShown(shown);
+}
+
+// The changed cells of a row, left to right; a changed run of blanks that
+// reaches the end of the line may be erased instead, whichever is shorter.
+void Writer::Row(int y) {
+  const Cell* wanted = &next_.At(0, y);
+  const Cell* shown = &state_.frame.At(0, y);
+  const bool known = state_.frame_known;
+  // An unchanged row in the same mode looks the same.
+  if (known && state_.frame.mode == next_.mode && std::memcmp(wanted, shown, sizeof(Cell) * kColumns) == 0) {
+    return;
+  }
+  int first = kColumns, last = -1;
+  int same_from = 0;  // where the looks equal to the last one's begin
+  std::uint64_t* const shown_looks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
+  Look* const looks = looks_.data();
+  bool* const changed_cells = changed_.data();
+  const InkTable& inks = next_inks_;
+  std::uint64_t previous = 0;
+  int previous_cell = -1;
+  Look look{0};
+  for (int x = 0; x < kColumns; ++x) {
+    const int cell = wanted[x].ch | wanted[x].attr << 8;
+    if (cell != previous_cell) {  // a run of equal cells has one look
+      look = LookOf(wanted[x], inks);
+      previous_cell = cell;
+    }
+    const std::uint64_t id = look.Id();
+    const bool changed = !known || shown_looks[x] != id;
+    shown_looks[x] = id;
+    looks[x] = look;
+    changed_cells[x] = changed;
+    if (changed) {
+      first = std::min(first, x);
+      last = x;
+    }
+    if (id != previous) same_from = x;
+    previous = id;
+  }
+  row_ = y;
+  if (last < 0) return;
+
+  // The blanks at the end of the line, when an erase draws them.
+  int tail = kColumns;
+  const Look& end = looks_[kColumns - 1];
+  if (caps_.erase_line && caps_.columns == kColumns && end.Loose() &&
+      (caps_.bce || StyleOf(end).bg == CellStyle::kDefault)) {
+    tail = same_from;
+  }
+
+  for (int x = first; x <= last;) {
+    if (!changed_[static_cast<std::size_t>(x)]) {
+      ++x;
+      continue;
+    }
+    if (x < tail) {
+      PutRun(x, std::min(last, tail - 1), y);
+      continue;
+    }
+    const Mark start = Save();
+    for (int rest = x; rest <= last;) {
+      if (changed_[static_cast<std::size_t>(rest)]) {
+        PutRun(rest, last, y);
+      } else {
+        ++rest;
+      }
+    }
+    const std::string written = out_.substr(start.length);
+    const Mark after_written = Save();
+    Restore(start);
+    MoveTo(x, y);
+    SetPen(end);
+    out_ += "\x1b[K";
+    if (out_.size() - start.length > written.size()) {
+      Restore(start);
+      out_ += written;
+      Restore(after_written);
+    }
+    break;
+  }
+}
+
+void Writer::LoadLooks(int y) {
+  const Cell* wanted = &next_.At(0, y);
+  for (int x = 0; x < kColumns; ++x) looks_[static_cast<std::size_t>(x)] = LookOf(wanted[x], next_inks_);
+  row_ = y;
+}
+
+// Writes the changed cell at x and what follows it that the same pen draws,
+// up to `last`; unchanged cells between are written again when shorter than
+// a move. Leaves x after what was written.
+void Writer::PutRun(int& x, int last, int y) {
+  // Without the late wrap the terminal's last cell would scroll the screen:
+  // it is left as it is.
+  const int end_of_run = last;
+  if (!caps_.late_wrap && y == caps_.rows - 1 && last == caps_.columns - 1) --last;
+  if (x > last) {
+    x = end_of_run + 1;
+    return;
+  }
+  MoveTo(x, y);
+  Look look = looks_[static_cast<std::size_t>(x)];
+  if (look.Loose() && !PenDraws(look)) look = PenFor(x);
+  SetPen(look);
+  // The glyphs gather here and go out at once. Locals, so that the stores
+  // into the buffer do not make the compiler read everything again.
+  char run[kColumns * 3 + 4];
+  std::size_t length = 0;
+  const Utf8* const glyphs = glyphs_.data();
+  const Look* const looks = looks_.data();
+  const bool* const changed = changed_.data();
+  const std::uint32_t pen_key = pen_key_, pen_loose_key = pen_loose_key_;
+  auto put = [&](std::uint8_t ch) {
+    const Utf8& glyph = glyphs[ch];
+    std::memcpy(run + length, glyph.bytes, sizeof glyph.bytes);
+    length += glyph.length;
+  };
+  int at = x;
+  put(look.Glyph());
+  ++at;
+  while (at <= last) {
+    const Look next = looks[at];
+    if (next.Key() != pen_key && next.Key() != pen_loose_key) break;
+    if (!changed[at]) {
+      // An unchanged stretch: written again only while shorter than a move over it.
+      int end = at;
+      while (end <= last && !changed[end]) ++end;
+      if (end > last || GapCost(at, end, CsiLength(end - at)) >= CsiLength(end - at)) break;
+      for (; at < end; ++at) put(looks[at].Glyph());
+      continue;
+    }
+    put(next.Glyph());
+    ++at;
+    // A stretch of the same look, as blanks and fills have: the same bytes.
+    const Utf8& glyph = glyphs[next.Glyph()];
+    while (at <= last && looks[at].bits == next.bits && changed[at]) {
+      std::memcpy(run + length, glyph.bytes, sizeof glyph.bytes);
+      length += glyph.length;
+      ++at;
+    }
+  }
+  x = at;
+  out_.append(run, length);
+  state_.x = x;
+  // Where a terminal without the late wrap leaves the cursor after the last
+  // column differs between terminals: the next move says where.
+  if (state_.x == caps_.columns && !caps_.late_wrap) state_.position_known = false;
+}
+
+// A blank that needs a new pen takes the whole style of the first changed
+// character after it on the row, when the blanks up to it share its
+// background: one SGR sequence then serves both.
+Look Writer::PenFor(int x) const {
+  const Look& blank = looks_[static_cast<std::size_t>(x)];
+  for (int next = x + 1; next < kColumns; ++next) {
+    const Look& look = looks_[static_cast<std::size_t>(next)];
+    if (StyleOf(look).bg != StyleOf(blank).bg) break;
+    if (look.Loose() || !changed_[static_cast<std::size_t>(next)]) continue;
+    if (StyleOf(look).underline || StyleOf(look).reverse) break;
+    return {(look.bits & ~(std::uint64_t{0xFF} << 32)) | std::uint64_t{0x20} << 32};  // its style, a blank
+  }
+  return blank;
+}
+
+// What writing the cells from..to-1 of the row again costs, when the pen
+// draws them all; above `limit` when not.
+int Writer::GapCost(int from, int to, int limit) const {
+  int cost = 0;
+  for (int x = from; x < to && cost <= limit; ++x) {
+    const Look& look = looks_[static_cast<std::size_t>(x)];
+    if (!PenDraws(look)) return limit + 1;
+    cost += glyphs_[look.Glyph()].length;
+  }
+  return cost;
+}
+
+// The shortest of: an absolute move; up or down, then left or right; a
+// carriage return, down and right; the column by number; or writing the
+// cells in between again.
+void Writer::MoveTo(int x, int y) {
+  if (state_.position_known && state_.x == x && state_.y == y) return;
+  enum class Way { Absolute, Relative, Return, Column, Rewrite } way = Way::Absolute;
+  int best = y == 0 && x == 0 ? 3 : x == 0 ? 3 + Digits(y + 1) : 4 + Digits(y + 1) + Digits(x + 1);
+  int up = 0, down = 0;
+  if (state_.position_known) {
+    const int dy = y - state_.y;
+    const int vertical = dy == 0 ? 0 : dy < 0 ? CsiLength(-dy) : std::min(dy, CsiLength(dy));
+    if (dy < 0) up = -dy;
+    if (dy > 0) down = dy;
+    auto consider = [&](int cost, Way w) {
+      if (cost < best) {
+        best = cost;
+        way = w;
+      }
+    };
+    const bool pending = state_.x >= caps_.columns;  // after the last column
+    const int forward_from_left = x == 0 ? 0 : CsiLength(x);
+    consider(1 + vertical + forward_from_left, Way::Return);
+    if (dy == 0 && x > 0 && row_ == y) consider(1 + GapCost(0, x, best - 2), Way::Return);  // CR, rewrite
+    if (caps_.column_address) consider(vertical + CsiLength(x + 1), Way::Column);
+    if (!pending) {
+      const int dx = x - state_.x;
+      const int horizontal = dx == 0 ? 0 : dx > 0 ? CsiLength(dx) : std::min(-dx, CsiLength(-dx));
+      consider(vertical + horizontal, Way::Relative);
+      if (dy == 0 && dx > 0 && row_ == y) consider(GapCost(state_.x, x, best - 1), Way::Rewrite);
+    }
+  }
+  auto vertical_move = [&] {
+    if (up > 0) AppendCsi(out_, up, 'A');
+    if (down > 0) {
+      if (down <= CsiLength(down)) {
+        out_.append(static_cast<std::size_t>(down), '\n');
+      } else {
+        AppendCsi(out_, down, 'B');
+      }
+    }
+  };
+  auto rewrite = [&](int from) {
+    for (int cx = from; cx < x; ++cx) AppendGlyph(looks_[static_cast<std::size_t>(cx)].Glyph());
+  };
+  switch (way) {
+    case Way::Absolute:
+      out_ += "\x1b[";
+      if (y != 0 || x != 0) AppendNumber(out_, y + 1);
+      if (x != 0) {
+        out_ += ';';
+        AppendNumber(out_, x + 1);
+      }
+      out_ += 'H';
+      break;
+    case Way::Relative: {
+      vertical_move();
+      const int dx = x - state_.x;
+      if (dx > 0) AppendCsi(out_, dx, 'C');
+      if (dx < 0) {
+        if (-dx <= CsiLength(-dx)) {
+          out_.append(static_cast<std::size_t>(-dx), '\b');
+        } else {
+          AppendCsi(out_, -dx, 'D');
+        }
+      }
+      break;
+    }
+    case Way::Return:
+      out_ += '\r';
+      vertical_move();
+      if (x > 0) {
+        const int by_sequence = CsiLength(x);
+        if (down == 0 && up == 0 && row_ == y && GapCost(0, x, by_sequence - 1) < by_sequence) {
+          rewrite(0);
+        } else {
+          AppendCsi(out_, x, 'C');
+        }
+      }
+      break;
+    case Way::Column:
+      AppendCsi(out_, x + 1, 'G');
+      vertical_move();
+      break;
+    case Way::Rewrite:
+      rewrite(state_.x);
+      break;
+  }
+  state_.x = x;
+  state_.y = y;
+  state_.position_known = true;
+}
+
+// One SGR sequence: either the changes from the pen, or a reset and the
+// whole style, whichever is shorter.
+void Writer::SetPen(const Look& look) {
+  if (PenDraws(look)) return;
+  const CellStyle& pen = state_.pen;
+  const ColourDepth depth = caps_.depth;
+
+  // A loose blank keeps what it can of the pen; after a reset it needs
+  // nothing but its background.
+  const CellStyle& want = StyleOf(look);
+  CellStyle changed = want;
+  CellStyle reset = want;
+  if (look.Loose()) {
+    changed = pen;
+    changed.bg = want.bg;
+    changed.underline = changed.reverse = false;
+    reset = CellStyle{};
+    reset.bg = want.bg;
+  }
+
+  auto flags = [](Params& s, const CellStyle& from, const CellStyle& to) {
+    auto one = [&s](bool was, bool is, const char* on, const char* off) {
+      if (was == is) return;
+      s += is ? on : off;
+      s += ';';
+    };
+    one(from.bold, to.bold, "1", "22");
+    one(from.underline, to.underline, "4", "24");
+    one(from.blink, to.blink, "5", "25");
+    one(from.reverse, to.reverse, "7", "27");
+  };
+  auto colours = [depth](Params& s, const CellStyle& from, const CellStyle& to) {
+    if (from.fg != to.fg) {
+      AppendColour(s, to.fg, false, depth);
+      s += ';';
+    }
+    if (from.bg != to.bg) {
+      AppendColour(s, to.bg, true, depth);
+      s += ';';
+    }
+  };
+
+  Params a, b;
+  b += "0;";
+  flags(b, CellStyle{}, reset);
+  colours(b, CellStyle{}, reset);
+  if (state_.pen_known) {
+    flags(a, pen, changed);
+    colours(a, pen, changed);
+  }
+  const Params& shorter = state_.pen_known && a.size <= b.size ? a : b;
+  out_ += "\x1b[";
+  out_.append(shorter.text, shorter.size - 1);  // without the last ';'
+  out_ += 'm';
+  state_.pen = &shorter == &a ? changed : reset;
+  state_.pen_known = true;
+  PenChanged();
+}
+
+void Writer::SetPlainPen() {
+  if (state_.pen_known && state_.pen == CellStyle{}) return;
+  out_ += "\x1b[0m";
+  state_.pen = CellStyle{};
+  state_.pen_known = true;
+  PenChanged();
+}
+
+void Writer::SetCursorShown(bool shown) {
+  if (state_.visibility_known && state_.cursor_shown == shown) return;
+  out_ += shown ? caps_.cursor_visible : caps_.cursor_invisible;
+  state_.cursor_shown = shown;
+  state_.visibility_known = true;
+}
+
+void Writer::EraseOutside() {
+  if (caps_.columns > kColumns) {
+    for (int y = 0; y < kRows; ++y) {
+      out_ += "\x1b[";
+      AppendNumber(out_, y + 1);
+      out_ += ';';
+      AppendNumber(out_, kColumns + 1);
+      out_ += 'H';
+      SetPlainPen();
+      if (caps_.erase_line) {
+        out_ += "\x1b[K";
+      } else {
+        out_.append(static_cast<std::size_t>(caps_.columns - kColumns - (caps_.late_wrap ? 0 : 1)), ' ');
+      }
+    }
+    state_.position_known = false;
+  }
+  if (caps_.rows > kRows) {
+    out_ += "\x1b[";
+    AppendNumber(out_, kRows + 1);
+    out_ += 'H';
+    SetPlainPen();
+    if (caps_.erase_line) {
+      out_ += "\x1b[J";
+    } else {
+      for (int y = kRows; y < caps_.rows; ++y) {
+        out_.append(static_cast<std::size_t>(caps_.columns - (y == caps_.rows - 1 && !caps_.late_wrap ? 1 : 0)),
+                    ' ');
+      }
+    }
+    state_.position_known = false;
+  }
+}
+
+}  // namespace
+
+Frame Frame::Of(const VideoMemory& video) {
+  Frame frame;
+  frame.Assign(video);
+  return frame;
+}
+
+void Frame::Assign(const VideoMemory& video) {
+  std::memcpy(cells.data(), video.Bytes(), kScreenBytes);
+  mode = video.Mode();
+  cursor_x = video.CursorX();
+  cursor_y = video.CursorY();
+}
+
+void WriteFrame(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out) {
+  Writer(next, caps, state, out).Frame();
+}
+
+void EraseOutsideFrame(const WriterCaps& caps, TerminalState& state, std::string& out) {
+  Frame unused;
+  Writer(unused, caps, state, out).EraseOutside();
+}
+
+std::string_view Utf8Glyph(std::uint8_t ch) {
+  const Utf8& glyph = Glyphs()[ch];
+  return {glyph.bytes, glyph.length};
+}
+
+}  // namespace pc

@@ -1,0 +1,72 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "pc/terminal/terminal_cell.h"
+#include "pc/machine/video.h"
+
+// The bytes that bring a terminal from the frame it shows to a new one: a
+// pure function of the two frames, the pen and cursor the terminal has, and
+// what the terminal can do. Cursor moves and attributes are ECMA-48 (the form
+// of every terminfo entry the front-end accepts); the glyphs are UTF-8.
+namespace pc {
+
+// What the writer may use of the terminal.
+struct WriterCaps {
+  ColourDepth depth = ColourDepth::Xterm256;
+  int columns = kColumns, rows = kRows;  // the terminal's size, at least the frame's
+  bool bce = false;             // an erase fills with the pen's background (terminfo bce)
+  bool erase_line = false;      // ESC [ K (el)
+  bool column_address = false;  // ESC [ n G (hpa)
+  bool late_wrap = true;        // writing the last column wraps only at the next character (xenl)
+  std::string cursor_invisible, cursor_visible;  // civis, cnorm; empty when missing
+};
+
+// One cell of the PC's screen: character and attribute.
+struct Cell {
+  std::uint8_t ch = ' ', attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// What the PC's screen shows: the cells, the video mode they are read in,
+// and the BIOS cursor (hidden when it stands outside the screen).
+struct Frame {
+  std::array<Cell, kColumns * kRows> cells{};
+  std::uint8_t mode = kColourTextMode;
+  int cursor_x = 0, cursor_y = 0;
+
+  Cell& At(int x, int y) { return cells[static_cast<std::size_t>(y * kColumns + x)]; }
+  const Cell& At(int x, int y) const { return cells[static_cast<std::size_t>(y * kColumns + x)]; }
+  bool CursorShown() const { return cursor_x >= 0 && cursor_x < kColumns && cursor_y >= 0 && cursor_y < kRows; }
+  static Frame Of(const VideoMemory& video);
+  void Assign(const VideoMemory& video);
+};
+
+// What the terminal shows and where its pen and cursor are, as far as known.
+// After the last column the cursor stands at x == caps.columns until the
+// next character wraps it.
+struct TerminalState {
+  Frame frame;
+  std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
+  CellStyle pen;
+  int x = 0, y = 0;
+  bool cursor_shown = true;
+  bool frame_known = false, pen_known = false, position_known = false, visibility_known = false;
+
+  // Trusts nothing the terminal shows: the next frame is painted whole.
+  void Forget() { frame_known = pen_known = position_known = visibility_known = false; }
+};
+
+// Appends to out the bytes that make the terminal show `next`, and brings the
+// state up to date with them.
+void WriteFrame(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out);
+
+// Appends the bytes that blank what lies right of and below the frame on a
+// larger terminal, in the terminal's own colours.
+void EraseOutsideFrame(const WriterCaps& caps, TerminalState& state, std::string& out);
+
+// The UTF-8 form of a PC character's glyph.
+std::string_view Utf8Glyph(std::uint8_t ch);
+
+}  // namespace pc

@@ -1,0 +1,77 @@
+#include "screens/calculator_screen.h"
+
+#include <variant>
+
+#include "entry/ask_input.h"
+#include "services/calc/case_messages.h"
+#include "services/output/key_hint_footer.h"
+#include "services/output/mode_banner.h"
+#include "services/output/printed_reports.h"
+#include "services/output/screen_areas.h"
+#include "services/output/screen_tables.h"
+#include "screens/change_parameters.h"
+#include "pc/machine/pc.h"
+#include "services/settings/run_settings.h"
+
+namespace calc {
+namespace {
+
+// The visit's printed report is one printer job, ended however the visit
+// ends (a print command then gets the end of its input).
+class PrintJob {
+ public:
+  explicit PrintJob(pc::Printer& printer) : printer_(printer) {}
+  ~PrintJob() { printer_.EndJob(); }
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+ private:
+  pc::Printer& printer_;
+};
+
+}  // namespace
+
+void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit& visit,
+                   const CalculatorRecord& calculator) {
+  const int CalcCode = calculator.CalcCode;
+  CalcInputs inputs;
+  visit.history.RowCount = 0;
+  visit.report_pacing = ReportPacing{};
+  std::uint8_t EscapeFlag = 0;
+  const PrintJob job(pc.printer);
+
+  output::KeyHintFooter(pc, settings.colors, calculator.footer);
+  output::ModeBanner(pc, settings.colors, CalcCode);
+  output::ClearWorkArea(pc, settings.colors);
+  for (const CalcInput input : calculator.prompts) {
+    AskInput(pc, settings.colors, input, inputs, EscapeFlag);
+    if (EscapeFlag == 1) return;
+  }
+  pc.crt.Window(1, 1, 80, 20);
+
+  for (;;) {
+    const CalcOutcome outcome = calculator.Calculate(inputs, settings.CalcMethod);
+    const auto* row = std::get_if<output::HistoryRow>(&outcome);
+    if (row != nullptr) {
+      output::MakeRoomForRow(visit.history);
+      calculator.AddRow(visit.history, *row);
+      if (settings.OutputTarget == output::kPrinter) {
+        bool PrintAbort = false;
+        output::PrintReport(pc, settings.colors, CalcCode, *row,
+                            visit.report_pacing.ReportHeaderPrinted, PrintAbort);
+        AfterReportLine(visit.report_pacing, settings.OutputTarget, PrintAbort);
+      }
+      output::ScreenTable(pc, settings.colors, CalcCode, visit.history);
+    } else {
+      ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
+    }
+    const int shown = visit.history.RowCount;
+    params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, CalcCode, EscapeFlag);
+    if (EscapeFlag == 1) return;
+    // After a message no row holds these inputs, so an abandoned change has
+    // no row to replace: the rows shown stay.
+    if (row == nullptr) visit.history.RowCount = shown;
+  }
+}
+
+}  // namespace calc

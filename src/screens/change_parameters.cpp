@@ -1,0 +1,121 @@
+#include "screens/change_parameters.h"
+
+#include <span>
+
+#include "entry/ask_input.h"
+#include "engine/calc/calculator_records.h"
+#include "services/dos/program_launch.h"
+#include "services/dos/screen_image.h"
+#include "services/help/help_viewer.h"
+#include "services/help/loan_methods.h"
+#include "services/output/output_target_dialog.h"
+#include "services/params/param_menu.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_editor.h"
+#include "services/settings/run_settings.h"
+#include "services/shell/menu_bar.h"
+
+namespace params {
+namespace {
+
+using calc::CalcInput;
+
+// A code without a calculator has an empty change list and no Alt-M.
+constexpr calc::CalculatorRecord kNoCalculator{};
+
+// The calculator's change list, and whether its question answers Alt-M.
+const calc::CalculatorRecord& Calculator(int CalcCode) {
+  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
+  return record != nullptr ? *record : kNoCalculator;
+}
+
+void ClearQuestionLine(pc::Crt& crt) {
+  crt.GotoXY(1, crt.WhereY());
+  crt.ClrEol();
+}
+
+}  // namespace
+
+void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
+                         int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
+  pc::Crt& crt = pc.crt;
+  // The question's surroundings, taken before it is first written and put
+  // back after every service.
+  const dos::SavedScreen context(pc);
+  for (;;) {
+    crt.SetBackgroundWhole(settings.colors.WorkBack);
+    crt.ClrEol();
+    crt.TextColor(settings.colors.QuestionText);
+    crt.Write("Change Parameters (Y/N):  ");
+    const std::uint8_t key = pc.keyboard.ReadKey();
+    if (key != 0) {
+      if (key == pc::key_char::Esc || key == 'N' || key == 'n') {
+        leave_flag = 1;
+        return;
+      }
+      if (key == 'Y' || key == 'y') {
+        ChangeOneParameter(pc, settings, inputs, RowCount, CalcCode, leave_flag);
+        return;
+      }
+      ClearQuestionLine(crt);
+      continue;
+    }
+    const std::uint8_t scan = pc.keyboard.ReadKey();
+    if (scan == pc::scan::AltP) {
+      output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
+      context.PutBack(settings.colors);
+    } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
+      help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      context.PutBack(settings.colors);
+    } else if (scan == pc::scan::AltC) {
+      dos::RunPocketCalculator(pc, settings.colors);
+      context.PutBack(settings.colors);
+    } else if (scan == pc::scan::AltN) {
+      settings::EditColors(pc, settings.colors);
+      context.PutBack(settings.colors);
+    } else if (scan == pc::scan::F10) {
+      help::ShowHelp(pc, settings.colors);
+      context.PutBack(settings.colors);
+    } else if (scan == pc::scan::F5) {
+      shell::MenuBar(pc, settings.colors, settings.MenuSelection);
+      leave_flag = 1;
+      return;
+    } else {
+      ClearQuestionLine(crt);
+    }
+  }
+}
+
+void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
+                        int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
+  std::uint8_t EscapeFlag = 0;
+  int chosen = 0;
+  const std::span<const ParamEntry> list = Calculator(CalcCode).change_list;
+  ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
+  if (chosen == 0) return;
+  const ParamEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
+  if (!entry.input) {
+    settings.CalcMethod = settings.CalcMethod == calc::kMethodA ? calc::kMethodE : calc::kMethodA;
+    return;
+  }
+  pc::Crt& crt = pc.crt;
+  crt.SetBackgroundWhole(settings.colors.WorkBack);
+  crt.TextColor(settings.colors.PromptText);
+  crt.ClrEol();
+  const calc::CalcInputs before = inputs;
+  calc::AskInput(pc, settings.colors, *entry.input, inputs, EscapeFlag);
+  // Fewer payments than are already made: the payments made are asked again
+  // within the new number.
+  if (EscapeFlag == 0 && inputs.PaymentsMade > inputs.PaymentCount) {
+    calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, inputs, EscapeFlag);
+  }
+  if (EscapeFlag == 1) {
+    inputs = before;
+    if (RowCount > 0) --RowCount;
+  } else {
+    crt.GotoXY(1, crt.WhereY() - 1);
+  }
+}
+
+}  // namespace params

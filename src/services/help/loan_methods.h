@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+#include "services/settings/color_scheme.h"
+
+namespace pc {
+class Crt;
+class Pc;
+}  // namespace pc
+
+namespace help {
+
+// The full-screen explanation of the two loan methods (A, add-on
+// installments; E, equal principal reduction) with a worked comparison, and
+// the question whether to switch. A or E sets CalcMethod (1 or 0); ESC leaves
+// it as it was. The screen is not restored: the caller redraws what it needs.
+// Ends with the whole screen as the window.
+void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
+                        std::uint8_t& CalcMethod);
+
+// "(Add-On/Equal):  " at the cursor, the letters A and E in MenuHotLetter and
+// the rest in text_colour: the end of a question that chooses a method.
+void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t text_colour);
+
+}  // namespace help

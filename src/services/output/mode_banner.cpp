@@ -1,0 +1,81 @@
+#include "services/output/mode_banner.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/calc/calculator_records.h"
+#include "engine/output/text_fields.h"
+#include "pc/keys/box_chars.h"
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
+
+namespace output {
+namespace {
+
+constexpr pc::BoxChars kLine = pc::kDoubleLine;
+
+struct Explanation {
+  std::string_view first;
+  std::string_view second;
+};
+
+constexpr Explanation kAmortization = {
+    "   AMORTIZATION is the process of steadily reducing the value of a large",
+    "   monetary sum (such as a loan) usually over a determined time interval."};
+constexpr Explanation kCapitalGrowth = {
+    "   CAPITAL GROWTH (or Capital Appreciation) is the increase in value of a",
+    "   starting sum often times through addition of interest payments to it."};
+constexpr Explanation kCapitalDepreciation = {
+    "  CAPITAL DEPRICIATION is the decrease of an invested amount over time",
+    "  quite often through steady withdrawl of partial sums (lesser amounts)."};
+constexpr Explanation kNoFamily = {"", ""};
+
+Explanation FamilyExplanation(calc::Family family) {
+  switch (family) {
+    case calc::Family::Amortization:
+      return kAmortization;
+    case calc::Family::CapitalGrowth:
+      return kCapitalGrowth;
+    case calc::Family::CapitalDepreciation:
+      return kCapitalDepreciation;
+    case calc::Family::None:
+      break;
+  }
+  return kNoFamily;
+}
+
+std::string Repeated(char ch, int count) { return std::string(static_cast<std::size_t>(count), ch); }
+
+}  // namespace
+
+void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
+  pc::Crt& crt = pc.crt;
+  // The box, columns 2-79 of rows 17-20; the last row has no line end so
+  // that the window does not scroll.
+  crt.Window(1, 17, 80, 20);
+  crt.SetBackgroundWhole(colors.HelpBack);
+  crt.ClrScr();
+  crt.TextColor(colors.HelpText);
+  crt.WriteLn(std::string(" ") + kLine.top_left + Repeated(kLine.horizontal, 76) + kLine.top_right);
+  const std::string side = RightAligned(std::string(1, kLine.vertical), 2) +
+                           RightAligned(std::string(1, kLine.vertical), 77);
+  crt.WriteLn(side);
+  crt.WriteLn(side);
+  crt.Write(RightAligned(std::string(1, kLine.bottom_left), 2) + Repeated(kLine.horizontal, 76) +
+            kLine.bottom_right);
+  // The family's explanation inside the box.
+  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
+  const Explanation explanation = FamilyExplanation(record ? record->family : calc::Family::None);
+  crt.Window(3, 18, 78, 19);
+  crt.WriteLn(explanation.first);
+  crt.Write(explanation.second);
+  // The mode title line.
+  crt.Window(1, 1, 80, 1);
+  crt.SetBackgroundWhole(colors.WorkBack);
+  crt.ClrScr();
+  crt.TextColor(colors.TitleText);
+  if (record != nullptr) crt.Write(RightAligned(record->mode_title.text, record->mode_title.width));
+  crt.Window(1, 2, 80, 16);
+}
+
+}  // namespace output

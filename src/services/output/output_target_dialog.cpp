@@ -1,0 +1,61 @@
+#include "services/output/output_target_dialog.h"
+
+#include <string>
+
+#include "engine/output/output_target.h"
+#include "services/output/printer_status.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+#include "services/shell/draw_box.h"
+
+namespace output {
+namespace {
+
+constexpr std::uint32_t kAnswerMilliseconds = 1200;
+
+}  // namespace
+
+void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors,
+                        std::uint8_t& OutputTarget) {
+  pc::Crt& crt = pc.crt;
+  shell::DrawFrame(pc, 18, 8, 63, 11, colors.MenuText, colors.MenuBack);
+  crt.Window(20, 9, 61, 10);
+  crt.WriteLn(std::string("Current output sent to ") +
+              (OutputTarget == kPrinter ? "PRINTER." : "SCREEN."));
+  crt.Write("Send output to (P)rinter, or (S)creen:  ");
+  const std::uint8_t key = pc.keyboard.ReadKey();
+  if ((key == 'P' || key == 'p') && OutputTarget == kScreen) {
+    crt.Write(static_cast<char>(key));
+    ShowPrinterStatus(pc, OutputTarget);
+    if (OutputTarget == kPrinter) {
+      crt.WriteLn("Change to Printer.");
+    } else {
+      NoChangesNotice(pc, colors);
+    }
+  } else if ((key == 'S' || key == 's') && OutputTarget == kPrinter) {
+    crt.Write(static_cast<char>(key));
+    OutputTarget = kScreen;
+    crt.WriteLn();
+    crt.Write("Change to Screen.");
+  } else if (key == pc::key_char::Esc) {
+    NoChangesNotice(pc, colors);
+    return;
+  } else {
+    if (key == 0) pc.keyboard.ReadKey();  // an extended key, read whole
+    NoChangesNotice(pc, colors);
+  }
+  pc.timer.Delay(kAnswerMilliseconds);
+}
+
+void NoChangesNotice(pc::Pc& pc, const settings::ColorScheme& colors) {
+  pc::Crt& crt = pc.crt;
+  crt.ClrScr();
+  crt.Window(25, 9, 55, 10);
+  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.ClrScr();
+  crt.TextColor(colors.MenuText);
+  crt.Write("No changes...");
+}
+
+}  // namespace output

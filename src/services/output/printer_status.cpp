@@ -1,0 +1,109 @@
+#include "services/output/printer_status.h"
+
+#include <string_view>
+
+#include "services/dos/screen_image.h"
+#include "services/entry/any_key.h"
+#include "engine/output/output_target.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+
+namespace output {
+namespace {
+
+// What each class says: ShowPrinterStatus writes the first line, the boxes
+// both.
+struct StatusText {
+  PrinterStatus status;
+  std::string_view first;
+  std::string_view second;
+};
+
+constexpr StatusText kStatusTexts[] = {
+    {PrinterStatus::Ready, "Printer Ready.", ""},
+    {PrinterStatus::IoError, "Printer I/O error.", "Possibly not on-line."},
+    {PrinterStatus::PaperOut, "Check Paper Out...", ""},
+    {PrinterStatus::NotReady, "Printer Not Ready...", ""},
+    {PrinterStatus::OtherFault, "Printer Error!  Source unknown...", ""},
+    {PrinterStatus::NoPrinter, "ERROR:  No printer found...", ""},
+};
+
+const StatusText& TextOf(PrinterStatus status) {
+  for (const StatusText& text : kStatusTexts) {
+    if (text.status == status) return text;
+  }
+  return TextOf(PrinterStatus::OtherFault);
+}
+
+// The message box, columns 26-55 and rows 9-14 without a border, with the
+// status lines in its inner window, columns 27-54 and rows 10-13.
+void StatusBox(pc::Crt& crt, const settings::ColorScheme& colors, PrinterStatus status) {
+  crt.Window(26, 9, 55, 14);
+  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.ClrScr();
+  crt.TextColor(colors.MenuText);
+  crt.Window(27, 10, 54, 13);
+  crt.ClrScr();
+  const StatusText& text = TextOf(status);
+  crt.WriteLn(text.first);
+  if (!text.second.empty()) crt.WriteLn(text.second);
+}
+
+}  // namespace
+
+PrinterStatus PrinterStatusOf(std::uint8_t status_byte) {
+  if (status_byte < 32) return PrinterStatus::IoError;
+  if (status_byte == 56) return PrinterStatus::PaperOut;
+  if (status_byte == 144) return PrinterStatus::Ready;
+  if (status_byte == 200) return PrinterStatus::NotReady;
+  return PrinterStatus::OtherFault;
+}
+
+PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
+  if (pc.printer.EquipmentWord() <= 16383) return {true, PrinterStatus::NoPrinter};
+  const PrinterStatus status = PrinterStatusOf(pc.printer.Status());
+  return {status != PrinterStatus::Ready, status};
+}
+
+void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort) {
+  const dos::SavedScreen saved(pc);
+  do {
+    abort = false;
+    const PrinterQuery query = QueryPrinterStatus(pc);
+    if (!query.not_ready) return;
+    StatusBox(pc.crt, colors, query.status);
+    pc.crt.WriteLn("Press key to continue");
+    pc.crt.Write("or ESC to EXIT:  ");
+    const std::uint8_t key = pc.keyboard.ReadKey();
+    if (key == 0) {
+      pc.keyboard.ReadKey();  // an extended key tries again too
+    } else if (key == pc::key_char::Esc) {
+      abort = true;
+    }
+    saved.PutBack(colors);
+  } while (!abort);
+}
+
+void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected) {
+  selected = kScreen;
+  pc.crt.ClrScr();
+  const PrinterQuery query = QueryPrinterStatus(pc);
+  pc.crt.WriteLn(TextOf(query.status).first);
+  if (query.status == PrinterStatus::Ready) selected = kPrinter;
+  pc.crt.Write("Press any key...");
+  entry::WaitForAnyKey(pc);
+}
+
+void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte) {
+  const dos::SavedScreen saved(pc);
+  PrinterStatus status = PrinterStatusOf(status_byte);
+  if (status == PrinterStatus::Ready) status = PrinterStatus::OtherFault;
+  StatusBox(pc.crt, colors, status);
+  pc.crt.WriteLn("Printing stopped.");
+  pc.crt.Write("Press any key...");
+  entry::WaitForAnyKey(pc);
+  saved.PutBack(colors);
+}
+
+}  // namespace output

@@ -1,0 +1,20 @@
+#include "services/output/screen_areas.h"
+
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
+
+namespace output {
+
+void ClearWholeScreen(pc::Pc& pc, std::uint8_t colour) {
+  pc.crt.Window(1, 1, 80, 25);
+  pc.crt.SetBackgroundWhole(colour);
+  pc.crt.ClrScr();
+}
+
+void ClearWorkArea(pc::Pc& pc, const settings::ColorScheme& colors) {
+  pc.crt.SetBackgroundWhole(colors.WorkBack);
+  pc.crt.ClrScr();
+  pc.crt.TextColor(colors.PromptText);
+}
+
+}  // namespace output

@@ -1,0 +1,146 @@
+#include "services/params/param_menu.h"
+
+#include <cctype>
+#include <string>
+
+#include "pc/keys/box_chars.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
+
+namespace params {
+namespace {
+
+constexpr pc::BoxChars kLine = pc::kSingleLine;
+constexpr std::string_view kHotKeys = "#$ACDFIMNPRTVWY";
+
+class ParamMenu {
+ public:
+  ParamMenu(pc::Pc& pc, const settings::ColorScheme& colors, std::span<const ParamEntry> entries)
+      : crt_(pc.crt), keyboard_(pc.keyboard), colors_(colors), entries_(entries) {}
+
+  void Draw() {
+    const int n = Count();
+    crt_.SetBackgroundWhole(colors_.MenuBack);
+    crt_.Window(26, 7, 54, n + 8);
+    crt_.ClrScr();
+    crt_.TextColor(colors_.MenuText);
+    crt_.WriteLn(std::string(" ") + kLine.top_left + std::string(25, kLine.horizontal) +
+                 kLine.top_right);
+    for (int k = 0; k < n; ++k) {
+      crt_.WriteLn(std::string(" ") + kLine.vertical + std::string(25, ' ') + kLine.vertical);
+    }
+    crt_.Write(std::string(" ") + kLine.bottom_left + std::string(25, kLine.horizontal) +
+               kLine.bottom_right);
+
+    crt_.Window(29, 8, 51, n + 8);
+    crt_.SetBackgroundWhole(colors_.MenuSelectBack);
+    crt_.TextColor(colors_.MenuHotLetter);
+    crt_.ClrEol();
+    crt_.Write(entries_[0].hot_letter);
+    crt_.TextColor(colors_.MenuSelectText);
+    crt_.WriteLn(entries_[0].label);
+    crt_.SetBackgroundWhole(colors_.MenuBack);
+    for (int k = 1; k < n; ++k) {
+      crt_.TextColor(colors_.MenuHotLetter);
+      crt_.Write(entries_[k].hot_letter);
+      crt_.TextColor(colors_.MenuText);
+      crt_.Write(entries_[k].label);
+      if (k < n - 1) crt_.WriteLn();
+    }
+    crt_.GotoXY(21, 1);
+    current_ = 1;
+    crt_.SetBackgroundWhole(colors_.MenuSelectBack);
+    crt_.ClrEol();
+  }
+
+  // Runs the keys until a choice (answered 1-based) or ESC (answered 0).
+  int Run() {
+    for (;;) {
+      const std::uint8_t key = keyboard_.ReadKey();
+      if (key == 0) {
+        const std::uint8_t scan = keyboard_.ReadKey();
+        if (scan == pc::scan::Up && current_ > 1) Move(-1);
+        if (scan == pc::scan::Down && current_ < Count()) Move(+1);
+      } else if (key == pc::key_char::Enter) {
+        return current_;
+      } else if (key == pc::key_char::Esc) {
+        return 0;
+      } else if (const int entry = EntryOfHotKey(key); entry != 0) {
+        return entry;
+      }
+    }
+  }
+
+ private:
+  int Count() const { return static_cast<int>(entries_.size()); }
+
+  void Move(int step) {
+    DrawNormal(current_);
+    current_ += step;
+    crt_.GotoXY(1, current_);
+    DrawHighlighted(current_);
+  }
+
+  void DrawNormal(int entry) {
+    crt_.GotoXY(1, entry);
+    crt_.SetBackgroundWhole(colors_.MenuBack);
+    crt_.TextColor(colors_.MenuHotLetter);
+    crt_.ClrEol();
+    crt_.Write(entries_[entry - 1].hot_letter);
+    crt_.TextColor(colors_.MenuText);
+    crt_.Write(entries_[entry - 1].label);
+  }
+
+  void DrawHighlighted(int entry) {
+    crt_.SetBackgroundWhole(colors_.MenuSelectBack);
+    crt_.TextColor(colors_.MenuHotLetter);
+    crt_.Write(entries_[entry - 1].hot_letter);
+    crt_.TextColor(colors_.MenuSelectText);
+    crt_.Write(entries_[entry - 1].label);
+    crt_.SetBackgroundWhole(colors_.MenuSelectBack);
+    crt_.ClrEol();
+  }
+
+  // The last entry that carries the key as its hot letter; 0 for none.
+  int EntryOfHotKey(std::uint8_t key) const {
+    const char letter = static_cast<char>(std::toupper(key));
+    if (kHotKeys.find(letter) == std::string_view::npos) return 0;
+    int found = 0;
+    for (int k = 1; k <= Count(); ++k) {
+      if (entries_[k - 1].hot_letter == letter) found = k;
+    }
+    return found;
+  }
+
+  pc::Crt& crt_;
+  pc::Keyboard& keyboard_;
+  const settings::ColorScheme& colors_;
+  std::span<const ParamEntry> entries_;
+  int current_ = 1;
+};
+
+}  // namespace
+
+void ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
+                   std::span<const ParamEntry> entries, int& chosen, std::uint8_t& leave_flag) {
+  // A list with nothing to choose leaves as ESC does.
+  int choice = 0;
+  if (!entries.empty()) {
+    ParamMenu menu(pc, colors, entries);
+    menu.Draw();
+    choice = menu.Run();
+  }
+  pc.crt.SetBackgroundWhole(colors.WorkBack);
+  if (choice == 0) {
+    leave_flag = 1;
+    pc.crt.Window(1, 6, 80, 20);
+    pc.crt.ClrScr();
+    return;
+  }
+  chosen = choice;
+  pc.crt.Window(1, 1, 80, 20);
+  pc.crt.ClrScr();
+}
+
+}  // namespace params

@@ -1,0 +1,91 @@
+#include "services/settings/color_scheme.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "pc/machine/dos_api.h"
+#include "pc/machine/pc.h"
+#include "pc/machine/program_dir.h"
+
+namespace settings {
+namespace {
+
+// The load reads no more than this of the file. Only the first twenty fields
+// matter, and a file the program writes is at most 80 bytes; a longer file
+// (a hand-edited one with long fields) is read as far as this bound and the
+// rest ignored, so that a huge file costs neither time nor memory.
+constexpr std::size_t kReadLimit = 65536;
+
+constexpr std::string_view kFileName = "QUIDQT.CFG";
+
+// Where QUIDQT.CFG is opened: beside the real executable, whatever the drive
+// map says; before DOS 3.0, in the current directory.
+struct ColorFileHome {
+  pc::Dos dos;
+  std::string dos_path;
+};
+
+ColorFileHome FindColorFile(const pc::Pc& pc) {
+  if (auto dir = pc::FindProgramDir(pc.dos)) {
+    return {std::move(dir->dos), "C:\\" + std::string(kFileName)};
+  }
+  return {pc.dos, std::string(kFileName)};
+}
+
+}  // namespace
+
+std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
+  const auto dir = pc::FindProgramDir(pc.dos);
+  if (!dir) return std::string(kFileName);
+  std::string directory = pc.dos.ProgramPath();
+  if (directory.empty()) {
+    // No drive holds the program's directory: its host path, as it is.
+    directory = dir->host_path == "/" ? "/" : dir->host_path + "/";
+  } else {
+    directory.erase(directory.find_last_of('\\') + 1);
+    if (capitals) {
+      for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  return directory + std::string(kFileName);
+}
+
+void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
+  pc.crt.ClrScr();
+  const std::string path = ColorFilePath(pc, true);
+  pc.crt.WriteLn("Checking for " + path);
+  const ColorFileHome home = FindColorFile(pc);
+  pc::DosFile file;
+  const int code = file.Open(home.dos, home.dos_path, pc::DosFile::Mode::ReadWrite);
+  pc.crt.WriteLn("IOResult:  " + std::to_string(code));
+  if (code != pc::dos_error::kNone) {
+    pc.crt.WriteLn("Configuration file not found.");
+    pc.crt.WriteLn("Setting default colors...");
+    SetDefaultColors(scheme);
+    return;
+  }
+  pc.crt.WriteLn("Reading " + path);
+  // Entries the file has no field for keep their defaults.
+  SetDefaultColors(scheme);
+  std::vector<std::uint8_t> block(kReadLimit);
+  std::size_t got = 0;
+  file.Read(block, got);  // a read that fails keeps what came before it
+  file.Close();
+  ParseColorFile({reinterpret_cast<const char*>(block.data()), got}, scheme);
+}
+
+int SaveColorScheme(pc::Pc& pc, const ColorScheme& scheme) {
+  const std::string path = ColorFilePath(pc, false);
+  pc.crt.WriteLn("Writing file " + path);
+  const std::string text = ColorFileText(scheme);
+  const ColorFileHome home = FindColorFile(pc);
+  const int code = pc::ReplaceFile(home.dos, home.dos_path,
+                                   {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (code != pc::dos_error::kNone) {
+    pc.crt.Write("Colors not saved: DOS error " + std::to_string(code) + ".");
+  }
+  return code;
+}
+
+}  // namespace settings

@@ -1,0 +1,52 @@
+#include "services/shell/draw_box.h"
+
+#include <algorithm>
+#include <string>
+
+#include "services/entry/any_key.h"
+#include "pc/keys/box_chars.h"
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
+
+namespace shell {
+
+void DrawBox(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t fg,
+             std::uint8_t bg) {
+  pc::Crt& crt = pc.crt;
+  crt.Window(left, top, right, bottom);
+  crt.SetBackgroundWhole(bg);
+  crt.ClrScr();
+  DrawFrame(pc, left + 1, top, right - 1, bottom, fg, bg);
+}
+
+void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_t fg,
+               std::uint8_t bg) {
+  pc::Crt& crt = pc.crt;
+  crt.Window(left, top, right, bottom);
+  crt.SetBackgroundWhole(bg);
+  crt.ClrScr();
+  crt.TextColor(fg);
+  // One column wider than the frame, so that its last corner does not scroll.
+  crt.Window(left, top, right + 1, bottom);
+  const int w = std::max(right - left - 1, 0);  // a frame too narrow has corners only
+  const int h = bottom - top - 1;
+  const pc::BoxChars& box = pc::kSingleLine;
+  const std::string line(static_cast<std::size_t>(w), box.horizontal);
+  crt.WriteLn(box.top_left + line + box.top_right);
+  const std::string side =
+      box.vertical + std::string(static_cast<std::size_t>(w), ' ') + box.vertical;
+  for (int row = 0; row < h; ++row) crt.WriteLn(side);
+  crt.Write(box.bottom_left + line + box.bottom_right);
+}
+
+void ShowMessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, int right,
+                    std::string_view first, std::string_view second) {
+  DrawFrame(pc, left, 8, right, 11, colors.MenuText, colors.MenuBack);
+  pc::Crt& crt = pc.crt;
+  crt.Window(26, 9, 55, 10);
+  crt.WriteLn(first);
+  crt.Write(second);
+  entry::WaitForAnyKey(pc);
+}
+
+}  // namespace shell

@@ -1,0 +1,128 @@
+#include "services/shell/menu_bar.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "services/dos/screen_image.h"
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
+#include "services/shell/pull_down_panels.h"
+
+namespace shell {
+namespace {
+
+namespace scan = pc::scan;
+
+// A title of the bar: its 16-column cell on row 1, the hot letter and its
+// column, and the panel it opens.
+struct MenuTitle {
+  int first_column, last_column;
+  char letter;
+  std::string_view rest;
+  int letter_column;
+  std::uint8_t alt_key;
+  void (*panel)(pc::Pc&, const settings::ColorScheme&);
+};
+
+constexpr MenuTitle kTitles[] = {
+    {6, 21, 'A', "mortization", 8, scan::AltA, AmortizationPanel},
+    {22, 37, 'D', "epriciation", 24, scan::AltD, DepreciationPanel},
+    {38, 53, 'G', "rowth", 43, scan::AltG, GrowthPanel},
+    {54, 69, 'O', "ptions", 58, scan::AltO, OptionsPanel},
+};
+constexpr int kTitleCount = static_cast<int>(std::size(kTitles));
+
+const MenuTitle& Title(int number) { return kTitles[number - 1]; }
+
+// The title in its cell: the cell cleared in its background, the hot letter in
+// MenuHotLetter, the rest in the given colour.
+void DrawTitle(pc::Crt& crt, const settings::ColorScheme& colors, int number, bool highlighted) {
+  const MenuTitle& title = Title(number);
+  crt.Window(title.first_column, 1, title.last_column, 1);
+  crt.SetBackgroundWhole(highlighted ? colors.MenuSelectBack : colors.MenuBack);
+  crt.ClrScr();
+  crt.GotoXY(title.letter_column - title.first_column + 1, 1);
+  crt.TextColor(colors.MenuHotLetter);
+  crt.Write(title.letter);
+  crt.TextColor(highlighted ? colors.MenuSelectText : colors.MenuText);
+  crt.Write(title.rest);
+}
+
+void DrawBar(pc::Crt& crt, const settings::ColorScheme& colors, int selection) {
+  crt.Window(1, 1, 80, 1);
+  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.ClrScr();
+  for (int number = 1; number <= kTitleCount; ++number) DrawTitle(crt, colors, number, false);
+  DrawTitle(crt, colors, selection, true);
+}
+
+void MoveHighlight(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t& MenuSelection,
+                   int number) {
+  DrawTitle(crt, colors, MenuSelection, false);
+  MenuSelection = static_cast<std::uint8_t>(number);
+  DrawTitle(crt, colors, MenuSelection, true);
+}
+
+// The title (1-based) whose hot letter is ch in either case, or whose
+// Alt-letter is the scan code; 0 when there is none.
+int TitleWithLetter(std::uint8_t ch) {
+  for (int number = 1; number <= kTitleCount; ++number) {
+    if (Title(number).letter == std::toupper(ch)) return number;
+  }
+  return 0;
+}
+
+int TitleWithAltKey(std::uint8_t code) {
+  for (int number = 1; number <= kTitleCount; ++number) {
+    if (Title(number).alt_key == code) return number;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DrawDesktopPattern(pc::VideoMemory& video) {
+  for (int offset = 2 * pc::kColumns; offset < pc::kScreenBytes; ++offset) {
+    std::uint8_t value = 7;  // attribute bytes: light grey on black
+    if (offset % 2 == 0) value = offset % 200 == 0 ? '%' : offset % 100 == 0 ? '$' : 176;
+    video.SetByte(offset, value);
+  }
+}
+
+void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& MenuSelection) {
+  pc::Crt& crt = pc.crt;
+  if (MenuSelection < 1 || MenuSelection > kTitleCount) MenuSelection = 1;
+  DrawDesktopPattern(pc.video);
+  DrawBar(crt, colors, MenuSelection);
+  const auto open = [&](int number) {
+    if (number != MenuSelection) MoveHighlight(crt, colors, MenuSelection, number);
+    Title(number).panel(pc, colors);
+  };
+  for (;;) {
+    const std::uint8_t ch = pc.keyboard.ReadKey();
+    if (ch == 0) {
+      const std::uint8_t code = pc.keyboard.ReadKey();
+      if (code == scan::Left) {
+        MoveHighlight(crt, colors, MenuSelection,
+                      MenuSelection == 1 ? kTitleCount : MenuSelection - 1);
+      } else if (code == scan::Right) {
+        MoveHighlight(crt, colors, MenuSelection,
+                      MenuSelection == kTitleCount ? 1 : MenuSelection + 1);
+      } else if (const int number = TitleWithAltKey(code)) {
+        open(number);
+        return;
+      } else if (IsCommandKey(code)) {
+        dos::InjectKey(pc, 0, code);
+        return;
+      }
+    } else if (ch == pc::key_char::Enter) {
+      open(MenuSelection);
+      return;
+    } else if (const int number = TitleWithLetter(ch)) {
+      open(number);
+      return;
+    }
+  }
+}
+
+}  // namespace shell

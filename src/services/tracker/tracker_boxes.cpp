@@ -1,0 +1,56 @@
+#include "services/tracker/tracker_boxes.h"
+
+#include "pc/machine/pc.h"
+#include "services/settings/color_scheme.h"
+
+namespace tracker {
+
+void ClearArea(pc::Pc& pc, int x1, int y1, int x2, int y2, std::uint8_t back) {
+  pc.crt.Window(x1, y1, x2, y2);
+  pc.crt.SetBackgroundWhole(back);
+  pc.crt.ClrScr();
+}
+
+void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows) {
+  pc::Crt& crt = pc.crt;
+  // One column wider than the frame, so that its last corner does not scroll.
+  crt.Window(left, top, left + inner_width + 2, top + inner_rows + 1);
+  const std::string line(static_cast<std::size_t>(inner_width), '\xC4');
+  const std::string side = "\xB3" + std::string(static_cast<std::size_t>(inner_width), ' ') + "\xB3";
+  crt.Write("\xDA" + line + "\xBF");
+  for (int row = 2; row <= inner_rows + 1; ++row) {
+    crt.GotoXY(1, row);
+    crt.Write(side);
+  }
+  crt.GotoXY(1, inner_rows + 2);
+  crt.Write("\xC0" + line + "\xD9");
+}
+
+void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
+  ClearArea(pc, 18, 5, 64, 9, colors.MenuBack);
+  pc.crt.TextColor(colors.MenuText);
+  DrawFrame(pc, 18, 5, 45, 3);
+  pc.crt.Window(19, 6, 63, 8);
+}
+
+void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows) {
+  int row = 1;
+  for (const std::string_view text : rows) {
+    pc.crt.GotoXY(1, row++);
+    pc.crt.Write(text);
+  }
+}
+
+void CloseQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
+  ClearArea(pc, 18, 5, 65, 9, colors.WorkBack);
+}
+
+std::string Glyphs(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown) {
+    if (c == 7 || c == 8 || c == 10 || c == 13) c = '?';
+  }
+  return shown;
+}
+
+}  // namespace tracker
