@@ -38,13 +38,13 @@ CliRun RunShow(const FileReader& read, const ShowOptions& options) {
   const LedgerFile& file = std::get<LedgerFile>(opened);
   switch (options.output.format()) {
     case Format::Csv:
-      return PrintedLedger(file, LedgerCsv(file), options.output);
+      return PrintedLedger(file, LedgerShowCsv(file), options.output);
     case Format::Json:
       return PrintedLedger(file, LedgerJson(file), options.output);
     case Format::Text:
       break;
   }
-  return PrintedLedger(file, LedgerText(file.ledger()), options.output);
+  return PrintedLedger(file, LedgerText(file), options.output);
 }
 
 // The journal's accounts: each a name the journal can hold, and each its own.
