@@ -60,8 +60,8 @@ std::optional<double> NewtonRate(std::span<const TimedFlow> flows, double guess)
     rate = next;
     if (settled) break;
   }
-  // A root of several multiplicities is reached slowly, and the steps near it
-  // are noise: the rate stands where the value is small enough.
+  // A multiple root is reached slowly, and the steps near it are noise: the
+  // rate stands where the value is small enough.
   if (Fits(Evaluate(flows, std::log1p(rate)))) return rate;
   return std::nullopt;
 }

@@ -24,7 +24,6 @@ enum class TrueRateProblem {
 struct TrueRateGap {
   TrueRateProblem problem;
   std::size_t line = 0;  // of a date off the calendar: 0 is the opening line
-  friend bool operator==(const TrueRateGap&, const TrueRateGap&) = default;
 };
 
 // The ledger's cash flows at the dates the file packs; a gap where a date is
