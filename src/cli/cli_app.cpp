@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/calc_command.h"
+#include "cli/cash_flow_command.h"
 #include "cli/commands.h"
 #include "cli/ledger_command.h"
 #include "cli/rate_command.h"
@@ -96,6 +97,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_
   CLI::App& calc = AddCalcCommand(app, commands);
   AddRateCommand(calc, commands);
   AddScheduleCommand(calc, commands);
+  AddCashFlowCommands(calc, commands, read_file);
   AddLedgerCommand(app, commands, read_file);
 
   try {

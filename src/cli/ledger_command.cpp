@@ -38,13 +38,13 @@ CliRun RunShow(const FileReader& read, const ShowOptions& options) {
   const LedgerFile& file = std::get<LedgerFile>(opened);
   switch (options.output.format()) {
     case Format::Csv:
-      return PrintedLedger(file, LedgerCsv(file), options.output);
+      return PrintedLedger(file, LedgerShowCsv(file), options.output);
     case Format::Json:
       return PrintedLedger(file, LedgerJson(file), options.output);
     case Format::Text:
       break;
   }
-  return PrintedLedger(file, LedgerText(file.ledger()), options.output);
+  return PrintedLedger(file, LedgerText(file), options.output);
 }
 
 // The journal's accounts: each a name the journal can hold, and each its own.
@@ -98,7 +98,13 @@ void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read) {
   command->footer(
       "\nPlain text is the printed ledger without its page breaks. --csv and --json give\n"
       "each line's number, ISO date, amount, the payment's interest and principal, the\n"
-      "balances due before and after it and the scheduled balance (kept under method E).");
+      "balances due before and after it and the scheduled balance (kept under method E).\n"
+      "Beside the nominal rate stands the true rate, a year, of the payments as made: the\n"
+      "XIRR of the balance lent on the opening date, each payment on its date and the\n"
+      "balance due after the last line on its date, compounded yearly over 365 days, so\n"
+      "10% paid monthly on time comes to about 10.47%. In text it is under the rate, in\n"
+      "JSON true_rate in the loan, in CSV a last column true_rate on the last line; where\n"
+      "there is none (no payment yet, a date off the calendar) the text says why.");
   commands.Add(command, [read, options] { return RunShow(read, *options); });
 }
 
