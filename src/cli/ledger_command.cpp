@@ -144,13 +144,15 @@ void AddCheck(CLI::App& ledger, Commands& commands, const FileReader& read) {
 
 }  // namespace
 
-void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read) {
-  CLI::App* ledger =
-      app.add_subcommand("ledger", "The ledger files of the loan tracker: show, export, check");
+CLI::App& AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read) {
+  CLI::App* ledger = app.add_subcommand(
+      "ledger",
+      "The ledger files of the loan tracker: show, export, check; new, add, insert, delete");
   ledger->require_subcommand(0, 1);  // RunCli tells when none is named
   AddShow(*ledger, commands, read);
   AddExport(*ledger, commands, read);
   AddCheck(*ledger, commands, read);
+  return *ledger;
 }
 
 }  // namespace cli

@@ -11,7 +11,7 @@ namespace cli {
 class Commands;
 
 // quidqt-cli ledger show, export and check: the ledger files of QUIDQT's
-// loan tracker, read with the reader given.
-void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read);
+// loan tracker, read with the reader given. Answers the ledger subcommand.
+CLI::App& AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read);
 
 }  // namespace cli
