@@ -101,8 +101,8 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
   Commands commands;
   CLI::App& calc = AddCalcCommand(app, commands);
   AddRateCommand(calc, commands);
-  AddScheduleCommand(calc, commands);
-  CLI::App& ledger = AddLedgerCommand(app, commands, host.read);
+  AddScheduleCommand(calc, commands, host.utf8);
+  CLI::App& ledger = AddLedgerCommand(app, commands, host.read, host.utf8);
   AddLedgerEditCommands(ledger, commands, host.read, host.write);
 
   try {
