@@ -84,15 +84,17 @@ std::string TimeLabel(const LoanChart& chart, double month) {
 
 // The labels at the start, the middle and the end of the time axis.
 std::string TimeAxis(const LoanChart& chart) {
-  std::string line(kLabelWidth + 1 + kChartColumns, ' ');
+  std::string line =
+      RightAligned(chart.opened ? "" : "months", kLabelWidth) + std::string(1 + kChartColumns, ' ');
   const std::string first = TimeLabel(chart, 0);
   const std::string middle = TimeLabel(chart, chart.months / 2);
   const std::string last = TimeLabel(chart, chart.months);
   line.replace(kLabelWidth + 1, first.size(), first);
-  line.replace(kLabelWidth + 1 + kChartColumns / 2 - middle.size() / 2, middle.size(), middle);
+  if (middle != first && middle != last) {
+    line.replace(kLabelWidth + 1 + kChartColumns / 2 - middle.size() / 2, middle.size(), middle);
+  }
   line.replace(line.size() - last.size(), last.size(), last);
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line + (chart.opened ? "" : " months") + "\n";
+  return line + "\n";
 }
 
 std::string BalancePlot(const LoanChart& chart, const Glyphs& glyphs) {
@@ -103,7 +105,7 @@ std::string BalancePlot(const LoanChart& chart, const Glyphs& glyphs) {
   std::vector<int> planned;
   const double column = chart.months / (times - 1);
   for (int c = 0; c < times; ++c) {
-    const double month = column * c;
+    const double month = chart.months * c / (times - 1);
     balance.push_back(Eighths(chart.balance, month, column, highest));
     if (pairs) planned.push_back(Eighths(chart.planned, month, column, highest));
   }
