@@ -32,7 +32,7 @@ struct Glyphs {
 
 constexpr Glyphs kUnicode{
     {" ", "\u2581", "\u2582", "\u2583", "\u2584", "\u2585", "\u2586", "\u2587", "\u2588"},
-    "\u2591",
+    "\u2592",
     "\u2591",
     "\u2588",
     "\u2524",
@@ -40,7 +40,7 @@ constexpr Glyphs kUnicode{
     "\u2514",
     "\u2500"};
 constexpr Glyphs kAscii{
-    {" ", " ", " ", " ", "#", "#", "#", "#", "#"}, ":", ":", "#", "+", "|", "+", "-"};
+    {" ", " ", " ", " ", "#", "#", "#", "#", "#"}, ":", "=", "#", "+", "|", "+", "-"};
 
 std::string Money(std::int64_t cents) {
   std::string text = output::MoneyText(output::Dollars(cents));

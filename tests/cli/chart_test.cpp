@@ -96,10 +96,10 @@ TEST(TextChart, ALedgersBalanceDueBesideThePlannedBalance) {
   ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(lines[0], "$100.00 at 12.00% over 10 payments, method A");
-  EXPECT_EQ(lines[11], "              \u2502" + Times("\u2588\u2591", 7) + Times(" \u2591", 24));
+  EXPECT_EQ(lines[11], "              \u2502" + Times("\u2588\u2592", 7) + Times(" \u2592", 24));
   EXPECT_EQ(lines[13].substr(15),
             "1991-01" + std::string(22, ' ') + "1991-06" + std::string(21, ' ') + "1991-11");
-  EXPECT_EQ(lines[14], "               \u2588 balance due   \u2591 planned balance");
+  EXPECT_EQ(lines[14], "               \u2588 balance due   \u2592 planned balance");
   // 1.00 and 0.90 of interest (to the cent as the screen shows the
   // balances), 9.60 and 9.70 of principal.
   EXPECT_EQ(lines[17].substr(0, 31), " 1991  $      1.90  $     19.30");
