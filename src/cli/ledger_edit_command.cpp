@@ -325,7 +325,8 @@ void AddAdd(CLI::App& ledger, Commands& commands, const FileReader& read, const 
       "add", "Add a payment as the last line, as the tracker's Y does, or many from a CSV file");
   auto options = std::make_shared<AddOptions>();
   AddLedgerPath(*command, options->path);
-  CLI::App* source = command->add_option_group("payment");
+  CLI::App* source =
+      command->add_option_group("payment", "one payment by its --date, or many from --csv");
   CLI::Option* date =
       source->add_option("--date", options->date, "the payment's date")->type_name("DATE");
   CLI::Option* csv = source->add_option("--csv", options->csv, "the payments of a CSV file")
