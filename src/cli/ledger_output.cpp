@@ -97,10 +97,26 @@ std::variant<double, std::string> TrueRateOf(const LedgerFile& file) {
   return "no rate balances the payments";
 }
 
-std::string LedgerText(const LedgerFile& file) {
-  const tracker::Ledger& ledger = file.ledger();
+namespace {
+
+std::string TitleAndTerms(const tracker::Ledger& ledger) {
   std::string text = tracker::LedgerTitle() + "\n";
   for (const std::string& row : tracker::LoanTermsRows(ledger.header)) text += row + "\n";
+  return text;
+}
+
+std::string HeadingsAndLines(const tracker::Ledger& ledger) {
+  std::string text;
+  for (const std::string& row : tracker::LedgerHeadingRows()) text += row + "\n";
+  for (const LedgerLine& line : ledger.lines) text += tracker::LedgerRowText(line) + "\n";
+  return text;
+}
+
+}  // namespace
+
+std::string LedgerText(const LedgerFile& file) {
+  const tracker::Ledger& ledger = file.ledger();
+  std::string text = TitleAndTerms(ledger);
   // Under "Rate:" of the terms, the decimal points in line.
   const auto rate = TrueRateOf(file);
   text += output::RightAligned("True Rate:  ", kTrueRateColumn);
@@ -109,10 +125,11 @@ std::string LedgerText(const LedgerFile& file) {
   } else {
     text += "none: " + std::get<std::string>(rate);
   }
-  text += "\n\n";
-  for (const std::string& row : tracker::LedgerHeadingRows()) text += row + "\n";
-  for (const LedgerLine& line : ledger.lines) text += tracker::LedgerRowText(line) + "\n";
-  return text;
+  return text + "\n\n" + HeadingsAndLines(ledger);
+}
+
+std::string LedgerViewText(const tracker::Ledger& ledger) {
+  return TitleAndTerms(ledger) + "\n" + HeadingsAndLines(ledger);
 }
 
 std::string LedgerCsv(const LedgerFile& file) {

@@ -34,6 +34,9 @@ std::variant<double, std::string> TrueRateOf(const LedgerFile& file);
 // under the nominal rate, a blank line, the headings and every line, without
 // the paper's top margin and page breaks.
 std::string LedgerText(const LedgerFile& file);
+// The title, the terms, a blank line, the headings and the lines given: the
+// ledger as its screen shows it, with no true rate.
+std::string LedgerViewText(const tracker::Ledger& ledger);
 
 // A header line and a record a line: number, ISO date, amount, the
 // payment's interest and principal (empty on the opening line, and where
