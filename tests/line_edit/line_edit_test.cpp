@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "pc/headless/headless.h"
 #include "pc/keys/scan_codes.h"
@@ -26,27 +27,11 @@ constexpr Rules kNumber{.capacity = 14, .takes = NumberCharacter, .cursor = Curs
 constexpr Rules kAppend{.capacity = 5, .takes = DigitOrMinus};
 constexpr Rules kOffer{.capacity = 28, .takes = Printable, .offer = OfferRule::Replaced};
 
-// One letter per change, so that a case names what every key did.
+// One letter per change, in the order of Change (None, Moved, Inserted,
+// Replaced, Erased, Deleted, Entered, Escaped), so that a case names what
+// every key did.
 char Letter(Change change) {
-  switch (change) {
-    case Change::None:
-      return '.';
-    case Change::Moved:
-      return 'm';
-    case Change::Inserted:
-      return 'i';
-    case Change::Replaced:
-      return 'r';
-    case Change::Erased:
-      return 'b';
-    case Change::Deleted:
-      return 'd';
-    case Change::Entered:
-      return 'E';
-    case Change::Escaped:
-      return 'X';
-  }
-  return '?';
+  return std::string_view(".mirbdEX").at(static_cast<std::size_t>(change));
 }
 
 struct Case {
