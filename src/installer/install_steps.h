@@ -10,9 +10,9 @@ class Pc;
 class Dos;
 }  // namespace pc
 
-// The steps of INSTALL, in the order RunInstall takes them. A step that
-// answers nothing, false or an empty optional ends with the user leaving at
-// the QuitBox.
+// The steps of INSTALL, in the order RunInstall takes them. Where a step
+// can be left at the QuitBox, false or an empty optional says that the user
+// left there.
 namespace install {
 
 // What INSTALL finds at start and puts back at the end.
@@ -34,8 +34,8 @@ struct StartingPoint {
 
 // 1. Start-up: the machine saved, the light-shade backdrop (in colour unless
 // the screen is monochrome), the DOS version checked (Declined: N at its
-// warning, which ends the run at once with nothing restored), and where
-// INSTALL was started.
+// warning, which ends the run at once with nothing restored; Leave: the user
+// left at the QuitBox after it), and where INSTALL was started.
 SavedMachine SaveMachine(pc::Pc& pc);
 void DrawBackdrop(pc::Pc& pc, const SavedMachine& saved);
 enum class VersionCheck { Go, Leave, Declined };
