@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/headless/headless.h"
 #include "pc/keys/scan_codes.h"
@@ -99,6 +101,42 @@ TEST(LineEdit, KeysChangeTheTextAndTheCursorByTheFieldsRules) {
     EXPECT_EQ(changes, c.changes);
     EXPECT_EQ(line.Text(), c.text);
     EXPECT_EQ(line.Index(), c.index);
+  }
+}
+
+// Whatever keys come, the text keeps to its field's capacity and characters,
+// and the cursor stays inside it (at its end where it may not move).
+TEST(LineEdit, AnyKeysKeepTheTextAndCursorInsideTheField) {
+  std::mt19937 random(23);
+  const std::vector<pc::BiosKey> keys = pc::ParseKeys(
+      "0123456789,.-a Z~{Bksp}{Bksp}{Del}{Home}{End}{Left}{Right}{Up}{Enter}{Esc}{key:8,35}"
+      "{key:0,8}{key:0,13}{key:200,0}");
+  for (const Rules* rules : {&kNumber, &kAppend, &kOffer}) {
+    for (int run = 0; run < 200; ++run) {
+      LineEdit line(*rules, run % 2 == 0 ? "" : "125");
+      for (int i = 0; i < 40; ++i) {
+        const pc::BiosKey key = keys[random() % keys.size()];
+        const std::string text = line.Text();
+        const std::size_t index = line.Index();
+        const Change change = line.Apply(key);
+        ASSERT_LE(line.Text().size(), rules->capacity);
+        ASSERT_LE(line.Index(), line.Text().size());
+        if (rules->cursor == CursorRule::AtEnd) {
+          ASSERT_EQ(line.Index(), line.Text().size());
+        }
+        for (const char ch : line.Text()) {
+          ASSERT_TRUE(rules->takes(static_cast<std::uint8_t>(ch)));
+        }
+        // Only a change says so; a move keeps the text.
+        const bool same = line.Text() == text && line.Index() == index;
+        ASSERT_EQ(same,
+                  change == Change::None || change == Change::Entered || change == Change::Escaped)
+            << Letter(change);
+        if (change == Change::Moved) {
+          ASSERT_EQ(line.Text(), text);
+        }
+      }
+    }
   }
 }
 
