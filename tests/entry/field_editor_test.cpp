@@ -14,8 +14,8 @@ namespace {
 
 const settings::ColorScheme kColors = settings::DefaultColors();
 
-// The editor run at column 10, row 5 of the screen, inside a window.
-// What the editor answered: the text, or nothing after ESC.
+// The editor run at column 10, row 5 of the screen, inside a window, and
+// what it answered: the text, or nothing after ESC.
 struct Editor {
   static constexpr int kColumn = 10, kRow = 5;
   pc::Headless machine;

@@ -183,8 +183,7 @@ TEST_F(Installer, OffersItsOwnDirectoryAndSaysWhenAPathIsNotFound) {
 }
 
 // The offered source: Backspace shortens it and typing goes on after it; the
-// first character typed instead replaces it. Typed letters show as typed and
-// are used upper-cased.
+// first character typed instead replaces it. Typed letters show as typed.
 TEST_F(Installer, TheOfferedSourceIsShortenedByBackspaceOrReplacedByTyping) {
   Start(source_);
   Keys("xx");
