@@ -20,7 +20,7 @@ namespace tracker {
 // (TypedDate) is answered by kDateRule on that row, and the question is
 // asked again on the next. Alt-C and F10 run the pocket calculator or help
 // over the prompt and put it back. The date as typed, or nothing after Esc.
-std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
+[[nodiscard]] std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
 
 // A line number typed at the cursor after the caller's question: up to 5
 // digits and "-". A text that is no 16-bit integer, or a number outside
@@ -28,7 +28,7 @@ std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colo
 // pocket calculator or help; redraw then puts the screen and the question
 // back, and what was typed before stays in the entry unseen. Nothing after
 // Esc.
-std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
-                                 const std::function<void()>& redraw);
+[[nodiscard]] std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
+                                               const std::function<void()>& redraw);
 
 }  // namespace tracker
