@@ -44,6 +44,31 @@ std::vector<std::vector<std::string>> Cells(const std::string& screen) {
   return rows;
 }
 
+// A child of the process, found by its parent's pid in /proc (one of that
+// name when named); 0 when there is none.
+pid_t ChildOf(pid_t parent, const std::string& name = "") {
+  pid_t child = 0;
+  tmux_session::Eventually([&] {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);  // pid (name) state ppid ...
+      const auto name_end = line.rfind(')');
+      char state = 0;
+      int ppid = 0;
+      if (name_end != std::string::npos &&
+          (name.empty() || line.find("(" + name + ")") != std::string::npos) &&
+          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 &&
+          ppid == parent) {
+        child = std::stoi(line);
+      }
+    }
+    return child != 0;
+  });
+  return child;
+}
+
 // QUIDQT started in a directory that holds tallypad, past the disclaimer.
 class FromQuidqt : public tmux_session::Session {
  protected:
@@ -58,28 +83,8 @@ class FromQuidqt : public tmux_session::Session {
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   }
 
-  // The one child of quidqt, found by its parent's pid in /proc; 0 when none.
-  pid_t Child() {
-    const pid_t parent = std::stoi(File("pid"));
-    pid_t child = 0;
-    tmux_session::Eventually([&] {
-      std::error_code ec;
-      for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);  // pid (name) state ppid ...
-        const auto name_end = line.rfind(')');
-        char state = 0;
-        int ppid = 0;
-        if (name_end != std::string::npos &&
-            std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
-          child = std::stoi(line);
-        }
-      }
-      return child != 0;
-    });
-    return child;
-  }
+  // The one child of quidqt; 0 when none.
+  pid_t Child() { return ChildOf(std::stoi(File("pid"))); }
 
   // Alt-X with COMSPEC=/bin/sh; the screen before it.
   std::string OpenShell(const std::string& script_before_quidqt = "") {
@@ -289,22 +294,8 @@ TEST_F(WithAChild, AnEndingSignalEndsTheShellItsJobAndAChildThatIgnoresTheHangUp
   TypeLine("echo $$ > shell; cat; echo never > after-cat");
   ASSERT_TRUE(Exists("shell"));
   const pid_t shell = std::stoi(File("shell"));
-  pid_t cat = 0;
-  ASSERT_TRUE(tmux_session::Eventually([&] {
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      std::getline(stat, line);
-      const auto name_end = line.rfind(')');
-      int ppid = 0;
-      char state = 0;
-      if (line.find("(cat)") != std::string::npos &&
-          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 && ppid == shell) {
-        cat = std::stoi(line);
-      }
-    }
-    return cat != 0;
-  }));
+  const pid_t cat = ChildOf(shell, "cat");
+  ASSERT_GT(cat, 0);
   ASSERT_EQ(kill(Quidqt(), SIGTERM), 0);
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_EQ(File("rc"), std::to_string(128 + SIGTERM) + "\n");
