@@ -77,7 +77,7 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
   for (const CLI::App* command : named) {
     const std::vector<std::string> left = command->remaining();
     if (left.empty()) continue;
-    const std::string argument = left.front().empty() ? "\"\"" : left.front();
+    const std::string argument = left.front().empty() ? "\"\"" : Echoed(left.front());
     if (LooksLikeOption(argument)) return "no such option: " + argument;
     const std::string commands = SubcommandNames(*command, "and");
     if (command == named.back() && !commands.empty()) {
@@ -119,7 +119,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
     // An argument not understood comes first: a mistyped option also leaves
     // the option it meant missing.
     const auto named = NamedCommands(app);
-    return Usage(named, NotUnderstood(named).value_or(error.what()));
+    return Usage(named, NotUnderstood(named).value_or(EchoedWords(error.what())));
   }
   const CommandAction* action = commands.Chosen();
   if (action == nullptr) {

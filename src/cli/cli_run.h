@@ -26,6 +26,14 @@ CliRun BadValue(std::string_view problem);
 // A text as a message repeats it: in double quotes, cut to its first 40
 // characters ("...").
 std::string Quoted(std::string_view text);
+// A text from the command line as a message repeats it: whole up to
+// kEchoLimit characters, else its first ones and "...", so that a refused
+// value of any length gives a message of a line.
+inline constexpr std::size_t kEchoLimit = 80;
+std::string Echoed(std::string_view text);
+// A message of the option parser's, with the values it repeats: each word
+// (between spaces) as Echoed, and the whole no longer than four limits.
+std::string EchoedWords(std::string_view message);
 
 // Lines of a message or remark as one line: each without its leading
 // spaces, one space between them.

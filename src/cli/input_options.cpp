@@ -63,7 +63,7 @@ std::string HelpText(In input) {
 // The value of a text as the prompt's editor and parser take it, or why it
 // is none.
 std::variant<double, std::string> ParseInput(In input, std::string text) {
-  const std::string quoted = '"' + text + '"';
+  const std::string quoted = '"' + Echoed(text) + '"';
   std::erase(text, ',');
   if (calc::IsWholeInput(input)) {
     if (const auto whole = entry::ParseWhole(text)) return static_cast<double>(*whole);
@@ -110,7 +110,7 @@ std::variant<double, std::string> ReadInput(In input, const std::string& text,
   const entry::ValueLimits limits = entry::LimitsOf(input, payment_count);
   const entry::LimitCheck check = entry::CheckLimits(limits, value);
   if (check == entry::LimitCheck::Inside) return value;
-  const std::string outside = OutsideText(input, limits, check, text);
+  const std::string outside = OutsideText(input, limits, check, Echoed(text));
   const entry::LimitRemark remark = entry::RemarkOf(limits, check);
   if (remark.gives_address) return outside;
   return outside + ". " + OneLine({remark.lines.begin(), remark.lines.end()});

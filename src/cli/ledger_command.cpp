@@ -59,7 +59,7 @@ std::optional<std::string> AccountsProblem(const JournalAccounts& accounts) {
   const std::pair<std::string_view, const std::string&> given[] = {{"--account", accounts.loan},
                                                                    {"--from", accounts.from}};
   for (const auto& [option, name] : given) {
-    const std::string named = std::string(option) + " \"" + name + "\": ";
+    const std::string named = std::string(option) + " \"" + Echoed(name) + "\": ";
     if (const auto problem = AccountNameProblem(name)) return named + *problem;
     if (name == kInterestAccount || name == kOpeningAccount) {
       return named + "the journal keeps it for the " +
@@ -67,7 +67,7 @@ std::optional<std::string> AccountsProblem(const JournalAccounts& accounts) {
     }
   }
   if (accounts.loan == accounts.from) {
-    return "--from \"" + accounts.from + "\": the loan's own account";
+    return "--from \"" + Echoed(accounts.from) + "\": the loan's own account";
   }
   return std::nullopt;
 }

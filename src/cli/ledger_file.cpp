@@ -29,7 +29,7 @@ tracker::DateParts LedgerFile::LineDate(std::size_t k) const {
 
 std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const std::string& path) {
   const auto refused = [&path](std::string_view text) {
-    return BadValue(path + ": " + std::string(text));
+    return BadValue(Echoed(path) + ": " + std::string(text));
   };
   FileBytes file = read(path, tracker::kImageSize + 1);
   if (file.error != pc::dos_error::kNone) return refused(tracker::OpenErrorText(file.error));

@@ -48,6 +48,7 @@ std::string Terms(const LedgerFile& file) {
 
 std::optional<std::string> AccountNameProblem(std::string_view name) {
   if (name.empty()) return "no account named";
+  if (name.size() > kLongestAccountName) return "an account name is at most 4,000 bytes long";
   if (std::any_of(name.begin(), name.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
     return "an account name has no control characters";

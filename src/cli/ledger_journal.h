@@ -17,11 +17,16 @@ struct JournalAccounts {
 inline constexpr std::string_view kInterestAccount = "expenses:interest";
 inline constexpr std::string_view kOpeningAccount = "equity:opening balances";
 
-// Why a name cannot be an account of the journal (it would end early, or
-// read as something else), or nullopt: a name is not empty, has no control
-// character, no ";" and no two spaces together, neither starts nor ends with
-// a space, and does not start with the marks of a virtual posting or a
-// status ("(", "[", "*", "!").
+// The longest account name, in bytes: ledger reads a journal line into 4,096
+// bytes, and a posting's line holds the name with its indent, the spaces
+// after it and an amount of up to 27 characters.
+inline constexpr std::size_t kLongestAccountName = 4000;
+
+// Why a name cannot be an account of the journal (it would end early, be
+// cut, or read as something else), or nullopt: a name is not empty nor
+// longer than kLongestAccountName, has no control character, no ";" and no
+// two spaces together, neither starts nor ends with a space, and does not
+// start with the marks of a virtual posting or a status ("(", "[", "*", "!").
 std::optional<std::string> AccountNameProblem(std::string_view name);
 
 // Why the ledger cannot be a journal: the first line whose date is not on

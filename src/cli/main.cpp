@@ -46,6 +46,7 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pc::FailWritesPastFileSizeLimit();  // --output past ulimit -f: a failed write, told
   const cli::CliRun run =
       cli::RunCli(std::vector<std::string>(argv + 1, argv + argc),
                   cli::CliHost{.read = ReadFile, .write = WriteFile, .utf8 = Utf8Locale()});
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(run.out.data()),
                                               run.out.size());
     if (const int error = pc::ReplaceHostFile(*run.output_path, bytes); error != 0) {
-      std::fprintf(stderr, "quidqt-cli: %s: %s\n", run.output_path->c_str(), std::strerror(error));
+      std::fprintf(stderr, "quidqt-cli: %s: %s\n", cli::Echoed(*run.output_path).c_str(),
+                   std::strerror(error));
       return cli::kBadValue;
     }
     return run.exit_code;

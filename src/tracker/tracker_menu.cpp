@@ -62,8 +62,10 @@ bool AskSaveAgain(pc::Pc& pc, const settings::ColorScheme& colors) {
 }
 
 // Saves the image until it is saved or the user gives up: the edits stay in
-// memory for as long as another try is wanted.
+// memory for as long as another try is wanted. A file another program has
+// written since it was read is replaced only when the user says so.
 void SaveLedger(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
+  if (!MayReplaceLedger(pc, colors, items)) return;
   while (SaveTrackerFile(pc, colors, items) != pc::dos_error::kNone) {
     if (!AskSaveAgain(pc, colors)) return;
   }

@@ -72,6 +72,40 @@ TEST(CliApp, UsageErrorsSayWhatWasNotUnderstood) {
 }
 
 // An unknown calculator is told with the names of those there are.
+// What a message repeats of a text the command line gave is cut to 80
+// characters (never inside one), whatever the text's length.
+TEST(CliApp, ARefusedTextOfAnyLengthIsRepeatedCut) {
+  const std::string huge(131072, '7');
+  const std::string cut = std::string(80, '7') + "...";
+  std::string accented;
+  for (int i = 0; i < 100; ++i) accented += "\xC3\xA9";  // é
+  const std::string accented_cut = accented.substr(0, 160) + "...";
+  const struct {
+    Args arguments;
+    std::string first_line;
+  } cases[] = {
+      {{"calc", "payment", "--principal", "x" + huge, "--rate", "10", "--payments", "60"},
+       "quidqt-cli: --principal: \"x" + cut.substr(1) + "\" is not a number"},
+      {{"calc", "payment", "--principal", huge, "--rate", "10", "--payments", "60"},
+       "quidqt-cli: --principal: " + cut + " is above 10,000,000"},
+      {{"calc", "payment", "--principal", accented, "--rate", "10", "--payments", "60"},
+       "quidqt-cli: --principal: \"" + accented_cut + "\" is not a number"},
+      {Loan({huge}), "quidqt-cli: calc payment: not expected: " + cut},
+      {Loan({"--method", huge}), "quidqt-cli: calc payment: --method: " + cut + " not in {A,E}"},
+      {{"ledger", "show", huge}, "quidqt-cli: " + cut + ": ERROR:  File not found."},
+      {{"ledger", "export", "L.DAT", "--journal", "--account", huge},
+       "quidqt-cli: --account \"" + cut + "\": an account name is at most 4,000 bytes long"},
+  };
+  for (const auto& c : cases) {
+    const cli::CliRun run = Cli(c.arguments);
+    EXPECT_NE(run.exit_code, cli::kSuccess);
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], c.first_line);
+    EXPECT_LT(run.err.size(), 400u);
+  }
+}
+
 TEST(CliApp, AnUnknownCalculatorListsTheCalculators) {
   const cli::CliRun run = Cli({"calc", "nope"});
   EXPECT_EQ(run.exit_code, cli::kUsageError);

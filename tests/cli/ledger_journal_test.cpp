@@ -54,6 +54,8 @@ TEST(LedgerJournal, AccountNamesAreThoseAJournalHolds) {
       {"[assets:cash]", "\"[\" would mark the posting"},
       {"* assets", "\"*\" would mark the posting"},
       {"!assets", "\"!\" would mark the posting"},
+      {std::string(4000, 'a'), nullptr},  // a posting's line still fits ledger's 4,096 bytes
+      {std::string(4001, 'a'), "an account name is at most 4,000 bytes long"},
   };
   for (const auto& c : cases) {
     const auto problem = cli::AccountNameProblem(c.name);

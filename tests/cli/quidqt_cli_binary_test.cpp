@@ -2,6 +2,7 @@
 // error, its exit codes, and the file --output writes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +37,17 @@ struct BinaryRun {
 // The program runs in the test's own directory.
 class QuidqtCliBinary : public cli_test::InTempDirectory {
  protected:
-  BinaryRun Run(const std::vector<std::string>& arguments) const {
-    std::string command = "cd " + Quote(dir_.string()) + " && " + Quote(QUIDQT_CLI_BINARY);
+  // The command line that runs the program there, after the words of before.
+  std::string Command(const std::vector<std::string>& arguments,
+                      const std::string& before = "") const {
+    std::string command = "cd " + Quote(dir_.string()) + " && " + before + Quote(QUIDQT_CLI_BINARY);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
+    return command;
+  }
+
+  BinaryRun Run(const std::vector<std::string>& arguments) const {
     const fs::path err = dir_ / ".stderr";
-    command += " 2>" + Quote(err.string());
+    const std::string command = Command(arguments) + " 2>" + Quote(err.string());
     const cli_test::ShellRun shell = cli_test::RunShell(command);
     BinaryRun run{.exit_code = shell.exit_code, .out = shell.out};
     run.err = ReadFile(err);
@@ -151,6 +158,53 @@ TEST_F(QuidqtCliBinary, NoFileForABadValueAndNoneHalfWritten) {
   EXPECT_EQ(directory.exit_code, 1);
   EXPECT_EQ(directory.err, "quidqt-cli: loan.txt: Is a directory\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"loan.txt"});
+}
+
+// Past the file-size limit (ulimit -f) --output is a file that could not be
+// written: told, code 1, and nothing left.
+TEST_F(QuidqtCliBinary, OutputPastTheFileSizeLimitIsAFailedWrite) {
+  const std::string command =
+      Command(With(kLoan, {"--output", "loan.txt"}), "ulimit -f 0 && exec ");
+  const cli_test::ShellRun run = cli_test::RunShell(command + " 2>&1");  // a pipe: no limit there
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "quidqt-cli: loan.txt: File too large\n");
+  EXPECT_TRUE(Names().empty());
+}
+
+// A run killed just before its file takes its place (strace kills it at the
+// rename) leaves its hidden file; the next --output of that file removes it.
+TEST_F(QuidqtCliBinary, TheNextOutputRemovesWhatAKilledRunLeft) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  const std::string strace = "strace -f -o /dev/null -e inject=rename:signal=KILL ";
+  cli_test::RunShell(Command(With(kLoan, {"--output", "loan.txt"}), strace) + " 2>/dev/null");
+  const std::vector<std::string> left = Names();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].starts_with(".loan.txt.")) << left[0];
+  const BinaryRun run = Run(With(kLoan, {"--output", "loan.txt"}));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"loan.txt"});
+}
+
+// --output follows a link only as the kernel's rule for protected links
+// would: not another user's link in a sticky directory that all may write.
+TEST_F(QuidqtCliBinary, OutputThroughAnotherUsersLinkInAStickyDirectoryIsRefused) {
+  fs::create_directory(dir_ / "tmp");
+  fs::permissions(dir_ / "tmp", fs::perms(01777));
+  std::ofstream(dir_ / "victim") << "someone's file";
+  fs::create_symlink(dir_ / "victim", dir_ / "tmp" / "loan.txt");
+  if (::lchown((dir_ / "tmp" / "loan.txt").c_str(), 65534, 65534) != 0 || ::geteuid() == 65534) {
+    GTEST_SKIP() << "links of another user need root";
+  }
+  const BinaryRun run = Run(With(kLoan, {"--output", "tmp/loan.txt"}));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "quidqt-cli: tmp/loan.txt: Permission denied\n");
+  EXPECT_EQ(ReadFile(dir_ / "victim"), "someone's file");
+  fs::remove(dir_ / "tmp" / "loan.txt");
+  fs::create_symlink(dir_ / "victim", dir_ / "tmp" / "loan.txt");  // one's own link is followed
+  EXPECT_EQ(Run(With(kLoan, {"--output", "tmp/loan.txt"})).exit_code, 0);
+  EXPECT_NE(ReadFile(dir_ / "victim").find("169.98"), std::string::npos);
 }
 
 // The ledger subcommands on a ledger file QUIDQT's tracker wrote.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../pc/tmux_session.h"
@@ -41,10 +44,36 @@ std::vector<std::vector<std::string>> Cells(const std::string& screen) {
   return rows;
 }
 
+// A child of the process, found by its parent's pid in /proc (one of that
+// name when named); 0 when there is none.
+pid_t ChildOf(pid_t parent, const std::string& name = "") {
+  pid_t child = 0;
+  tmux_session::Eventually([&] {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);  // pid (name) state ppid ...
+      const auto name_end = line.rfind(')');
+      char state = 0;
+      int ppid = 0;
+      if (name_end != std::string::npos &&
+          (name.empty() || line.find("(" + name + ")") != std::string::npos) &&
+          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 &&
+          ppid == parent) {
+        child = std::stoi(line);
+      }
+    }
+    return child != 0;
+  });
+  return child;
+}
+
 // QUIDQT started in a directory that holds tallypad, past the disclaimer.
 class FromQuidqt : public tmux_session::Session {
  protected:
   void StartQuidqt(const std::string& environment = "") {
+    fs::remove(dir_ / "tallypad");
     fs::create_symlink(TALLYPAD_BINARY, dir_ / "tallypad");
     Start(RecordedRun("cd \"$1\" || exit 9\n" + environment +
                       "sh -c 'echo $$ > pid; exec \"$1\"' sh \"$2\""),
@@ -54,28 +83,8 @@ class FromQuidqt : public tmux_session::Session {
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   }
 
-  // The one child of quidqt, found by its parent's pid in /proc; 0 when none.
-  pid_t Child() {
-    const pid_t parent = std::stoi(File("pid"));
-    pid_t child = 0;
-    tmux_session::Eventually([&] {
-      std::error_code ec;
-      for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);  // pid (name) state ppid ...
-        const auto name_end = line.rfind(')');
-        char state = 0;
-        int ppid = 0;
-        if (name_end != std::string::npos &&
-            std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
-          child = std::stoi(line);
-        }
-      }
-      return child != 0;
-    });
-    return child;
-  }
+  // The one child of quidqt; 0 when none.
+  pid_t Child() { return ChildOf(std::stoi(File("pid"))); }
 
   // Alt-X with COMSPEC=/bin/sh; the screen before it.
   std::string OpenShell(const std::string& script_before_quidqt = "") {
@@ -190,6 +199,157 @@ TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing)
   ASSERT_TRUE(Exists("rc")) << Screen();
   EXPECT_TRUE(ScreenShows("FOUND-AT-START")) << Screen();
   EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
+}
+
+// The state letter of a process in /proc (R, S, T, Z ...); 0 when it is gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const auto name_end = line.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= line.size() ? 0 : line[name_end + 2];
+}
+
+bool Ended(pid_t pid) {
+  return tmux_session::Eventually([pid] {
+    const char state = ProcessState(pid);
+    return state == 0 || state == 'Z';
+  });
+}
+
+// A command processor of the test's own for Alt-X (SHELL, as COMSPEC is cut
+// to 30 characters): a script that says it runs, then does what it is given.
+class WithAChild : public FromQuidqt {
+ protected:
+  void StartWithComSpec(const std::string& body) {
+    const fs::path script = dir_ / "child.sh";
+    std::ofstream(script) << "#!/bin/sh\necho CHILD RUNS\n" << body << "\n";
+    fs::permissions(script, fs::perms::owner_all);
+    StartQuidqt("unset COMSPEC\nexport SHELL=" + Quote(script.string()) + "\n");  // a whole path
+    before_ = Screen();
+    Tmux("send-keys M-x");
+    ASSERT_TRUE(ScreenShows("CHILD RUNS")) << Screen();
+  }
+  pid_t Quidqt() { return std::stoi(File("pid")); }
+
+  std::string before_;
+};
+
+// In tmux no shell is there to continue a stopped QUIDQT (its process group
+// is orphaned): Ctrl-Z while the Alt-X child runs stops nothing for good, and
+// QUIDQT comes back when the child ends.
+TEST_F(WithAChild, CtrlZNeverStopsQuidqtWhereNoShellCouldContinueIt) {
+  StartWithComSpec("read line\necho \"$line\" > typed");
+  Tmux("send-keys C-z");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NE(ProcessState(Quidqt()), 'T');
+  TypeLine("went on");
+  ASSERT_TRUE(Exists("typed"));
+  EXPECT_EQ(File("typed"), "went on\n");
+  EXPECT_TRUE(ScreenIs(before_)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// SIGPIPE while a child runs is still ignored by QUIDQT, and the child has
+// its default action (not ignored) all the same.
+TEST_F(WithAChild, SigpipeLeavesQuidqtRunningAndTheChildHasItsDefault) {
+  StartWithComSpec("grep SigIgn /proc/$$/status > ignored\nread line");
+  ASSERT_TRUE(Exists("ignored"));
+  const std::string ignored = File("ignored");  // "SigIgn:\t0000000000001000\n"
+  const unsigned long long mask =
+      std::stoull(ignored.substr(ignored.find_first_of("0123456789abcdef")), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+  ASSERT_EQ(kill(Quidqt(), SIGPIPE), 0);
+  TypeLine("");
+  EXPECT_TRUE(ScreenIs(before_)) << Screen();
+  QuitAndExpectTheTerminalBack();
+}
+
+// A signal that ends QUIDQT while a child runs ends the child first: none is
+// left reading the terminal, and the terminal is given back.
+TEST_F(FromQuidqt, AnEndingSignalWhileTallypadRunsEndsItFirst) {
+  const std::string server = socket_;
+  for (const int sig : {SIGTERM, SIGHUP, SIGUSR1, SIGALRM}) {
+    SCOPED_TRACE(strsignal(sig));
+    socket_ = server + "-" + std::to_string(sig);  // a tmux server for each run
+    fs::remove(dir_ / "rc");
+    StartQuidqt();
+    Tmux("send-keys M-c");
+    ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+    const pid_t tallypad = Child();
+    ASSERT_GT(tallypad, 0);
+    ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0);
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), std::to_string(128 + sig) + "\n");
+    EXPECT_TRUE(Ended(tallypad));
+    EXPECT_EQ(File("after"), File("before"));
+    StopServer();
+  }
+}
+
+// The shell of Alt-X is hung up with the job it runs in a group of its own;
+// a child that ignores the hang-up is killed.
+TEST_F(WithAChild, AnEndingSignalEndsTheShellItsJobAndAChildThatIgnoresTheHangUp) {
+  StartWithComSpec("trap '' HUP\nexec sh -i");
+  TypeLine("echo $$ > shell; cat; echo never > after-cat");
+  ASSERT_TRUE(Exists("shell"));
+  const pid_t shell = std::stoi(File("shell"));
+  const pid_t cat = ChildOf(shell, "cat");
+  ASSERT_GT(cat, 0);
+  ASSERT_EQ(kill(Quidqt(), SIGTERM), 0);
+  ASSERT_TRUE(Exists("rc")) << Screen();
+  EXPECT_EQ(File("rc"), std::to_string(128 + SIGTERM) + "\n");
+  EXPECT_TRUE(Ended(shell));
+  EXPECT_TRUE(Ended(cat));
+  EXPECT_FALSE(fs::exists(dir_ / "after-cat"));
+  EXPECT_EQ(File("after"), File("before"));
+}
+
+// QUIDQT run by an interactive shell with job control, which continues it
+// with fg: a stop while TALLYPAD runs stops both, TALLYPAD first (it gives
+// the terminal back); fg continues both, and TALLYPAD takes its raw keys
+// again and draws its screen whole.
+class UnderAJobShell : public FromQuidqt {};
+
+TEST_F(UnderAJobShell, AStopWhileTallypadRunsStopsBothAndFgContinuesBoth) {
+  fs::create_symlink(TALLYPAD_BINARY, dir_ / "tallypad");
+  Start("cd \"$1\" || exit 9\nPS1='ready> ' exec sh -i", "");
+  ASSERT_TRUE(ScreenShows("ready>")) << Screen();
+  TypeLine("sh -c 'echo $$ > pid; exec \"$0\"' " + Quote(QUIDQT_BINARY));
+  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+  Tmux("send-keys x");
+  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  const pid_t quidqt = std::stoi(File("pid"));
+  for (const bool stop_tallypad : {false, true}) {
+    SCOPED_TRACE(stop_tallypad ? "TALLYPAD stopped" : "QUIDQT stopped");
+    Tmux("send-keys M-c");
+    ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+    const pid_t tallypad = Child();
+    ASSERT_GT(tallypad, 0);
+    Tmux("send-keys 3 '*' 3 =");
+    ASSERT_TRUE(ScreenShows(DisplayLine("9"))) << Screen();
+    const std::string popped_up = Screen();
+    Tmux("send-keys C");  // cleared
+    ASSERT_TRUE(ScreenLoses(DisplayLine("9"))) << Screen();
+
+    ASSERT_EQ(kill(stop_tallypad ? tallypad : quidqt, SIGTSTP), 0);
+    EXPECT_TRUE(ScreenShows("Stopped")) << Screen();
+    EXPECT_TRUE(tmux_session::Eventually([&] { return ProcessState(quidqt) == 'T'; }));
+    EXPECT_EQ(ProcessState(tallypad), 'T');
+    EXPECT_TRUE(ScreenLoses("<ESC> to exit.")) << "the shell's own screen while stopped\n"
+                                               << Screen();
+
+    TypeLine("fg");
+    EXPECT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
+    EXPECT_TRUE(ScreenLoses("Stopped")) << "drawn whole again\n" << Screen();
+    Tmux("send-keys 4 '*' 4 =");  // read as typed, no Enter needed
+    EXPECT_TRUE(ScreenShows(DisplayLine("16"))) << Screen();
+    Tmux("send-keys Escape");
+    EXPECT_TRUE(ScreenLoses("<ESC> to exit.")) << Screen();
+  }
+  Tmux("send-keys M-q");
+  EXPECT_TRUE(ScreenShows("ready>")) << Screen();
+  EXPECT_TRUE(Ended(quidqt));
 }
 
 // QUIDQT started from a directory that holds no tallypad: Alt-C finds the

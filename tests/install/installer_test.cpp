@@ -400,6 +400,21 @@ TEST_F(Installer, ACopyOntoItselfLeavesTheFileWhole) {
   EXPECT_TRUE(Shows("should now be installed")) << Screen();
 }
 
+// A destination that is a link is replaced by the copy; the file it led to
+// is never written.
+TEST_F(Installer, ALinkAtTheDestinationIsReplacedNeverWrittenThrough) {
+  fs::create_directories(target_ / "QUIDQT");
+  std::ofstream(scratch_ / "victim") << "someone's file";
+  fs::create_symlink(scratch_ / "victim", target_ / "QUIDQT" / "readme.txt");
+  ToChoice(source_);
+  Keys("{Down}{Enter}y");
+  ExpectInstalledIn(target_ / "QUIDQT");
+  EXPECT_FALSE(fs::is_symlink(target_ / "QUIDQT" / "readme.txt"));
+  EXPECT_EQ(ReadFile(scratch_ / "victim"), "someone's file");
+  Keys("x");
+  EXPECT_TRUE(Shows("should now be installed")) << Screen();
+}
+
 TEST_F(Installer, AltQThenYesGoesOnWithTheScreenAsItWas) {
   Start(source_);
   const std::string before = Screen();

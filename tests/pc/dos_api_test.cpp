@@ -257,6 +257,24 @@ TEST_F(DosPaths, ReplaceFileKeepsTheOldFileAsBackupAndItsPermissions) {
             (std::vector<std::string>{".", "..", "LOAN.BAK", "LOAN.DAT", "OLD.BAK"}));
 }
 
+// A create never writes through a link: the link of that name, wherever it
+// leads, is replaced by the new file; what it led to is left as it was.
+TEST_F(DosPaths, CreateReplacesALinkAndNeverWritesThroughIt) {
+  std::ofstream(dir + "/OTHER") << "someone's file";
+  fs::create_symlink(dir + "/OTHER", dir + "/README.TXT");
+  fs::create_symlink(dir + "/MISSING", dir + "/NEW.TXT");
+  for (const char* name : {"README.TXT", "NEW.TXT"}) {
+    pc::DosFile file;
+    ASSERT_EQ(file.Create(dos, name), pc::dos_error::kNone) << name;
+    EXPECT_EQ(file.Write(Data("copied")), pc::dos_error::kNone);
+    EXPECT_EQ(file.Close(), pc::dos_error::kNone);
+    EXPECT_FALSE(fs::is_symlink(dir + "/" + name)) << name;
+    EXPECT_EQ(Contents(dir + "/" + name), "copied") << name;
+  }
+  EXPECT_EQ(Contents(dir + "/OTHER"), "someone's file");
+  EXPECT_FALSE(fs::exists(dir + "/MISSING"));
+}
+
 TEST(DosErrors, ErrnoMapping) {
   EXPECT_EQ(pc::DosErrorFromErrno(ENOSPC), pc::dos_error::kDiskFull);
   EXPECT_EQ(pc::DosErrorFromErrno(EFBIG), pc::dos_error::kDiskFull);

@@ -52,8 +52,10 @@ struct FileBytes {
 
 class LedgerInTmux : public tmux_session::Session {
  protected:
-  void StartQuidqt() {
-    Start(RecordedRun("cd \"$1\" || exit 9\nQUIDQT_LPT1=\"$1/printed.txt\" \"$2\""),
+  // before_quidqt: shell commands for QUIDQT's own run alone (ulimit -f 0).
+  void StartQuidqt(const std::string& before_quidqt = "") {
+    Start(RecordedRun("cd \"$1\" || exit 9\n(" + before_quidqt +
+                      "QUIDQT_LPT1=\"$1/printed.txt\" exec \"$2\")"),
           Quote(QUIDQT_BINARY));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
     Tmux("send-keys x");
@@ -315,6 +317,101 @@ TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
 
   EXPECT_EQ(Read("LOAN.DAT"), file.bytes);
   EXPECT_FALSE(fs::exists(dir_ / "LOAN.BAK"));
+}
+
+// A new ledger of 100 at 12 % over 10 payments of 10.60, opened 1-1-91.
+Bytes NewLedger() {
+  FileBytes file;
+  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
+      .Word(1)
+      .Word(0)
+      .Date(1, 1, 1991)
+      .Real(100)
+      .Real(10.60)
+      .Real(12)
+      .Word(10)
+      .Line(0, 1, -100, 0, 100, 100);
+  return file.bytes;
+}
+
+// Past the file-size limit (ulimit -f) a save fails as on a full disk: the
+// message, the question to try again, the file as it was, nothing beside it.
+TEST_F(LedgerInTmux, ASaveUnderTheFileSizeLimitFailsAsOnAFullDisk) {
+  Write("LOAN.DAT", NewLedger());
+  StartQuidqt("ulimit -f 0; ");
+  Keys("F3");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  OpenLedger();
+  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
+  Keys("y");
+  Type("2-1-91");
+  Keys("Enter");
+  Value("10.60");
+  ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
+  Keys("n");
+  ASSERT_TRUE(ScreenShows("ERROR:  Not saved, disk full.")) << Screen();
+  Keys("Space");
+  ASSERT_TRUE(ScreenShows("Try to save it again?  (Y/N):")) << Screen();
+  Keys("y");
+  ASSERT_TRUE(ScreenShows("ERROR:  Not saved, disk full.")) << Screen();
+  Keys("Space");
+  Keys("n");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  Quit();
+  EXPECT_EQ(Read("LOAN.DAT"), NewLedger());
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".LOAN")) << entry.path();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "LOAN.BAK"));
+}
+
+// Two QUIDQTs on one ledger: the second to save is told that the first has
+// saved it since it was read, and keeps the first's payment unless told to
+// replace it.
+TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
+  Write("LOAN.DAT", NewLedger());
+  StartQuidqt();
+  Tmux("new-window -d -n second " +
+       Quote("cd " + Quote(dir_.string()) + " && exec " + Quote(QUIDQT_BINARY)));
+  const auto second_shows = [&](const std::string& text) {
+    return tmux_session::Eventually(
+        [&] { return Tmux("capture-pane -p -t second").find(text) != std::string::npos; });
+  };
+  const auto second_keys = [&](const std::string& keys) { Tmux("send-keys -t second " + keys); };
+  ASSERT_TRUE(second_shows("DISCLAIMER"));
+  second_keys("x F3 C-F3");
+  ASSERT_TRUE(second_shows("Current Path:"));
+  second_keys("-l LOAN.DAT");
+  second_keys("Enter");
+  ASSERT_TRUE(second_shows("Add More Data (Y/N):"));
+
+  Keys("F3");
+  ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
+  OpenLedger();
+  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
+  Keys("y");
+  Type("2-1-91");
+  Keys("Enter");
+  Value("10.60");
+  ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
+  Keys("n");
+  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
+  const Bytes firsts = Read("LOAN.DAT");
+
+  second_keys("y");
+  second_keys("-l 3-1-91");
+  second_keys("Enter BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  second_keys("-l 20");
+  second_keys("Enter n");
+  ASSERT_TRUE(second_shows("WARNING:  The file on disk has changed since"))
+      << Tmux("capture-pane -p -t second");
+  second_keys("n");
+  ASSERT_TRUE(second_shows("NOTE:  Not saved; the file on disk is kept,"));
+  second_keys("Space");
+  ASSERT_TRUE(second_shows(kMenuKeys));
+  EXPECT_EQ(Read("LOAN.DAT"), firsts);
+  EXPECT_EQ(Read("LOAN.BAK"), NewLedger());
+  Quit();
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST(TrackerFile, CreateAsksBeforeOverwriting) {
   yes.machine.Keys("n{Home}{Del}{Del}{Del}{Del}{Del}LOAN.DAT{Enter}Y");
   ASSERT_TRUE(yes.machine.Finished());
   EXPECT_TRUE(yes.done);
-  EXPECT_TRUE(yes.Read("LOAN.DAT").empty());  // truncated at once
+  EXPECT_EQ(yes.Read("LOAN.DAT"), LedgerFile());  // kept until a new ledger is saved
 }
 
 TEST(TrackerFile, CreateReportsFailures) {

@@ -107,7 +107,9 @@ TEST(TrackerMenu, TheOpeningDateTakesAFourDigitYearAndRefusesWhatTheFileCannotHo
   EXPECT_EQ(saved.packedLineDates.at(0), saved.packedDateOpened);
 }
 
-TEST(TrackerMenu, EscAtAnyStepOfTheDialogueLeavesTheFileEmpty) {
+// Esc at any step: a new name stays the empty file the create made; a file
+// confirmed for overwriting is kept whole, and no backup is made of it.
+TEST(TrackerMenu, EscAtAnyStepOfTheDialogueLeavesANewFileEmptyAndAnOldOneAsItWas) {
   const std::string steps[] = {
       "1-1{Esc}",
       "1-1-91{Enter}{Esc}",
@@ -116,15 +118,35 @@ TEST(TrackerMenu, EscAtAnyStepOfTheDialogueLeavesTheFileEmpty) {
       "1-1-91{Enter}" + Typed("100{Enter}") + Typed("10{Enter}") + Typed("12{Enter}{Esc}"),
       kNewLoanKeys + "{Esc}",
   };
-  for (const std::string& keys : steps) {
-    TrackerMenuRun run;
-    run.Write("NEW.DAT", tracker_test::LedgerFile());
-    run.Start();
-    run.machine.Keys("{Alt-F3}NEW.DAT{Enter}y" + keys);  // the old file over-written
-    EXPECT_EQ(run.machine.Row(23), kMenuKeys) << keys;
-    EXPECT_EQ(run.Read("NEW.DAT"), Bytes{}) << keys;
-    EXPECT_EQ(run.Files(), std::vector<std::string>{"NEW.DAT"}) << keys;
+  const Bytes old = tracker_test::LedgerFile(3);
+  for (const bool existing : {false, true}) {
+    for (const std::string& keys : steps) {
+      SCOPED_TRACE(std::string(existing ? "over an old file: " : "a new name: ") + keys);
+      TrackerMenuRun run;
+      if (existing) run.Write("NEW.DAT", old);
+      run.Start();
+      run.machine.Keys(std::string("{Alt-F3}NEW.DAT{Enter}") + (existing ? "y" : "") + keys);
+      EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+      EXPECT_EQ(run.Read("NEW.DAT"), existing ? old : Bytes{});
+      EXPECT_EQ(run.Files(), std::vector<std::string>{"NEW.DAT"});
+    }
   }
+}
+
+// Confirmed for overwriting, the old ledger becomes the backup only when the
+// new one is saved whole.
+TEST(TrackerMenu, AnOverwrittenLedgerBecomesTheBackupOfTheNewOne) {
+  TrackerMenuRun run;
+  const Bytes old = tracker_test::LedgerFile(3);
+  run.Write("LOAN.DAT", old);
+  run.Start();
+  run.machine.Keys("{Alt-F3}LOAN.DAT{Enter}y" + kNewLoanKeys);
+  EXPECT_EQ(run.Read("LOAN.DAT"), old);  // at the last question still
+  run.machine.Keys("a");
+  EXPECT_EQ(run.Read("LOAN.DAT").size(), 85u);
+  EXPECT_EQ(run.Read("LOAN.BAK"), old);
+  EXPECT_EQ(run.Files(), (std::vector<std::string>{"LOAN.BAK", "LOAN.DAT"}));
+  EXPECT_EQ(run.machine.Row(23), kMenuKeys);
 }
 
 TEST(TrackerMenu, AFailedSaveKeepsTheEditsForAnotherTry) {
@@ -155,6 +177,54 @@ TEST(TrackerMenu, AFailedSaveKeepsTheEditsForAnotherTry) {
       EXPECT_EQ(run.Files(), std::vector<std::string>{"LOAN.DAT"});
     }
   }
+}
+
+// Another QUIDQT saved the ledger while this one had it open: the save asks
+// before it replaces that file (which becomes the backup), and says so when
+// the ledger is not saved.
+TEST(TrackerMenu, ALedgerWrittenByAnotherSinceItWasReadIsReplacedOnlyWhenTheUserSaysSo) {
+  for (const bool replace : {true, false}) {
+    SCOPED_TRACE(replace ? "replaced" : "kept");
+    TrackerMenuRun run;
+    run.Write("LOAN.DAT", tracker_test::LedgerFile());
+    run.Start();
+    run.machine.Keys("{Ctrl-F3}LOAN.DAT{Enter}y2-1-91{Enter}" + Typed("50{Enter}"));
+    const Bytes theirs = tracker_test::LedgerFile(3);
+    run.Write("LOAN.DAT.new", theirs);  // saved as QUIDQT saves: a new file put in place
+    fs::rename(run.dir + "/LOAN.DAT.new", run.dir + "/LOAN.DAT");
+    run.machine.Keys("n");
+    EXPECT_EQ(run.machine.Text(19, 6, 44), "WARNING:  The file on disk has changed since")
+        << run.machine.Screen();
+    EXPECT_EQ(run.machine.Text(19, 7, 43), "it was read; replaced, it becomes the .BAK.");
+    EXPECT_EQ(run.machine.Text(19, 8, 38), "Replace it with this ledger?  (Y/N):  ");
+    run.machine.Keys("x{F1}");  // only Y, N and Esc answer
+    EXPECT_EQ(run.machine.Text(19, 8, 38), "Replace it with this ledger?  (Y/N):  ");
+    if (replace) {
+      run.machine.Keys("y");
+      EXPECT_EQ(run.Read("LOAN.DAT").size(), 115u);
+      EXPECT_EQ(run.Read("LOAN.BAK"), theirs);
+    } else {
+      run.machine.Keys("{Esc}");
+      EXPECT_EQ(run.machine.Text(19, 6, 43), "NOTE:  Not saved; the file on disk is kept,");
+      EXPECT_EQ(run.machine.Text(19, 7, 34), "and what was changed here is lost.");
+      run.machine.Keys("{Enter}");
+      EXPECT_EQ(run.Read("LOAN.DAT"), theirs);
+      EXPECT_EQ(run.Files(), std::vector<std::string>{"LOAN.DAT"});
+    }
+    EXPECT_EQ(run.machine.Attr(19, 6), run.colors.WorkBack * 17);
+    EXPECT_EQ(run.machine.Row(23), kMenuKeys);
+  }
+}
+
+// A ledger saved here and opened again is as this QUIDQT left it: no question.
+TEST(TrackerMenu, ALedgerAsItWasReadOrSavedHereIsSavedWithoutAQuestion) {
+  TrackerMenuRun run;
+  run.Start();
+  run.machine.Keys("{Alt-F3}LOAN.DAT{Enter}" + kNewLoanKeys + "a");
+  run.machine.Keys("{Ctrl-F3}LOAN.DAT{Enter}y2-1-91{Enter}" + Typed("10.60{Enter}") + "n");
+  EXPECT_EQ(run.machine.Row(23), kMenuKeys) << run.machine.Screen();
+  EXPECT_EQ(run.Read("LOAN.DAT").size(), 115u);
+  EXPECT_EQ(run.Read("LOAN.BAK").size(), 85u);
 }
 
 TEST(TrackerMenu, OpenAndCreateFailuresStayOnTheScreen) {

@@ -1,12 +1,17 @@
 #include "pc/host_file/host_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -18,15 +23,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The path with its links resolved, or as given when it does not exist yet.
-std::string RealPath(const std::string& path) {
-  char real[PATH_MAX];
-  return ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
-}
+constexpr int kMostLinks = 40;  // as the kernel follows at most
+constexpr std::size_t kSideNameBase = 200;
 
 std::string ParentOf(const std::string& path) {
   const std::string parent = fs::path(path).parent_path().string();
   return parent.empty() ? "." : parent;
+}
+
+std::deque<std::string> PartsOf(const std::string& path) {
+  std::deque<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// Whether the kernel's rule for protected links follows a link that lies in
+// dir (the link's own status in link).
+bool MayFollow(const std::string& dir, const struct stat& link) {
+  struct stat holder {};
+  if (::stat(dir.empty() ? "/" : dir.c_str(), &holder) != 0) return false;
+  const bool open_to_all = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
+  return !open_to_all || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid;
 }
 
 // Where a file may be replaced: 0, or the errno that refuses it.
@@ -37,30 +59,66 @@ int ReplaceableError(const struct stat& st) {
   return 0;
 }
 
-// A new hidden file beside a path, removed again unless it takes its place.
+// The hidden name beside a path: "." + its name + "." + eight hex digits.
+std::string SideBase(const std::string& beside) {
+  std::string base = fs::path(beside).filename().string();
+  if (base.size() > kSideNameBase) base.resize(kSideNameBase);
+  return "." + base + ".";
+}
+
+bool IsSideName(const std::string& name, const std::string& base) {
+  if (name.size() != base.size() + 8 || name.compare(0, base.size(), base) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The hidden files a process that ended part-way left beside a path: ours,
+// plain, and locked by no one (a save in progress holds its lock).
+void RemoveLeftovers(const std::string& beside) {
+  const std::string dir = ParentOf(beside);
+  const std::string base = SideBase(beside);
+  DIR* entries = ::opendir(dir.c_str());
+  if (entries == nullptr) return;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsSideName(entry->d_name, base)) continue;
+    const std::string path = dir + "/" + entry->d_name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(entries);
+}
+
+// A new hidden file beside a path, locked while it is in use, and removed
+// again unless it takes its place.
 class SideFile {
  public:
   SideFile() = default;
   SideFile(const SideFile&) = delete;
   SideFile& operator=(const SideFile&) = delete;
   ~SideFile() {
-    if (fd_ >= 0) ::close(fd_);
     if (!path_.empty()) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
   }
 
   // With keep_mode the permissions are those given, else the usual ones.
   int Create(const std::string& beside, bool keep_mode, mode_t mode) {
-    const fs::path target(beside);
-    std::string base = target.filename().string();
-    if (base.size() > 200) base.resize(200);
+    const std::string dir = ParentOf(beside);
+    const std::string base = SideBase(beside);
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      char name[224];
-      std::snprintf(name, sizeof name, ".%s.%08x", base.c_str(), static_cast<unsigned>(random()));
-      const std::string path = (target.parent_path() / name).string();
+      char digits[9];
+      std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+      const std::string path = dir + "/" + base + digits;
       fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd_ >= 0) {
         path_ = path;
+        static_cast<void>(::flock(fd_, LOCK_EX | LOCK_NB));  // a new file: nobody else holds it
         // The old file's permissions, so that a private file stays private;
         // a file system without them keeps its own.
         if (keep_mode) static_cast<void>(::fchmod(fd_, mode));
@@ -82,18 +140,15 @@ class SideFile {
     return 0;
   }
 
-  // On the disk and closed.
-  int Finish() {
-    if (::fsync(fd_) != 0) return errno;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
+  // On the disk; still open, so still locked.
+  int Finish() { return ::fsync(fd_) == 0 ? 0 : errno; }
 
-  // Takes the place of the path.
+  // Takes the place of the path; only then is the lock let go.
   int MoveTo(const std::string& path) {
     if (::rename(path_.c_str(), path.c_str()) != 0) return errno;
     path_.clear();
+    ::close(fd_);
+    fd_ = -1;
     return 0;
   }
 
@@ -135,6 +190,29 @@ int MissingFileError(const std::string& path) {
   return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ENOENT : ENOTDIR;
 }
 
+// Where the backup goes: its directory as links lead to it, and its own name,
+// never a link followed.
+FollowedPath BackupPlace(const std::string& backup_path) {
+  FollowedPath dir = FollowLinks(ParentOf(backup_path));
+  if (dir.error != 0) return dir;
+  const std::string name = fs::path(backup_path).filename().string();
+  return {(dir.path == "/" ? "" : dir.path) + "/" + name, 0};
+}
+
+// The backup made: the file at path copied to backup, whose place holds no
+// directory or device.
+int MakeBackup(const std::string& path, const std::string& backup, mode_t mode) {
+  struct stat existing {};
+  if (::lstat(backup.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+      !S_ISLNK(existing.st_mode)) {
+    return S_ISDIR(existing.st_mode) ? EISDIR : EPERM;
+  }
+  SideFile copy;
+  if (const int error = copy.Create(backup, true, mode)) return error;
+  if (const int error = CopyInto(copy, path)) return error;
+  return copy.MoveTo(backup);
+}
+
 }  // namespace
 
 HostFileRead ReadHostFile(const std::string& path, std::size_t limit) {
@@ -164,33 +242,86 @@ HostFileRead ReadHostFile(const std::string& path, std::size_t limit) {
   return read;
 }
 
+FollowedPath FollowLinks(const std::string& given) {
+  std::string done;  // what is followed so far, without a trailing "/"; empty: the root
+  if (!given.starts_with('/')) {
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr) return {given, errno};
+    done = here == std::string_view("/") ? "" : here;
+  }
+  std::deque<std::string> todo = PartsOf(given);
+  int links = 0;
+  while (!todo.empty()) {
+    const std::string part = std::move(todo.front());
+    todo.pop_front();
+    if (part == ".") continue;
+    if (part == "..") {
+      done.erase(std::min(done.size(), done.rfind('/')));
+      continue;
+    }
+    const std::string next = done + "/" + part;
+    struct stat st {};
+    if (::lstat(next.c_str(), &st) != 0) {
+      // Missing from here on: the rest as named.
+      done = next;
+      for (const std::string& rest : todo) done += "/" + rest;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      done = next;
+      continue;
+    }
+    if (++links > kMostLinks) return {given, ELOOP};
+    if (!MayFollow(done, st)) return {given, EACCES};
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
+    if (n < 0) return {given, errno};
+    const std::string to(target.data(), static_cast<std::size_t>(n));
+    if (to.starts_with('/')) done.clear();
+    std::deque<std::string> parts = PartsOf(to);
+    todo.insert(todo.begin(), parts.begin(), parts.end());
+  }
+  return {done.empty() ? "/" : done, 0};
+}
+
+int ReplaceableHostFile(const std::string& given_path) {
+  const FollowedPath followed = FollowLinks(given_path);
+  if (followed.error != 0) return followed.error;
+  struct stat st {};
+  if (::stat(followed.path.c_str(), &st) == 0) return ReplaceableError(st);
+  if (errno != ENOENT) return errno;
+  struct stat dir {};
+  const std::string parent = ParentOf(followed.path);
+  if (::stat(parent.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode)) return ENOENT;
+  return ::access(parent.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 int ReplaceHostFile(const std::string& given_path, std::span<const std::uint8_t> data,
                     const std::string& backup_path) {
-  const std::string path = RealPath(given_path);
+  const FollowedPath followed = FollowLinks(given_path);
+  if (followed.error != 0) return followed.error;
+  const std::string& path = followed.path;
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing) {
     if (const int error = ReplaceableError(old)) return error;
   }
   const mode_t mode = old.st_mode & 07777;
+  std::string backup;
+  if (replacing && !backup_path.empty()) {
+    const FollowedPath place = BackupPlace(backup_path);
+    if (place.error != 0) return place.error;
+    if (place.path != path) backup = place.path;
+  }
+  RemoveLeftovers(path);
+  if (!backup.empty()) RemoveLeftovers(backup);
 
   SideFile fresh;
   if (const int error = fresh.Create(path, replacing, mode)) return error;
   if (const int error = fresh.Write(data)) return error;
   if (const int error = fresh.Finish()) return error;
-
-  if (replacing && !backup_path.empty()) {
-    const std::string backup = RealPath(backup_path);
-    if (backup != path) {
-      struct stat existing {};
-      if (::stat(backup.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        return S_ISDIR(existing.st_mode) ? EISDIR : EPERM;
-      }
-      SideFile copy;
-      if (const int error = copy.Create(backup, true, mode)) return error;
-      if (const int error = CopyInto(copy, path)) return error;
-      if (const int error = copy.MoveTo(backup)) return error;
-    }
+  if (!backup.empty()) {
+    if (const int error = MakeBackup(path, backup, mode)) return error;
   }
   if (const int error = fresh.MoveTo(path)) return error;
   SyncDirectory(ParentOf(path));
@@ -201,6 +332,13 @@ int ReplaceErrorCode(int error) {
   if (error == ENOENT) return dos_error::kPathNotFound;
   if (error == EISDIR || error == EPERM) return dos_error::kAccessDenied;
   return DosErrorFromErrno(error);
+}
+
+void FailWritesPastFileSizeLimit() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace pc

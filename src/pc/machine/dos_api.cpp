@@ -59,6 +59,20 @@ std::string Join(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
+std::string ParentOf(const std::string& host_path) {
+  const std::string parent = fs::path(host_path).parent_path().string();
+  return parent.empty() ? "/" : parent;
+}
+
+FileStamp StampOfStat(const struct stat& st) {
+  return {
+      .exists = true,
+      .device = static_cast<std::uint64_t>(st.st_dev),
+      .inode = static_cast<std::uint64_t>(st.st_ino),
+      .size = static_cast<std::uint64_t>(st.st_size),
+      .written_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
@@ -306,9 +320,19 @@ int DosFile::Create(const Dos& dos, std::string_view dos_path) {
   Close();
   const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
-  if (NotAPlainFile(target.path) || ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
-  fd_ = ::open(target.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) return OpenError(target.path, errno);
+  const FollowedPath dir = FollowLinks(ParentOf(target.path));
+  if (dir.error != 0) return DosErrorFromErrno(dir.error);
+  const std::string path = Join(dir.path, fs::path(target.path).filename().string());
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      if (::unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
+    } else if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) {
+      return dos_error::kAccessDenied;
+    }
+  }
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd_ < 0) return errno == ELOOP ? dos_error::kAccessDenied : OpenError(path, errno);
   return dos_error::kNone;
 }
 
@@ -329,6 +353,12 @@ bool DosFile::SameFile(const DosFile& other) const {
   return fd_ >= 0 && other.fd_ >= 0 && ::fstat(fd_, &mine) == 0 &&
          ::fstat(other.fd_, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
          mine.st_ino == theirs.st_ino;
+}
+
+FileStamp DosFile::Stamp() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  return StampOfStat(st);
 }
 
 void DosFile::TakeExecuteBits(const DosFile& source) {
@@ -403,11 +433,6 @@ bool Found(const SearchRec& rec, std::uint8_t attr) {
 bool ReadOnlyDirectory(const std::string& dir) {
   struct stat st {};
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
-}
-
-std::string ParentOf(const std::string& host_path) {
-  const std::string parent = fs::path(host_path).parent_path().string();
-  return parent.empty() ? "/" : parent;
 }
 
 // Where an entry could be made: its directory exists and may be written.
@@ -551,6 +576,20 @@ int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::
     backup = found.path;
   }
   return ReplaceErrorCode(ReplaceHostFile(target.path, data, backup));
+}
+
+int ReplaceableFile(const Dos& dos, std::string_view dos_path) {
+  const Dos::HostPath target = dos.ToHost(dos_path);
+  if (target.error != dos_error::kNone) return target.error;
+  if (const int code = EntryError(target.path)) return code;
+  return ReplaceErrorCode(ReplaceableHostFile(target.path));
+}
+
+FileStamp StampOf(const Dos& dos, std::string_view dos_path) {
+  const Dos::HostPath target = dos.ToHost(dos_path);
+  struct stat st {};
+  if (target.error != dos_error::kNone || ::stat(target.path.c_str(), &st) != 0) return {};
+  return StampOfStat(st);
 }
 
 }  // namespace pc

@@ -67,6 +67,18 @@ struct DirSearch {
   std::size_t next = 0;
 };
 
+// What a file is on the disk, to tell whether it has been written or
+// replaced since: which file it is, its size and when it was last written.
+// A missing file has the stamp of none.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t written_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // Which file a failed copy step concerns.
 enum class CopySide { None, Source, Destination };
 struct CopyResult {
@@ -150,12 +162,16 @@ class DosFile {
   ~DosFile();
 
   int Open(const Dos& dos, std::string_view dos_path, Mode mode);
-  // Creates the file, or truncates it when it exists.
+  // Creates the file, or truncates it when it exists. Never through a link:
+  // a link of that name is replaced by the new file. The directories on the
+  // way are reached through links as FollowLinks follows them.
   int Create(const Dos& dos, std::string_view dos_path);
   int Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read);
   int Write(std::span<const std::uint8_t> data);
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The open file's stamp; that of none when it is not open.
+  FileStamp Stamp() const;
   // Whether both are open on one and the same host file.
   bool SameFile(const DosFile& other) const;
   // A program copied stays a program: the source's host execute permission,
@@ -181,7 +197,15 @@ CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_s
 // backup first, replacing a file of that name; a backup path naming the file
 // itself is ignored. When it fails the file is as it was (a failure of the
 // very last step leaves the backup made).
+// The path's links are followed, the backup's never (ReplaceHostFile).
 int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
                 std::string_view backup_path = {});
+
+// Whether ReplaceFile could put a file in place of the path now: 0, or the
+// DOS code it would fail with before writing anything.
+int ReplaceableFile(const Dos& dos, std::string_view dos_path);
+
+// The stamp of the file a DOS path names as it is now (links followed).
+FileStamp StampOf(const Dos& dos, std::string_view dos_path);
 
 }  // namespace pc

@@ -63,6 +63,8 @@ class SpawnSetup {
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes_, &none);
+    // The child's own actions: the default for what the parent handles or
+    // ignores for itself (exec resets the handled ones; SIGPIPE is ignored).
     sigset_t plain;
     sigemptyset(&plain);
     for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD}) sigaddset(&plain, sig);
@@ -98,22 +100,56 @@ void GiveTerminalTo(pid_t child) {
   sigaction(SIGTTOU, &previous, nullptr);
 }
 
-// Waits until the child has ended. One that stops is continued at once: no
-// one else may be there to continue it, and the parent must not wait for ever.
-void WaitForChild(pid_t child) {
-  for (;;) {
-    int status = 0;
-    if (waitpid(child, &status, WUNTRACED) < 0) {
-      if (errno == EINTR) continue;
-      return;  // ECHILD: nothing left to wait for
+// The signals that come from outside blocked for a scope: one that came
+// while a child is started would not know that child yet.
+class OutsideSignalsBlocked {
+ public:
+  OutsideSignalsBlocked() {
+    sigset_t set;
+    sigfillset(&set);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+      sigdelset(&set, sig);  // faults of its own are never held back
     }
-    if (!WIFSTOPPED(status)) return;
-    if (WSTOPSIG(status) == SIGTTIN || WSTOPSIG(status) == SIGTTOU) GiveTerminalTo(child);
+    sigprocmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~OutsideSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  OutsideSignalsBlocked(const OutsideSignalsBlocked&) = delete;
+  OutsideSignalsBlocked& operator=(const OutsideSignalsBlocked&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// Waits until the child has ended, and reaps it only once the host has let
+// go of its process id. One that stops is continued, so that the wait always
+// ends: at a request to stop the program stops with it first; one stopped
+// for the terminal gets it; one stopped by anything else goes on at once, as
+// no one else may be there to continue it.
+void WaitForChild(Host& host, pid_t child) {
+  for (;;) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WSTOPPED | WNOWAIT) != 0) {
+      if (errno == EINTR) continue;
+      break;  // ECHILD: nothing left to wait for
+    }
+    const bool ended =
+        info.si_code == CLD_EXITED || info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED;
+    if (ended) break;
+    siginfo_t stop{};
+    waitid(P_PID, static_cast<id_t>(child), &stop, WSTOPPED | WNOHANG);  // the stop seen
+    if (info.si_status == SIGTTIN || info.si_status == SIGTTOU) {
+      GiveTerminalTo(child);
+    } else if (info.si_status == SIGTSTP) {
+      host.StopWithChild();
+    }
     kill(child, SIGCONT);
+  }
+  host.SetChild(0);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
 }
 
-int RunChild(const std::string& path, int video_fd, ChildScreen screen) {
+int RunChild(Host& host, const std::string& path, int video_fd, ChildScreen screen) {
   const std::vector<std::string> environment = ChildEnvironment(video_fd, screen);
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
@@ -123,9 +159,14 @@ int RunChild(const std::string& path, int video_fd, ChildScreen screen) {
 
   const SpawnSetup setup(screen == ChildScreen::Shared ? video_fd : -1);
   pid_t child = 0;
-  const int err = posix_spawn(&child, path.c_str(), setup.Actions(), setup.Attributes(), argv, envp.data());
-  if (err != 0) return ExecErrorFromErrno(err);
-  WaitForChild(child);
+  {
+    const OutsideSignalsBlocked blocked;
+    const int err =
+        posix_spawn(&child, path.c_str(), setup.Actions(), setup.Attributes(), argv, envp.data());
+    if (err != 0) return ExecErrorFromErrno(err);
+    host.SetChild(child);
+  }
+  WaitForChild(host, child);
   return dos_error::kNone;
 }
 
@@ -172,7 +213,7 @@ int Exec(Pc& pc, std::string_view program, ChildScreen screen) {
   if (file.error != dos_error::kNone) return file.error;
   pc.host.Present(pc.video);  // the child starts from the screen as it stands
   pc.host.SuspendForChild();
-  const int error = RunChild(file.path, pc.video.SharedFd(), screen);
+  const int error = RunChild(pc.host, file.path, pc.video.SharedFd(), screen);
   pc.host.ResumeAfterChild();
   return error;
 }

@@ -36,10 +36,13 @@ Dos::HostPath FindProgram(const Dos& dos, std::string_view program);
 Dos::HostPath FindProgramToRun(const Dos& dos, std::string_view program);
 
 // DOS program execution: starts the program FindProgramToRun finds directly
-// (no shell between) with an empty command line and waits for it to end, the
-// terminal handed to it and taken back. A child that stops is continued, so
-// that the wait always ends. Answers 0 when it ran (its own exit code is not
-// looked at), else the DOS error code of why it could not start.
+// (no shell between) with an empty command line and the default actions of
+// the signals the parent handles or ignores for itself, and waits for it to
+// end, the terminal handed to it and taken back; the host knows the child for
+// as long as it runs (Host::SetChild). A child that stops is continued, so
+// that the wait always ends; stopped at a request to stop, the program stops
+// with it first (Host::StopWithChild). Answers 0 when it ran (its own exit
+// code is not looked at), else the DOS error code of why it could not start.
 int Exec(Pc& pc, std::string_view program, ChildScreen screen);
 
 // Where the command processor's name came from.

@@ -36,6 +36,12 @@ class Host {
   // The terminal is handed to a child program and taken back afterwards.
   virtual void SuspendForChild() {}
   virtual void ResumeAfterChild() {}
+  // The child program that has the terminal now, by its process id; 0 once
+  // it has ended. A program that ends by a signal ends its child first.
+  virtual void SetChild(int /*pid*/) {}
+  // The child stopped at a request to stop (SIGTSTP): the program stops too,
+  // as the kernel stops a process, and returns when it is continued.
+  virtual void StopWithChild() {}
 };
 
 }  // namespace pc

@@ -37,6 +37,12 @@ void WriteAll(std::string_view bytes) {
   }
 }
 
+// The terminal's modes set, even when a signal comes while the output drains.
+void SetModes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
 std::uint64_t MonotonicMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -64,6 +70,8 @@ class Terminal::Impl {
   void Bell();
   void SuspendForChild();
   void ResumeAfterChild();
+  void SetChild(int pid) { signals_->SetChild(pid); }
+  void StopWithChild();
 
  private:
   Impl(TerminalDescription description, const termios& found, bool shared, int wake_read, int wake_write)
@@ -74,7 +82,7 @@ class Terminal::Impl {
         wake_write_(wake_write) {}
 
   void Start();
-  std::string EnterBytes() const;
+  std::string EnterBytes(bool again) const;
   std::string LeaveBytes(bool ending) const;
 
   // Signals noted by the handlers: resize, stop, continue.
@@ -172,10 +180,10 @@ void Terminal::Impl::Start() {
   raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  SetModes(raw_);
   out_.reserve(16384);
   last_input_ms_ = MonotonicMs();
-  WriteAll(EnterBytes());
+  WriteAll(EnterBytes(false));
   AskToGrow();
   // The first Present paints the whole screen; only a notice is shown now.
   Resize();
@@ -193,15 +201,21 @@ void Terminal::Impl::AskToGrow() {
   poll(&fd, 1, kGrowWaitMs);  // the note stays for HandleSignals
 }
 
-// The alternate screen, unless drawing over a parent's screen.
-std::string Terminal::Impl::EnterBytes() const { return shared_ ? std::string() : description_.smcup; }
+// The alternate screen, unless drawing over a parent's screen at start; again
+// after a stop, which left it (the whole screen is drawn then).
+std::string Terminal::Impl::EnterBytes(bool again) const {
+  return shared_ && !again ? std::string() : description_.smcup;
+}
 
 // Plain attributes, the cursor shown, and the shell's screen again; without
-// an alternate screen the screen is cleared. Under a parent the screen stays.
-// At the end of the run a window grown at start gets its size back.
+// an alternate screen the screen is cleared. Under a parent the screen stays
+// at the end of the run; a stop leaves it even so, for the shell that stopped
+// both to show its own. At the end of the run a window grown at start gets
+// its size back.
 std::string Terminal::Impl::LeaveBytes(bool ending) const {
   std::string bytes = description_.sgr0 + description_.cnorm;
-  if (!shared_) bytes += description_.rmcup.empty() ? description_.clear : description_.rmcup;
+  const std::string& leave = description_.rmcup.empty() ? description_.clear : description_.rmcup;
+  if (!shared_ || !ending) bytes += leave;
   if (ending) bytes += growth_.Restore();
   return bytes;
 }
@@ -217,7 +231,7 @@ Terminal::Impl::~Impl() {
 // The terminal as it was found.
 void Terminal::Impl::GiveBack(bool ending) {
   WriteAll(LeaveBytes(ending));
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
+  SetModes(found_);
 }
 
 // ---------------------------------------------------------------------------
@@ -345,8 +359,8 @@ void Terminal::Impl::HandleSignals() {
     ReadNotes();  // the SIGCONT that ended the stop, and any resize meanwhile
   }
   if (notes.stop || notes.resume) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-    WriteAll(EnterBytes());
+    SetModes(raw_);
+    WriteAll(EnterBytes(true));
   }
   if (notes.stop || notes.resume || notes.resize) Resize();
 }
@@ -438,7 +452,7 @@ void Terminal::Impl::SuspendForChild() {
   WriteAll(description_.sgr0 + description_.cnorm);
   shown_.Forget();
   signals_->SetChildRunning(true);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &found_);
+  SetModes(found_);
   if (!shared_) setenv(kSharedScreenVariable, "1", 1);
   child_running_ = true;
 }
@@ -458,9 +472,15 @@ void Terminal::Impl::ResumeAfterChild() {
     tcsetpgrp(STDIN_FILENO, getpgrp());
     sigaction(SIGTTOU, &previous, nullptr);
   }
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  WriteAll(EnterBytes());  // a program in the shell may have left the alternate screen
+  SetModes(raw_);
+  WriteAll(EnterBytes(false));  // a program in the shell may have left the alternate screen
   Resize();
+}
+
+// The child has stopped and given the terminal back in its own way (a
+// TALLYPAD left the alternate screen, and draws it whole when continued).
+void Terminal::Impl::StopWithChild() {
+  if (child_running_) signals_->StopProcess();
 }
 
 // ---------------------------------------------------------------------------
@@ -481,6 +501,8 @@ std::uint64_t Terminal::Ticks() const { return MonotonicMs(); }
 void Terminal::Bell() { impl_->Bell(); }
 void Terminal::SuspendForChild() { impl_->SuspendForChild(); }
 void Terminal::ResumeAfterChild() { impl_->ResumeAfterChild(); }
+void Terminal::SetChild(int pid) { impl_->SetChild(pid); }
+void Terminal::StopWithChild() { impl_->StopWithChild(); }
 
 DateTime Terminal::Now() const {
   timespec ts{};

@@ -15,7 +15,9 @@ namespace pc {
 // The terminal is given back as it was found when the object goes, and also
 // when the process dies of any signal that ends it or of an uncaught
 // exception (SIGPIPE is ignored: a write to a closed pipe fails with EPIPE
-// for its caller to report). SIGTSTP gives it back until SIGCONT.
+// for its caller to report; a write past the file-size limit fails with
+// EFBIG). SIGTSTP gives it back until SIGCONT, and stops the process only as
+// the kernel would (never for good where no shell could continue it).
 //
 // A window smaller than 80 x 25 at start whose type takes the xterm
 // window-size request is asked once to grow, and given its size back when
@@ -53,9 +55,16 @@ class Terminal final : public Host {
   // Called before a child program starts and after it has ended. The child
   // gets the terminal's own modes over the screen as last presented (the
   // alternate screen stays, so the shell's screen never shows); Resume takes
-  // raw keys again and redraws everything.
+  // raw keys again and redraws everything. A Terminal drawing over its
+  // parent's screen leaves that screen in place when it ends, but leaves the
+  // alternate screen while it is stopped and draws it whole when continued.
   void SuspendForChild() override;
   void ResumeAfterChild() override;
+  // The child that runs now, ended first if the run ends by a signal; a
+  // request to stop is passed on to it. When it has stopped at one, the
+  // process stops as the kernel would stop it.
+  void SetChild(int pid) override;
+  void StopWithChild() override;
 
  private:
   class Impl;

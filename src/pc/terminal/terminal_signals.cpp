@@ -1,5 +1,7 @@
 #include "pc/terminal/terminal_signals.h"
 
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,10 +24,11 @@ struct SignalShared {
   termios found;
   volatile std::sig_atomic_t taken;  // the terminal is ours to give back
   volatile std::sig_atomic_t child;  // a child program has it now
+  volatile std::sig_atomic_t child_pid;  // that child once it runs
   int wake_fd;
   std::terminate_handler previous_terminate;
 };
-constinit SignalShared g_shared{{}, 0, {}, 0, 0, -1, nullptr};
+constinit SignalShared g_shared{{}, 0, {}, 0, 0, 0, -1, nullptr};
 
 // Signals that end the process by default and arrive from outside; while
 // one is handled the others wait.
@@ -42,7 +45,32 @@ void AddEndingSignals(sigset_t& set) {
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
 }
 
+// The child program ended before the terminal is given back: hung up (its
+// shell's foreground job too), then killed if it has not ended within a
+// second. Async-signal-safe.
+void EndChild() {
+  const pid_t child = g_shared.child_pid;
+  if (child <= 0) return;
+  g_shared.child_pid = 0;
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  const bool job = foreground > 0 && foreground != getpgrp() && foreground != getpgid(getppid());
+  for (const int sig : {SIGHUP, SIGCONT}) {
+    kill(child, sig);
+    if (job) kill(-foreground, sig);
+  }
+  for (int wait = 0; wait < 100; ++wait) {
+    if (waitpid(child, nullptr, WNOHANG) != 0) return;  // ended (or not ours to wait for)
+    const timespec pause{0, 10'000'000};
+    nanosleep(&pause, nullptr);
+  }
+  kill(child, SIGKILL);
+  if (job) kill(-foreground, SIGKILL);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
 void DieOf(int sig) {
+  EndChild();
   TerminalSignals::GiveBackNow();
   signal(sig, SIG_DFL);
   raise(sig);  // delivered when the handler returns
@@ -54,12 +82,22 @@ void OnEndingSignal(int sig) {
   DieOf(sig);
 }
 
+// The kernel's own SIGXFSZ (sent as if by the writer itself) comes with a
+// write past the file-size limit, which then fails with EFBIG.
+void OnFileSizeSignal(int sig, siginfo_t* info, void*) {
+  const bool kernels = info != nullptr && (info->si_code == SI_KERNEL ||
+                                           (info->si_code == SI_USER && info->si_pid == getpid()));
+  if (!kernels) DieOf(sig);
+}
+
 void OnFatalSignal(int sig) { DieOf(sig); }
 
 void OnWakeSignal(int sig) {
   const int saved_errno = errno;
   if (sig == SIGTSTP && g_shared.child) {
-    raise(SIGSTOP);  // the child has the terminal: just stop with it
+    // The child has the terminal: it stops in its own way, and the parent
+    // follows it when it has stopped.
+    if (g_shared.child_pid > 0) kill(g_shared.child_pid, SIGTSTP);
   } else if (g_shared.wake_fd >= 0) {
     const char note = sig == SIGWINCH  ? TerminalSignals::kResized
                       : sig == SIGTSTP ? TerminalSignals::kStopped
@@ -98,6 +136,7 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
     g_shared.found = found;
     g_shared.wake_fd = wake_fd;
     g_shared.child = 0;
+    g_shared.child_pid = 0;
     g_shared.taken = 0;
   }
   const std::size_t stack_size = std::max<std::size_t>(SIGSTKSZ, 65536);
@@ -122,12 +161,22 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
     if (sigaction(sig, &action, nullptr) == 0) previous_.emplace_back(sig, found);
   };
   for (int sig = 1; sig < NSIG; ++sig) {
-    if (sigismember(&ending, sig) == 1) install(sig, OnEndingSignal, 0, ending);
+    if (sigismember(&ending, sig) == 1 && sig != SIGXFSZ) install(sig, OnEndingSignal, 0, ending);
+  }
+  struct sigaction file_size {};
+  if (sigaction(SIGXFSZ, nullptr, &file_size) == 0 && file_size.sa_handler != SIG_IGN) {
+    struct sigaction action {};
+    action.sa_sigaction = OnFileSizeSignal;
+    action.sa_flags = SA_SIGINFO;
+    action.sa_mask = ending;
+    if (sigaction(SIGXFSZ, &action, nullptr) == 0) previous_.emplace_back(SIGXFSZ, file_size);
   }
   for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK, ending);
   sigset_t none;
   sigemptyset(&none);
-  for (int sig : kWakeSignals) install(sig, OnWakeSignal, SA_RESTART, none);
+  // Not restarted: a read the main code is blocked in returns, so that a
+  // continue is seen at once.
+  for (int sig : kWakeSignals) install(sig, OnWakeSignal, 0, none);
   install(SIGPIPE, SIG_IGN, 0, none);
   g_shared.previous_terminate = std::set_terminate(OnTerminate);
 }
@@ -155,17 +204,13 @@ void TerminalSignals::SetTaken(bool taken) {
 }
 
 void TerminalSignals::SetChildRunning(bool running) {
-  {
-    SignalBlock block;
-    g_shared.child = running ? 1 : 0;
-  }
-  for (const auto& [sig, found] : previous_) {
-    if (sig != SIGPIPE) continue;
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, running ? &found : &ignore, nullptr);
-  }
+  SignalBlock block;
+  g_shared.child = running ? 1 : 0;
+}
+
+void TerminalSignals::SetChild(int pid) {
+  SignalBlock block;
+  g_shared.child_pid = pid;
 }
 
 void TerminalSignals::StopProcess() {

@@ -8,10 +8,13 @@
 #include <vector>
 
 // The signals of a process that has taken the terminal. Every signal whose
-// default action ends the process gives the terminal back first, then ends
-// the process by that same signal; resize, stop and continue are noted for
-// the main code on a pipe. SIGPIPE is ignored, so that a write to a closed
-// pipe fails with EPIPE for its caller to report instead of ending the run.
+// default action ends the process gives the terminal back first (a child
+// program that has it is ended before), then ends the process by that same
+// signal; resize, stop and continue are noted for the main code on a pipe.
+// SIGPIPE is ignored, so that a write to a closed pipe fails with EPIPE for
+// its caller to report instead of ending the run; the kernel's SIGXFSZ, for a
+// write past the file-size limit, likewise leaves that write to fail with
+// EFBIG (one sent by another process still ends the run).
 namespace pc {
 
 class TerminalSignals {
@@ -30,9 +33,15 @@ class TerminalSignals {
   void SetRestoreBytes(std::string_view bytes);
   // Whether the terminal is ours to give back.
   void SetTaken(bool taken);
-  // A child program has the terminal: Ctrl-C, Ctrl-\ and Ctrl-Z are its,
-  // and SIGPIPE has the action found at start, which the child inherits.
+  // A child program has the terminal: Ctrl-C and Ctrl-\ are its. The
+  // parent's own actions stay as they are.
   void SetChildRunning(bool running);
+  // The child's process id once it runs, 0 when it has ended. A request to
+  // stop (SIGTSTP) is passed on to it, so that it gives the terminal back in
+  // its own way; an ending signal hangs it up (and the terminal's foreground
+  // job, when that is one of its own), waits a second for it to end and then
+  // kills it, before the terminal is given back.
+  void SetChild(int pid);
 
   // A TerminalSignals exists in this process.
   static bool Installed();
@@ -40,7 +49,9 @@ class TerminalSignals {
   // Gives the terminal back now, as a handler would; async-signal-safe.
   static void GiveBackNow();
 
-  // SIGTSTP's own action: stops the process until SIGCONT.
+  // SIGTSTP's own action: stops the process until SIGCONT, as the kernel
+  // would stop it (not at all in a process group that no shell could
+  // continue, an orphaned one).
   void StopProcess();
 
  private:

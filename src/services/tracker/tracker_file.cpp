@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "services/entry/any_key.h"
-#include "pc/machine/pc.h"
-#include "services/settings/color_scheme.h"
 #include "engine/tracker/backup_name.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/entry/any_key.h"
+#include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_boxes.h"
 
 namespace tracker {
@@ -83,6 +84,7 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
     pc.crt.Write(kNotLedgerText);
     return false;
   }
+  items.stamp = file.Stamp();
   file.Close();
   return true;
 }
@@ -94,23 +96,27 @@ LedgerFit ParseTrackerImage(TrackerItems& items) {
 bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
                        int heap_bytes) {
   ClearForPicker(pc, colors);
+  bool exists = false;
   for (;;) {
     if (FilePicker(pc, colors, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
       return false;
     }
-    // A hidden file of that name is asked about too, not truncated unasked.
+    // A hidden file of that name is asked about too, not replaced unasked.
     pc::DirSearch search;
-    const bool exists = pc.dos.FindFirst(items.path, pc::dos_attr::kHidden | pc::dos_attr::kArchive,
-                                         search) == pc::dos_error::kNone;
+    exists = pc.dos.FindFirst(items.path, pc::dos_attr::kHidden | pc::dos_attr::kArchive, search) ==
+             pc::dos_error::kNone;
     if (!exists || AskOverwrite(pc, colors, items.path)) break;
   }
-  pc::DosFile file;
-  if (const int code = file.Create(pc.dos, items.path)) {
+  // The old file stays until the new ledger is whole; a new name is made
+  // an empty file at once.
+  const int code =
+      exists ? pc::ReplaceableFile(pc.dos, items.path) : pc::ReplaceFile(pc.dos, items.path, {});
+  if (code != pc::dos_error::kNone) {
     ShowFileError(pc, CreateErrorText(code));
     return false;
   }
+  items.stamp = pc::StampOf(pc.dos, items.path);
   std::copy(kFileHeader.begin(), kFileHeader.end(), items.image.bytes.begin());
-  file.Close();
   return true;
 }
 
@@ -120,8 +126,37 @@ int SaveTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItem
       pc.dos.FindFirst(items.path, pc::dos_attr::kAnyFile, search) == pc::dos_error::kNone;
   const int code =
       pc::ReplaceFile(pc.dos, items.path, items.image.InUse(), exists ? BackupPath(items.path) : "");
-  if (code != pc::dos_error::kNone) ShowSaveError(pc, colors, code);
+  if (code != pc::dos_error::kNone) {
+    ShowSaveError(pc, colors, code);
+  } else {
+    items.stamp = pc::StampOf(pc.dos, items.path);
+  }
   return code;
+}
+
+bool MayReplaceLedger(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items) {
+  if (pc::StampOf(pc.dos, items.path) == items.stamp) return true;
+  OpenQuestionBox(pc, colors);
+  WriteRows(pc, {"WARNING:  The file on disk has changed since",
+                 "it was read; replaced, it becomes the .BAK.",
+                 "Replace it with this ledger?  (Y/N):  "});
+  for (;;) {
+    const std::uint8_t ch = pc.keyboard.ReadKey();
+    if (ch == 0) {
+      pc.keyboard.ReadKey();
+    } else if (ch == 'Y' || ch == 'y') {
+      CloseQuestionBox(pc, colors);
+      return true;
+    } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
+      break;
+    }
+  }
+  OpenQuestionBox(pc, colors);
+  WriteRows(pc, {"NOTE:  Not saved; the file on disk is kept,",
+                 "and what was changed here is lost.", "Press any key..."});
+  entry::WaitForAnyKey(pc);
+  CloseQuestionBox(pc, colors);
+  return false;
 }
 
 }  // namespace tracker

@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "engine/tracker/file_errors.h"  // the open, create and save messages
-#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 #include "engine/tracker/ledger_edits.h"  // LedgerFit
 #include "engine/tracker/tracker_image.h"
+#include "pc/machine/dos_api.h"
+#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 
 namespace tracker {
 
@@ -17,6 +18,7 @@ struct TrackerItems {
   TrackerImage image;
   std::uint16_t fileLength = 0;  // bytes the last open read into the image
   Ledger ledger;
+  pc::FileStamp stamp;  // the file as read, created or saved: another writer changes it
 };
 
 // Ctrl-F3: the FilePicker, the backup refusal, then the file read whole into
@@ -30,8 +32,11 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
 // ends after its last line.
 [[nodiscard]] LedgerFit ParseTrackerImage(TrackerItems& items);
 
-// Alt-F3: the FilePicker and the overwrite question, then the file created
-// empty and the 27 header bytes in the image. False when cancelled or failed.
+// Alt-F3: the FilePicker and the overwrite question, then the 27 header bytes
+// in the image. A new name is created as an empty file; a file confirmed for
+// overwriting stays as it is until the save puts the new ledger in its place
+// (it becomes the backup then), and is only checked to be replaceable. False
+// when cancelled or failed.
 bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
                        int heap_bytes = kHeapBytes);
 
@@ -40,5 +45,10 @@ bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerI
 // whole, so a failure leaves the file as it was: it is shown in a box until a
 // key is pressed, and its DOS error code is the answer (0 when saved).
 int SaveTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+
+// Before a save: whether the file may be replaced. Yes when it is as it was
+// read or created; when another program (another QUIDQT) has written it since,
+// the user is asked, and told when the ledger is then not saved.
+bool MayReplaceLedger(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items);
 
 }  // namespace tracker
