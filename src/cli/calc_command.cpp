@@ -40,7 +40,7 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
   if (const auto* special = std::get_if<calc::SpecialCaseMessage>(&outcome)) {
     return SpecialCase(*special);
   }
-  const std::string title = output::TableTitleText(record.CalcCode).value_or("");
+  const std::string title = output::TableTitleText(record);
   return Printed(RowOutput(*record.table, title, std::get<output::HistoryRow>(outcome),
                            options.output.format()),
                  options.output);

@@ -133,8 +133,8 @@ void AddMethodOption(CLI::App& command, std::string& method) {
       ->type_name("A|E");
 }
 
-std::uint8_t MethodOf(std::string_view method) {
-  return method == "E" || method == "e" ? calc::kMethodE : calc::kMethodA;
+calc::CalcMethod MethodOf(std::string_view method) {
+  return method == "E" || method == "e" ? calc::CalcMethod::E : calc::CalcMethod::A;
 }
 
 }  // namespace cli

@@ -25,7 +25,7 @@ CliRun RunRate(const CalculatorOptions& options) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   calc::CalcInputs inputs = std::get<calc::CalcInputs>(read);
-  const std::uint8_t method = MethodOf(options.method);
+  const calc::CalcMethod method = MethodOf(options.method);
   const calc::LoanRate found =
       calc::RateOfLoan(inputs.Principal, inputs.Payment, inputs.PaymentCount, method);
   if (!found.rate) {

@@ -101,7 +101,8 @@ std::vector<Figure> RowFigures(TableKind kind, const HistoryRow& row, int rate_d
     const int decimals = column.decimals == kRate ? rate_decimals : column.decimals;
     figures.push_back({.name = column.name, .value = column.value(row), .decimals = decimals});
   }
-  if (layout.method) figures.push_back({.name = "method", .text = row.Method == 0 ? "E" : "A"});
+  if (layout.method)
+    figures.push_back({.name = "method", .text = std::string(calc::MethodLetter(row.Method))});
   return figures;
 }
 

@@ -85,7 +85,7 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
-  const std::uint8_t method = MethodOf(options.method);
+  const calc::CalcMethod method = MethodOf(options.method);
   const calc::AmortizationSchedule schedule =
       calc::ScheduleOfLoan(inputs.Principal, inputs.Rate, inputs.PaymentCount, method);
   const auto loan = std::get<output::HistoryRow>(loan_payment.Calculate(inputs, method));
@@ -98,7 +98,7 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
     case Format::Text:
       break;
   }
-  const std::string title = output::TableTitleText(loan_payment.CalcCode).value_or("");
+  const std::string title = output::TableTitleText(loan_payment);
   return Printed(Text(RowOutput(kind, title, loan, Format::Text), schedule), options.output);
 }
 

@@ -33,7 +33,6 @@ class PrintJob {
 
 void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit& visit,
                    const CalculatorRecord& calculator) {
-  const int CalcCode = calculator.CalcCode;
   CalcInputs inputs;
   visit.history.RowCount = 0;
   visit.report_pacing = ReportPacing{};
@@ -41,7 +40,7 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   const PrintJob job(pc.printer);
 
   output::KeyHintFooter(pc, settings.colors, calculator.footer);
-  output::ModeBanner(pc, settings.colors, CalcCode);
+  output::ModeBanner(pc, settings.colors, calculator);
   output::ClearWorkArea(pc, settings.colors);
   for (const CalcInput input : calculator.prompts) {
     AskInput(pc, settings.colors, input, inputs, EscapeFlag);
@@ -55,18 +54,19 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
     if (row != nullptr) {
       output::MakeRoomForRow(visit.history);
       calculator.AddRow(visit.history, *row);
-      if (settings.OutputTarget == output::kPrinter) {
+      if (settings.OutputTarget == output::OutputTarget::Printer) {
         bool PrintAbort = false;
-        output::PrintReport(pc, settings.colors, CalcCode, *row,
+        output::PrintReport(pc, settings.colors, calculator, *row,
                             visit.report_pacing.ReportHeaderPrinted, PrintAbort);
         AfterReportLine(visit.report_pacing, settings.OutputTarget, PrintAbort);
       }
-      output::ScreenTable(pc, settings.colors, CalcCode, visit.history);
+      output::ScreenTable(pc, settings.colors, calculator, visit.history);
     } else {
       ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
     }
     const int shown = visit.history.RowCount;
-    params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, CalcCode, EscapeFlag);
+    params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, calculator,
+                                EscapeFlag);
     if (EscapeFlag == 1) return;
     // After a message no row holds these inputs, so an abandoned change has
     // no row to replace: the rows shown stay.

@@ -21,15 +21,6 @@ namespace {
 
 using calc::CalcInput;
 
-// A code without a calculator has an empty change list and no Alt-M.
-constexpr calc::CalculatorRecord kNoCalculator{};
-
-// The calculator's change list, and whether its question answers Alt-M.
-const calc::CalculatorRecord& Calculator(int CalcCode) {
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  return record != nullptr ? *record : kNoCalculator;
-}
-
 void ClearQuestionLine(pc::Crt& crt) {
   crt.GotoXY(1, crt.WhereY());
   crt.ClrEol();
@@ -38,7 +29,8 @@ void ClearQuestionLine(pc::Crt& crt) {
 }  // namespace
 
 void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                         int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
+                         int& RowCount, const calc::CalculatorRecord& calculator,
+                         std::uint8_t& leave_flag) {
   pc::Crt& crt = pc.crt;
   // The question's surroundings, taken before it is first written and put
   // back after every service.
@@ -55,7 +47,7 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
         return;
       }
       if (key == 'Y' || key == 'y') {
-        ChangeOneParameter(pc, settings, inputs, RowCount, CalcCode, leave_flag);
+        ChangeOneParameter(pc, settings, inputs, RowCount, calculator, leave_flag);
         return;
       }
       ClearQuestionLine(crt);
@@ -65,7 +57,7 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     if (scan == pc::scan::AltP) {
       output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
       context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
+    } else if (scan == pc::scan::AltM && calculator.serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltC) {
@@ -88,15 +80,16 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
 }
 
 void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                        int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
+                        int& RowCount, const calc::CalculatorRecord& calculator,
+                        std::uint8_t& leave_flag) {
   std::uint8_t EscapeFlag = 0;
   int chosen = 0;
-  const std::span<const ParamEntry> list = Calculator(CalcCode).change_list;
+  const std::span<const ParamEntry> list = calculator.change_list;
   ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
   if (chosen == 0) return;
   const ParamEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   if (!entry.input) {
-    settings.CalcMethod = settings.CalcMethod == calc::kMethodA ? calc::kMethodE : calc::kMethodA;
+    settings.CalcMethod = calc::OtherMethod(settings.CalcMethod);
     return;
   }
   pc::Crt& crt = pc.crt;

@@ -118,9 +118,9 @@ class LedgerScreenRun {
   // whole ledger on it as one job, whatever the output of the calculators
   // is; Esc at a printer that is not ready stops it.
   void PrintLedger() {
-    std::uint8_t ready = output::kScreen;
+    output::OutputTarget ready = output::OutputTarget::Screen;
     output::ShowPrinterStatus(pc_, ready);
-    if (ready != output::kPrinter) return;
+    if (ready != output::OutputTarget::Printer) return;
     ClearArea(pc_, 1, kPromptTop, 80, kPromptTop + 1, colors_.WorkBack);
     crt_.TextColor(colors_.PromptText);
     crt_.Write("Printing file -- Please wait...");

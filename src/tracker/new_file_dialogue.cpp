@@ -17,9 +17,8 @@ namespace tracker {
 namespace {
 
 // "Please choose file calculation mode (Add-On/Equal):  ", the hot letters
-// A and E. The file's method number, or nothing after Esc; the key is not
-// echoed.
-std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
+// A and E. The method, or nothing after Esc; the key is not echoed.
+std::optional<calc::CalcMethod> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc::Crt& crt = pc.crt;
   crt.Write("Please choose file calculation mode ");
   help::WriteMethodChoice(crt, colors, colors.PromptText);
@@ -29,9 +28,9 @@ std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorSche
       const std::uint8_t scan = pc.keyboard.ReadKey();
       if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
     } else if (ch == 'A' || ch == 'a') {
-      return kFileMethodA;
+      return calc::CalcMethod::A;
     } else if (ch == 'E' || ch == 'e') {
-      return kFileMethodE;
+      return calc::CalcMethod::E;
     } else if (ch == pc::key_char::Esc) {
       return std::nullopt;
     }
@@ -56,9 +55,9 @@ bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader
   if (EscapeFlag == 1) return false;
   entry::AskPaymentCount(pc, colors, header.paymentCount, EscapeFlag);
   if (EscapeFlag == 1) return false;
-  const std::optional<std::uint16_t> method = AskFileMethod(pc, colors);
+  const std::optional<calc::CalcMethod> method = AskFileMethod(pc, colors);
   if (!method) return false;
-  header.method = *method;
+  header.method = FileMethodOf(*method);
   return true;
 }
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr auto kScreen = output::OutputTarget::Screen;
+constexpr auto kPrinter = output::OutputTarget::Printer;
+
 using output::PrinterStatus;
 
 // The classes in their test order: the equipment list first, then the
@@ -141,20 +144,20 @@ TEST(ShowPrinterStatus, OneLineAndPressAnyKey) {
   struct Case {
     std::uint8_t status_byte;
     std::string line;
-    std::uint8_t selected;
+    output::OutputTarget selected;
   };
   const Case cases[] = {
-      {144, "Printer Ready.", output::kPrinter},
-      {8, "Printer I/O error.", output::kScreen},
-      {56, "Check Paper Out...", output::kScreen},
-      {200, "Printer Not Ready...", output::kScreen},
-      {208, "Printer Error!  Source unknown...", output::kScreen},
+      {144, "Printer Ready.", kPrinter},
+      {8, "Printer I/O error.", kScreen},
+      {56, "Check Paper Out...", kScreen},
+      {200, "Printer Not Ready...", kScreen},
+      {208, "Printer Error!  Source unknown...", kScreen},
   };
   for (const Case& c : cases) {
     const auto printer = std::make_shared<pc::ScriptedPrinter>();
     printer->SetStatus(c.status_byte);
     pc::Headless machine({.printer = printer});
-    std::uint8_t selected = output::kPrinter;
+    output::OutputTarget selected = kPrinter;
     bool done = false;
     machine.Start([&](pc::Pc& pc) {
       pc.crt.Window(10, 5, 60, 8);

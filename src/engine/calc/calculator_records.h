@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/calc/calc_inputs.h"
+#include "engine/calc/loan_method.h"
 #include "engine/output/history_table.h"
 #include "engine/output/report_lines.h"
 #include "engine/output/table_lines.h"
@@ -58,7 +59,7 @@ struct SpecialCaseMessage {
 
 // One pass of a calculation: the row of its kind, or a special case.
 using CalcOutcome = std::variant<output::HistoryRow, SpecialCaseMessage>;
-using Calculation = CalcOutcome (*)(const CalcInputs& inputs, std::uint8_t CalcMethod);
+using Calculation = CalcOutcome (*)(const CalcInputs& inputs, CalcMethod method);
 
 // Everything that makes one calculator screen, by CalcCode. The loan
 // tracker's record has its table title only.

@@ -4,9 +4,9 @@
 
 namespace calc {
 
-void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort) {
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target, bool PrintAbort) {
   if (PrintAbort) {
-    OutputTarget = output::kScreen;
+    target = output::OutputTarget::Screen;
     pacing = ReportPacing{};
   } else if (pacing.PrintedRowCount < 12) {
     ++pacing.PrintedRowCount;

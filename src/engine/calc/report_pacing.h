@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/output/output_target.h"
+
 namespace calc {
 
 // The pacing of the printed report within one calculator visit: a header
@@ -12,6 +14,6 @@ struct ReportPacing {
 
 // After a report line: a print abort turns the output back to the screen and
 // restarts the pacing; otherwise the row is counted.
-void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort);
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target, bool PrintAbort);
 
 }  // namespace calc

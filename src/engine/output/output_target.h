@@ -3,8 +3,11 @@
 
 namespace output {
 
-// OutputTarget, where results go besides the screen table.
-inline constexpr std::uint8_t kScreen = 0;
-inline constexpr std::uint8_t kPrinter = 1;
+// OutputTarget, where results go besides the screen table, by the
+// original's numbers.
+enum class OutputTarget : std::uint8_t {
+  Screen = 0,
+  Printer = 1,
+};
 
 }  // namespace output

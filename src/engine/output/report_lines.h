@@ -4,6 +4,10 @@
 
 #include "engine/output/history_table.h"
 
+namespace calc {
+struct CalculatorRecord;
+}
+
 namespace output {
 
 // The pieces of a printed header block after its four empty lines: an empty
@@ -14,7 +18,8 @@ enum class HeaderPiece { Empty, Title, Headings };
 // ends: when ReportHeaderPrinted is false the header block first (four empty
 // lines, then the calculator's pieces), then the row line, which is the
 // screen table's (the same title, money texts and columns). Nothing for a
-// code without a table.
-std::vector<std::string> ReportLines(int CalcCode, const HistoryRow& row, bool ReportHeaderPrinted);
+// calculator without a table.
+std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
+                                     const HistoryRow& row, bool ReportHeaderPrinted);
 
 }  // namespace output

@@ -28,8 +28,6 @@ std::string Count(std::int32_t count, int width) {
   return RightAligned(std::to_string(count), width);
 }
 
-std::string MethodLetter(const HistoryRow& row) { return row.Method == 0 ? "E" : "A"; }
-
 const std::string kDepositDashes =
     "-----------  ------   -------  ------  -----------    -----------   -----------";
 
@@ -44,10 +42,8 @@ std::string SevenColumnRow(const HistoryRow& row, double first, double second) {
 
 }  // namespace
 
-std::optional<std::string> TableTitleText(int CalcCode) {
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  if (record == nullptr) return std::nullopt;
-  return RightAligned(record->table_title.text, record->table_title.width);
+std::string TableTitleText(const calc::CalculatorRecord& calculator) {
+  return RightAligned(calculator.table_title.text, calculator.table_title.width);
 }
 
 std::vector<std::string> HeadingLines(TableKind kind) {
@@ -147,7 +143,7 @@ std::string RowLine(TableKind kind, const HistoryRow& row) {
     case TableKind::Payment:
       return "$" + MoneyText(row.Principal) + RightAligned("$", 8) + MoneyText(row.TotalInterest) +
              FixedText(row.Rate, 9, 2) + "%" + Count(row.PaymentCount, 12) + RightAligned("$", 4) +
-             MoneyText(row.Payment) + RightAligned(MethodLetter(row), 2);
+             MoneyText(row.Payment) + RightAligned(calc::MethodLetter(row.Method), 2);
     case TableKind::Payoff:
       return RightAligned("$", 3) + MoneyText(row.Principal) + RightAligned("$", 8) +
              MoneyText(row.TotalInterest) + Count(row.PaymentCount, 14) + RightAligned("$", 10) +
@@ -155,7 +151,7 @@ std::string RowLine(TableKind kind, const HistoryRow& row) {
     case TableKind::LoanTerm:
       return "$ " + MoneyText(row.Principal) + FixedText(row.Rate, 11, 2) + "%" +
              RightAligned("$ ", 6) + MoneyText(row.Payment) + Count(row.PaymentCount, 10) +
-             FixedText(row.Years, 14, 2) + RightAligned(MethodLetter(row), 5);
+             FixedText(row.Years, 14, 2) + RightAligned(calc::MethodLetter(row.Method), 5);
     case TableKind::Growth:
     case TableKind::PresentValue:
       return "$" + MoneyText(row.Principal) + FixedText(row.Rate, 14, 2) + "%" +

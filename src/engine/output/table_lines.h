@@ -1,9 +1,12 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/output/history_table.h"
+
+namespace calc {
+struct CalculatorRecord;
+}
 
 namespace output {
 
@@ -11,8 +14,8 @@ namespace output {
 enum class TableKind { Payment, Payoff, LoanTerm, Growth, PresentValue, Deposit, Withdrawal };
 
 // The calculator's table title right-aligned in its width (in the middle of
-// the line); none for codes outside 1-13. Screen and printed reports alike.
-std::optional<std::string> TableTitleText(int CalcCode);
+// the line). Screen and printed reports alike.
+std::string TableTitleText(const calc::CalculatorRecord& calculator);
 
 // The column heading lines of a layout, from the first heading line to the
 // dashes, without the title and the empty lines around them.

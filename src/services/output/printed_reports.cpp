@@ -19,10 +19,11 @@ void PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view
   }
 }
 
-void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryRow& row, bool ReportHeaderPrinted, bool& PrintAbort) {
+void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors,
+                 const calc::CalculatorRecord& calculator, const HistoryRow& row,
+                 bool ReportHeaderPrinted, bool& PrintAbort) {
   PrintAbort = false;
-  for (const std::string& line : ReportLines(CalcCode, row, ReportHeaderPrinted)) {
+  for (const std::string& line : ReportLines(calculator, row, ReportHeaderPrinted)) {
     PrintLine(pc, colors, line, PrintAbort);
     if (PrintAbort) return;
   }

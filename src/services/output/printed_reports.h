@@ -9,6 +9,9 @@ class Pc;
 namespace settings {
 struct ColorScheme;
 }
+namespace calc {
+struct CalculatorRecord;
+}
 
 namespace output {
 
@@ -23,7 +26,8 @@ void PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view
 // header block first when ReportHeaderPrinted is false. Returns at the first
 // line the user gives up with PrintAbort true; the lines before it stay
 // printed.
-void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryRow& row, bool ReportHeaderPrinted, bool& PrintAbort);
+void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors,
+                 const calc::CalculatorRecord& calculator, const HistoryRow& row,
+                 bool ReportHeaderPrinted, bool& PrintAbort);
 
 }  // namespace output

@@ -85,12 +85,12 @@ void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort
   } while (!abort);
 }
 
-void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected) {
-  selected = kScreen;
+void ShowPrinterStatus(pc::Pc& pc, OutputTarget& selected) {
+  selected = OutputTarget::Screen;
   pc.crt.ClrScr();
   const PrinterQuery query = QueryPrinterStatus(pc);
   pc.crt.WriteLn(TextOf(query.status).first);
-  if (query.status == PrinterStatus::Ready) selected = kPrinter;
+  if (query.status == PrinterStatus::Ready) selected = OutputTarget::Printer;
   pc.crt.Write("Press any key...");
   entry::WaitForAnyKey(pc);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/output/output_target.h"
+
 namespace pc {
 class Pc;
 }
@@ -43,7 +45,7 @@ void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort
 // The printer's state in one line, then "Press any key..." in the current
 // window and one key. selected becomes 1 (Printer) when the printer is
 // ready, else 0 (Screen).
-void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected);
+void ShowPrinterStatus(pc::Pc& pc, OutputTarget& selected);
 
 // A print that failed although the printer was ready: the box of
 // WaitForPrinter with the fault's lines, "Printing stopped." and "Press any

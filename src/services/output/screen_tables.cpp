@@ -36,15 +36,15 @@ Spacing SpacingOf(TableKind kind) {
   return {};
 }
 
-void DrawTable(pc::Pc& pc, const settings::ColorScheme& colors, TableKind kind, int CalcCode,
-               const HistoryTable& table) {
+void DrawTable(pc::Pc& pc, const settings::ColorScheme& colors, TableKind kind,
+               const calc::CalculatorRecord& calculator, const HistoryTable& table) {
   pc::Crt& crt = pc.crt;
   const Spacing spacing = SpacingOf(kind);
   crt.SetBackgroundWhole(colors.WorkBack);
   crt.ClrScr();
   if (spacing.empty_before_title) crt.WriteLn();
   crt.TextColor(colors.TitleText);
-  TableTitle(crt, CalcCode);
+  TableTitle(crt, calculator);
   if (spacing.empty_after_title) crt.WriteLn();
   for (const std::string& line : HeadingLines(kind)) crt.WriteLn(line);
   if (spacing.empty_after_dashes) crt.WriteLn();
@@ -58,14 +58,13 @@ void DrawTable(pc::Pc& pc, const settings::ColorScheme& colors, TableKind kind, 
 
 }  // namespace
 
-void TableTitle(pc::Crt& screen, int CalcCode) {
-  if (const auto title = TableTitleText(CalcCode)) screen.WriteLn(*title);
+void TableTitle(pc::Crt& screen, const calc::CalculatorRecord& calculator) {
+  screen.WriteLn(TableTitleText(calculator));
 }
 
-void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryTable& table) {
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  if (record != nullptr && record->table) DrawTable(pc, colors, *record->table, CalcCode, table);
+void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors,
+                 const calc::CalculatorRecord& calculator, const HistoryTable& table) {
+  if (calculator.table) DrawTable(pc, colors, *calculator.table, calculator, table);
 }
 
 }  // namespace output
