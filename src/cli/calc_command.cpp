@@ -13,11 +13,6 @@
 namespace cli {
 namespace {
 
-// The loan method is asked where the row shows it.
-bool UsesLoanMethod(const calc::CalculatorRecord& record) {
-  return record.table == output::TableKind::Payment || record.table == output::TableKind::LoanTerm;
-}
-
 // What the calculator finds: its mode title after the family.
 std::string Description(const calc::CalculatorRecord& record) {
   const std::string_view title = record.mode_title.text;
@@ -58,7 +53,8 @@ CLI::App& AddCalcCommand(CLI::App& app, Commands& commands) {
     CLI::App* command = calc->add_subcommand(std::string(record.name), Description(record));
     auto options = std::make_shared<CalculatorOptions>();
     AddInputOptions(*command, record.prompts, options->inputs);
-    if (UsesLoanMethod(record)) AddMethodOption(*command, options->method);
+    // The loan method is asked where the row shows it.
+    if (output::LayoutOf(*record.table).shows_method) AddMethodOption(*command, options->method);
     AddOutputOptions(*command, options->output);
     commands.Add(command, [&record, options] { return RunCalculator(record, *options); });
   }

@@ -3,13 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "engine/calc/calculations.h"
-#include "engine/calc/loan_rate.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
-#include "engine/entry/value_limits.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/loan_rate.h"
+#include "engine/entry/input_records.h"
 #include "engine/output/text_fields.h"
 
 namespace cli {

@@ -1,16 +1,18 @@
 #include "screens/calculator_screen.h"
 
+#include <optional>
 #include <variant>
 
+#include "engine/output/table_lines.h"
 #include "entry/ask_input.h"
+#include "pc/machine/pc.h"
+#include "screens/change_parameters.h"
 #include "services/calc/case_messages.h"
 #include "services/output/key_hint_footer.h"
 #include "services/output/mode_banner.h"
 #include "services/output/printed_reports.h"
 #include "services/output/screen_areas.h"
 #include "services/output/screen_tables.h"
-#include "screens/change_parameters.h"
-#include "pc/machine/pc.h"
 #include "services/settings/run_settings.h"
 
 namespace calc {
@@ -43,8 +45,9 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   output::ModeBanner(pc, settings.colors, calculator);
   output::ClearWorkArea(pc, settings.colors);
   for (const CalcInput input : calculator.prompts) {
-    AskInput(pc, settings.colors, input, inputs, EscapeFlag);
-    if (EscapeFlag == 1) return;
+    const std::optional<CalcInputs> asked = AskInput(pc, settings.colors, input, inputs);
+    if (!asked) return;
+    inputs = *asked;
   }
   pc.crt.Window(1, 1, 80, 20);
 
@@ -53,7 +56,7 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
     const auto* row = std::get_if<output::HistoryRow>(&outcome);
     if (row != nullptr) {
       output::MakeRoomForRow(visit.history);
-      calculator.AddRow(visit.history, *row);
+      output::LayoutOf(*calculator.table).AddRow(visit.history, *row);
       if (settings.OutputTarget == output::OutputTarget::Printer) {
         bool PrintAbort = false;
         output::PrintReport(pc, settings.colors, calculator, *row,

@@ -82,7 +82,6 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
 void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
                         int& RowCount, const calc::CalculatorRecord& calculator,
                         std::uint8_t& leave_flag) {
-  std::uint8_t EscapeFlag = 0;
   int chosen = 0;
   const std::span<const ParamEntry> list = calculator.change_list;
   ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
@@ -96,17 +95,17 @@ void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcI
   crt.SetBackgroundWhole(settings.colors.WorkBack);
   crt.TextColor(settings.colors.PromptText);
   crt.ClrEol();
-  const calc::CalcInputs before = inputs;
-  calc::AskInput(pc, settings.colors, *entry.input, inputs, EscapeFlag);
+  std::optional<calc::CalcInputs> changed =
+      calc::AskInput(pc, settings.colors, *entry.input, inputs);
   // Fewer payments than are already made: the payments made are asked again
   // within the new number.
-  if (EscapeFlag == 0 && inputs.PaymentsMade > inputs.PaymentCount) {
-    calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, inputs, EscapeFlag);
+  if (changed && changed->PaymentsMade > changed->PaymentCount) {
+    changed = calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, *changed);
   }
-  if (EscapeFlag == 1) {
-    inputs = before;
-    if (RowCount > 0) --RowCount;
+  if (!changed) {
+    if (RowCount > 0) --RowCount;  // the old values stay
   } else {
+    inputs = *changed;
     crt.GotoXY(1, crt.WhereY() - 1);
   }
 }

@@ -214,11 +214,10 @@ class LedgerScreenRun {
   std::optional<Payment> AskPayment(double offered) {
     std::optional<std::string> date = AskDate(pc_, colors_);
     if (!date) return std::nullopt;
-    Payment payment{std::move(*date), offered};
-    std::uint8_t EscapeFlag = 0;
-    entry::AskMonthlyPayment(pc_, colors_, payment.amount, EscapeFlag);
-    if (EscapeFlag != 0) return std::nullopt;
-    return payment;
+    const std::optional<double> amount =
+        entry::AskValue(pc_, colors_, calc::CalcInput::MonthlyPayment, offered);
+    if (!amount) return std::nullopt;
+    return Payment{std::move(*date), *amount};
   }
 
   void AppendPayment() {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/calc/loan_formulas.h"
-#include "engine/entry/value_limits.h"
+#include "engine/entry/input_records.h"
 #include "engine/output/cents.h"
 
 namespace calc {

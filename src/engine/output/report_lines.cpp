@@ -13,10 +13,11 @@ constexpr int kEmptyLinesBeforeHeader = 4;
 std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
                                      const HistoryRow& row, bool ReportHeaderPrinted) {
   if (!calculator.table) return {};
+  const TableLayout& layout = LayoutOf(*calculator.table);
   std::vector<std::string> lines;
   if (!ReportHeaderPrinted) {
     lines.assign(kEmptyLinesBeforeHeader, "");
-    for (const HeaderPiece piece : calculator.printed_header) {
+    for (const HeaderPiece piece : layout.printed_header) {
       switch (piece) {
         case HeaderPiece::Empty:
           lines.emplace_back();
@@ -31,7 +32,7 @@ std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
       }
     }
   }
-  lines.push_back(RowLine(*calculator.table, row));
+  lines.push_back(layout.row_line(row));
   return lines;
 }
 
