@@ -109,7 +109,7 @@ class Installer {
     const SavedMachine& saved = state_.saved;
     crt_.TextMode(saved.mode);
     crt_.SetTextAttr(saved.attr);
-    dos_.ChangeDrive(saved.drive);
+    static_cast<void>(dos_.ChangeDrive(saved.drive));  // where it can be
     crt_.ClrScr();
     PutScreenBack(pc_.video, saved.screen);
     pc_.video.SetCursor(saved.cursor_x, saved.cursor_y);
@@ -626,7 +626,7 @@ class Installer {
       crt_.WriteLn(" Copying " + source_name + " to " + destination_name);
       return true;
     }
-    existing.Close();
+    static_cast<void>(existing.Close());  // only read
     pc::DosFile destination;
     if (const int code = destination.Create(dos_, destination_path)) {
       return Report(code, destination_name);

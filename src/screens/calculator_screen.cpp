@@ -38,7 +38,6 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   CalcInputs inputs;
   visit.history.RowCount = 0;
   visit.report_pacing = ReportPacing{};
-  std::uint8_t EscapeFlag = 0;
   const PrintJob job(pc.printer);
 
   output::KeyHintFooter(pc, settings.colors, calculator.footer);
@@ -58,19 +57,19 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
       output::MakeRoomForRow(visit.history);
       output::LayoutOf(*calculator.table).AddRow(visit.history, *row);
       if (settings.OutputTarget == output::OutputTarget::Printer) {
-        bool PrintAbort = false;
-        output::PrintReport(pc, settings.colors, calculator, *row,
-                            visit.report_pacing.ReportHeaderPrinted, PrintAbort);
-        AfterReportLine(visit.report_pacing, settings.OutputTarget, PrintAbort);
+        const output::PrintOutcome printed = output::PrintReport(
+            pc, settings.colors, calculator, *row, visit.report_pacing.ReportHeaderPrinted);
+        AfterReportLine(visit.report_pacing, settings.OutputTarget, printed);
       }
       output::ScreenTable(pc, settings.colors, calculator, visit.history);
     } else {
       ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
     }
     const int shown = visit.history.RowCount;
-    params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, calculator,
-                                EscapeFlag);
-    if (EscapeFlag == 1) return;
+    if (params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, calculator) ==
+        params::AfterChange::Leave) {
+      return;
+    }
     // After a message no row holds these inputs, so an abandoned change has
     // no row to replace: the rows shown stay.
     if (row == nullptr) visit.history.RowCount = shown;

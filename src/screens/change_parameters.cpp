@@ -28,9 +28,9 @@ void ClearQuestionLine(pc::Crt& crt) {
 
 }  // namespace
 
-void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                         int& RowCount, const calc::CalculatorRecord& calculator,
-                         std::uint8_t& leave_flag) {
+AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
+                                calc::CalcInputs& inputs, int& RowCount,
+                                const calc::CalculatorRecord& calculator) {
   pc::Crt& crt = pc.crt;
   // The question's surroundings, taken before it is first written and put
   // back after every service.
@@ -42,13 +42,9 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     crt.Write("Change Parameters (Y/N):  ");
     const std::uint8_t key = pc.keyboard.ReadKey();
     if (key != 0) {
-      if (key == pc::key_char::Esc || key == 'N' || key == 'n') {
-        leave_flag = 1;
-        return;
-      }
+      if (key == pc::key_char::Esc || key == 'N' || key == 'n') return AfterChange::Leave;
       if (key == 'Y' || key == 'y') {
-        ChangeOneParameter(pc, settings, inputs, RowCount, calculator, leave_flag);
-        return;
+        return ChangeOneParameter(pc, settings, inputs, RowCount, calculator);
       }
       ClearQuestionLine(crt);
       continue;
@@ -71,25 +67,23 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::F5) {
       shell::MenuBar(pc, settings.colors, settings.MenuSelection);
-      leave_flag = 1;
-      return;
+      return AfterChange::Leave;
     } else {
       ClearQuestionLine(crt);
     }
   }
 }
 
-void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                        int& RowCount, const calc::CalculatorRecord& calculator,
-                        std::uint8_t& leave_flag) {
-  int chosen = 0;
+AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
+                               calc::CalcInputs& inputs, int& RowCount,
+                               const calc::CalculatorRecord& calculator) {
   const std::span<const ParamEntry> list = calculator.change_list;
-  ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
-  if (chosen == 0) return;
-  const ParamEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
+  const std::optional<int> chosen = ShowParamMenu(pc, settings.colors, list);
+  if (!chosen) return AfterChange::Leave;
+  const ParamEntry& entry = list[static_cast<std::size_t>(*chosen - 1)];
   if (!entry.input) {
     settings.CalcMethod = calc::OtherMethod(settings.CalcMethod);
-    return;
+    return AfterChange::Calculate;
   }
   pc::Crt& crt = pc.crt;
   crt.SetBackgroundWhole(settings.colors.WorkBack);
@@ -108,6 +102,7 @@ void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcI
     inputs = *changed;
     crt.GotoXY(1, crt.WhereY() - 1);
   }
+  return AfterChange::Calculate;
 }
 
 }  // namespace params

@@ -118,16 +118,12 @@ class LedgerScreenRun {
   // whole ledger on it as one job, whatever the output of the calculators
   // is; Esc at a printer that is not ready stops it.
   void PrintLedger() {
-    output::OutputTarget ready = output::OutputTarget::Screen;
-    output::ShowPrinterStatus(pc_, ready);
-    if (ready != output::OutputTarget::Printer) return;
+    if (output::ShowPrinterStatus(pc_) != output::OutputTarget::Printer) return;
     ClearArea(pc_, 1, kPromptTop, 80, kPromptTop + 1, colors_.WorkBack);
     crt_.TextColor(colors_.PromptText);
     crt_.Write("Printing file -- Please wait...");
-    bool PrintAbort = false;
     for (const std::string& line : PrintedLedger(ledger_)) {
-      output::PrintLine(pc_, colors_, line, PrintAbort);
-      if (PrintAbort) break;
+      if (output::PrintLine(pc_, colors_, line) == output::PrintOutcome::Aborted) break;
     }
     pc_.printer.EndJob();
   }

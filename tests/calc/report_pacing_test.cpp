@@ -28,7 +28,8 @@ TEST(ReportPacing, AHeaderBlockBeforeEveryThirteenthRowAndAfterAnAbort) {
   for (const PacingCase& c : cases) {
     calc::ReportPacing pacing = c.before;
     output::OutputTarget target = kPrinter;
-    calc::AfterReportLine(pacing, target, c.abort);
+    calc::AfterReportLine(pacing, target,
+                          c.abort ? output::PrintOutcome::Aborted : output::PrintOutcome::Printed);
     EXPECT_EQ(pacing.ReportHeaderPrinted, c.after.ReportHeaderPrinted) << c.before.PrintedRowCount;
     EXPECT_EQ(pacing.PrintedRowCount, c.after.PrintedRowCount) << c.before.PrintedRowCount;
     EXPECT_EQ(target, c.target);
@@ -42,7 +43,7 @@ TEST(ReportPacing, HeaderRowsOfAVisit) {
   std::vector<int> headed;
   for (int row = 1; row <= 30; ++row) {
     if (!pacing.ReportHeaderPrinted) headed.push_back(row);
-    calc::AfterReportLine(pacing, target, false);
+    calc::AfterReportLine(pacing, target, output::PrintOutcome::Printed);
   }
   EXPECT_EQ(headed, (std::vector<int>{1, 14, 27}));
 }

@@ -4,8 +4,9 @@
 
 namespace calc {
 
-void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target, bool PrintAbort) {
-  if (PrintAbort) {
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target,
+                     output::PrintOutcome printed) {
+  if (printed == output::PrintOutcome::Aborted) {
     target = output::OutputTarget::Screen;
     pacing = ReportPacing{};
   } else if (pacing.PrintedRowCount < 12) {

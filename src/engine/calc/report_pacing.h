@@ -12,8 +12,9 @@ struct ReportPacing {
   std::int16_t PrintedRowCount = 0;  // rows printed since the last header block
 };
 
-// After a report line: a print abort turns the output back to the screen and
-// restarts the pacing; otherwise the row is counted.
-void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target, bool PrintAbort);
+// After a report line: an aborted print turns the output back to the screen
+// and restarts the pacing; otherwise the row is counted.
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target,
+                     output::PrintOutcome printed);
 
 }  // namespace calc

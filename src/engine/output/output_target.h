@@ -10,4 +10,9 @@ enum class OutputTarget : std::uint8_t {
   Printer = 1,
 };
 
+// How printing ends: every line printed, or stopped at a line (the
+// original's PrintAbort) because the user gave up at the printer or a print
+// failed.
+enum class PrintOutcome { Printed, Aborted };
+
 }  // namespace output

@@ -40,7 +40,7 @@ Dos::HostPath FindProgramToRun(const Dos& dos, std::string_view program);
 // terminal handed to it and taken back. A child that stops is continued, so
 // that the wait always ends. Answers 0 when it ran (its own exit code is not
 // looked at), else the DOS error code of why it could not start.
-int Exec(Pc& pc, std::string_view program, ChildScreen screen);
+[[nodiscard]] int Exec(Pc& pc, std::string_view program, ChildScreen screen);
 
 // Where the command processor's name came from.
 enum class ComSpecSource { ComSpec, Shell, Default };

@@ -26,7 +26,7 @@ void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputT
   const std::uint8_t key = pc.keyboard.ReadKey();
   if ((key == 'P' || key == 'p') && target == OutputTarget::Screen) {
     crt.Write(static_cast<char>(key));
-    ShowPrinterStatus(pc, target);
+    target = ShowPrinterStatus(pc);
     if (target == OutputTarget::Printer) {
       crt.WriteLn("Change to Printer.");
     } else {

@@ -66,33 +66,28 @@ PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
   return {status != PrinterStatus::Ready, status};
 }
 
-void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort) {
+PrinterWait WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors) {
   const dos::SavedScreen saved(pc);
-  do {
-    abort = false;
+  for (;;) {
     const PrinterQuery query = QueryPrinterStatus(pc);
-    if (!query.not_ready) return;
+    if (!query.not_ready) return PrinterWait::Ready;
     StatusBox(pc.crt, colors, query.status);
     pc.crt.WriteLn("Press key to continue");
     pc.crt.Write("or ESC to EXIT:  ");
     const std::uint8_t key = pc.keyboard.ReadKey();
-    if (key == 0) {
-      pc.keyboard.ReadKey();  // an extended key tries again too
-    } else if (key == pc::key_char::Esc) {
-      abort = true;
-    }
+    if (key == 0) pc.keyboard.ReadKey();  // an extended key tries again too
     saved.PutBack(colors);
-  } while (!abort);
+    if (key == pc::key_char::Esc) return PrinterWait::GivenUp;
+  }
 }
 
-void ShowPrinterStatus(pc::Pc& pc, OutputTarget& selected) {
-  selected = OutputTarget::Screen;
+OutputTarget ShowPrinterStatus(pc::Pc& pc) {
   pc.crt.ClrScr();
   const PrinterQuery query = QueryPrinterStatus(pc);
   pc.crt.WriteLn(TextOf(query.status).first);
-  if (query.status == PrinterStatus::Ready) selected = OutputTarget::Printer;
   pc.crt.Write("Press any key...");
   entry::WaitForAnyKey(pc);
+  return query.status == PrinterStatus::Ready ? OutputTarget::Printer : OutputTarget::Screen;
 }
 
 void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte) {

@@ -83,7 +83,7 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
     pc.crt.Write(kNotLedgerText);
     return false;
   }
-  file.Close();
+  static_cast<void>(file.Close());  // read whole: nothing to lose
   return true;
 }
 
@@ -114,7 +114,7 @@ bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerI
     return false;
   }
   std::copy(kFileHeader.begin(), kFileHeader.end(), items.image.bytes.begin());
-  file.Close();
+  static_cast<void>(file.Close());  // an empty file: nothing written to lose
   return true;
 }
 
