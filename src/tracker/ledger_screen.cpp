@@ -11,6 +11,7 @@
 #include "engine/output/output_target.h"
 #include "services/output/printed_reports.h"
 #include "services/output/printer_status.h"
+#include "pc/keys/box_chars.h"
 #include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
 #include "services/settings/color_scheme.h"
@@ -55,7 +56,7 @@ class LedgerScreenRun {
         access_(access) {}
 
   void Run() {
-    ShowLastLines(header_);
+    view_ = LastLines(header_.lineCount);
     DrawWholeScreen();
     for (;;) {
       AskAddMore();
@@ -92,16 +93,16 @@ class LedgerScreenRun {
         DrawWholeScreen();
         break;
       case pc::scan::Up:
-        if (ViewUp(header_)) DrawTable();
+        Move(ViewUp(view_));
         break;
       case pc::scan::PgUp:
-        if (ViewPageUp(header_)) DrawTable();
+        Move(ViewPageUp(view_));
         break;
       case pc::scan::Down:
-        if (ViewDown(header_)) DrawTable();
+        Move(ViewDown(view_, header_.lineCount));
         break;
       case pc::scan::PgDn:
-        if (ViewPageDown(header_)) DrawTable();
+        Move(ViewPageDown(view_, header_.lineCount));
         break;
       case pc::scan::Ins:
         InsertPayment();
@@ -112,6 +113,13 @@ class LedgerScreenRun {
       default:
         break;
     }
+  }
+
+  // The window on the table moved, or left where it is.
+  void Move(std::optional<LedgerView> moved) {
+    if (!moved) return;
+    view_ = *moved;
+    DrawTable();
   }
 
   // The printer's state in the table's rows, then, when it is ready, the
@@ -137,7 +145,7 @@ class LedgerScreenRun {
     crt_.Write(kServiceKeys);
     ClearArea(pc_, 1, 1, 80, 23, colors_.WorkBack);
     crt_.TextColor(colors_.PromptText);
-    const std::string rule(80, '\xC4');
+    const std::string rule(80, pc::kSingleLine.horizontal);
     crt_.GotoXY(1, kUpperRule);
     crt_.Write(rule);
     crt_.GotoXY(1, kLowerRule);
@@ -155,8 +163,8 @@ class LedgerScreenRun {
     for (const std::string& row : LoanTermsRows(header_)) crt_.WriteLn(row);
     crt_.WriteLn();
     for (const std::string& row : LedgerHeadingRows()) crt_.WriteLn(row);
-    const int last = std::min<int>(header_.lastShown, header_.lineCount);
-    for (int k = std::max<int>(header_.firstShown, 1); k <= last; ++k) {
+    const int last = std::min<int>(view_.last, header_.lineCount);
+    for (int k = std::max(view_.first, 1); k <= last; ++k) {
       crt_.TextColor(k % 2 == 1 ? colors_.TableOddText : colors_.TableEvenText);
       crt_.WriteLn(LedgerRowText(ledger_.lines[static_cast<std::size_t>(k - 1)]));
     }
@@ -226,7 +234,7 @@ class LedgerScreenRun {
     ComputeLine(header_, ledger_.lines.back(), line);
     AddLine(ledger_, line);
     AppendLine(items_.image, line);
-    ShowLastLines(header_);
+    view_ = LastLines(header_.lineCount);
     DrawTable();
   }
 
@@ -259,7 +267,7 @@ class LedgerScreenRun {
   void AfterEdit(int b) {
     RecomputeFrom(ledger_, b);
     SerializeLines(items_.image, ledger_);
-    ShowLinesFrom(header_, b);
+    view_ = LinesFrom(header_.lineCount, b);
     DrawTable();
   }
 
@@ -270,6 +278,7 @@ class LedgerScreenRun {
   Ledger& ledger_;
   LoanHeader& header_;
   LedgerAccess access_;
+  LedgerView view_;
 };
 
 }  // namespace

@@ -45,9 +45,6 @@ struct LoanHeader {
   std::uint16_t method = kFileMethodA;  // as stored: MethodOfFile reads it
   std::int16_t paymentCount = 0;
   std::int16_t lineCount = 0;
-  // The lines the ledger screen shows (1-based); not in the file.
-  std::int16_t firstShown = 0;
-  std::int16_t lastShown = 0;
 };
 
 struct LedgerLine {

@@ -53,15 +53,17 @@ void StatusBox(pc::Crt& crt, const settings::ColorScheme& colors, PrinterStatus 
 }  // namespace
 
 PrinterStatus PrinterStatusOf(std::uint8_t status_byte) {
-  if (status_byte < 32) return PrinterStatus::IoError;
-  if (status_byte == 56) return PrinterStatus::PaperOut;
-  if (status_byte == 144) return PrinterStatus::Ready;
-  if (status_byte == 200) return PrinterStatus::NotReady;
+  namespace lpt = pc::lpt_status;
+  // Below 32: none of the paper out, acknowledge and not busy bits.
+  if (status_byte < lpt::kPaperOut) return PrinterStatus::IoError;
+  if (status_byte == lpt::kOutOfPaper) return PrinterStatus::PaperOut;
+  if (status_byte == lpt::kReady) return PrinterStatus::Ready;
+  if (status_byte == lpt::kNotReady) return PrinterStatus::NotReady;
   return PrinterStatus::OtherFault;
 }
 
 PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
-  if (pc.printer.EquipmentWord() <= 16383) return {true, PrinterStatus::NoPrinter};
+  if (pc.printer.EquipmentWord() < pc::kOnePrinterFitted) return {true, PrinterStatus::NoPrinter};
   const PrinterStatus status = PrinterStatusOf(pc.printer.Status());
   return {status != PrinterStatus::Ready, status};
 }

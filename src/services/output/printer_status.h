@@ -27,8 +27,9 @@ struct PrinterQuery {
   PrinterStatus status = PrinterStatus::NoPrinter;
 };
 
-// The class of a fitted printer's status byte: below 32 IoError, 56
-// PaperOut, 144 Ready, 200 NotReady, any other OtherFault.
+// The class of a fitted printer's status byte (pc/machine/printer.h's
+// names): below 32 IoError, 56 (kOutOfPaper) PaperOut, 144 (kReady) Ready,
+// 200 (kNotReady) NotReady, any other OtherFault.
 PrinterStatus PrinterStatusOf(std::uint8_t status_byte);
 
 // The equipment list first (no printer fitted: NoPrinter, and the port is
