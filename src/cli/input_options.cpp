@@ -1,7 +1,6 @@
 #include "cli/input_options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 
 #include "cli/cli_run.h"
 #include "engine/calc/loan_method.h"

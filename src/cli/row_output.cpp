@@ -12,8 +12,9 @@ std::vector<Figure> RowFigures(TableKind kind, const HistoryRow& row, int rate_d
     const int decimals = column.decimals == output::kRateDecimals ? rate_decimals : column.decimals;
     figures.push_back({.name = column.name, .value = column.value(row), .decimals = decimals});
   }
-  if (layout.shows_method)
+  if (layout.shows_method) {
     figures.push_back({.name = "method", .text = std::string(calc::MethodLetter(row.Method))});
+  }
   return figures;
 }
 

@@ -66,8 +66,9 @@ std::optional<std::int64_t> ParseWhole(std::string_view text) {
 }
 
 NotANumber NotANumberText(NumberKind kind) {
-  if (kind == NumberKind::Whole)
+  if (kind == NumberKind::Whole) {
     return {"Invalid integer representation...", "is not a whole number"};
+  }
   return {"Invalid numeric representation...", "is not a number"};
 }
 

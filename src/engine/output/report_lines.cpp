@@ -26,8 +26,7 @@ std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
           lines.push_back(TableTitleText(calculator));
           break;
         case HeaderPiece::Headings:
-          for (std::string& line : HeadingLines(*calculator.table))
-            lines.push_back(std::move(line));
+          for (std::string& line : layout.heading_lines()) lines.push_back(std::move(line));
           break;
       }
     }
