@@ -17,11 +17,9 @@ template <typename Number, typename Offer, typename Parse>
 std::optional<Number> AskNumber(pc::Pc& pc, const settings::ColorScheme& colors, Number offered,
                                 NumberKind kind, Offer offer, Parse parse) {
   for (;;) {
-    std::string text = offer(offered);
-    std::uint8_t EscapeFlag = 0;
-    FieldEditor(pc, colors, text, EscapeFlag);
-    if (EscapeFlag != 0) return std::nullopt;
-    if (const auto number = parse(text)) return *number;
+    const std::optional<std::string> text = FieldEditor(pc, colors, offer(offered));
+    if (!text) return std::nullopt;
+    if (const auto number = parse(*text)) return *number;
     offered = 0;
     pc.crt.WriteLn(NotANumberText(kind).screen);
     pc.crt.Write("Again? ");
