@@ -73,8 +73,7 @@ std::variant<EditedLedger, CliRun> OpenLedger(const FileReader& read, const std:
 std::string ViewText(const tracker::Ledger& ledger, const tracker::LedgerView& view) {
   tracker::Ledger shown{.header = ledger.header};
   const auto first = static_cast<std::size_t>(std::max(view.first, 1));
-  const auto last = std::min<std::size_t>(static_cast<std::size_t>(std::max(view.last, 0)),
-                                          ledger.lines.size());
+  const auto last = std::min<std::size_t>(view.last, ledger.lines.size());
   if (first <= last)
     shown.lines.assign(ledger.lines.begin() + first - 1, ledger.lines.begin() + last);
   return LedgerViewText(shown);
