@@ -83,7 +83,7 @@ tracker::Ledger BenchLedger() {
   header.paymentCount = kPayments;
   header.method = tracker::kFileMethodA;
   header.scheduledPayment =
-      calc::MonthlyPayment(kPrincipal, kRate, kPayments, calc::kMethodA).payment;
+      calc::MonthlyPayment(kPrincipal, kRate, kPayments, calc::CalcMethod::A).payment;
   tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
   for (int k = 1; k <= kPayments; ++k) {
     tracker::LedgerLine line{.number = static_cast<std::uint16_t>(k),

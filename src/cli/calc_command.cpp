@@ -13,11 +13,6 @@
 namespace cli {
 namespace {
 
-// The loan method is asked where the row shows it.
-bool UsesLoanMethod(const calc::CalculatorRecord& record) {
-  return record.table == output::TableKind::Payment || record.table == output::TableKind::LoanTerm;
-}
-
 // What the calculator finds: its mode title after the family.
 std::string Description(const calc::CalculatorRecord& record) {
   const std::string_view title = record.mode_title.text;
@@ -40,7 +35,7 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
   if (const auto* special = std::get_if<calc::SpecialCaseMessage>(&outcome)) {
     return SpecialCase(*special);
   }
-  const std::string title = output::TableTitleText(record.CalcCode).value_or("");
+  const std::string title = output::TableTitleText(record);
   return Printed(RowOutput(*record.table, title, std::get<output::HistoryRow>(outcome),
                            options.output.format()),
                  options.output);
@@ -58,7 +53,8 @@ CLI::App& AddCalcCommand(CLI::App& app, Commands& commands) {
     CLI::App* command = calc->add_subcommand(std::string(record.name), Description(record));
     auto options = std::make_shared<CalculatorOptions>();
     AddInputOptions(*command, record.prompts, options->inputs);
-    if (UsesLoanMethod(record)) AddMethodOption(*command, options->method);
+    // The loan method is asked where the row shows it.
+    if (output::LayoutOf(*record.table).shows_method) AddMethodOption(*command, options->method);
     AddOutputOptions(*command, options->output);
     commands.Add(command, [&record, options] { return RunCalculator(record, *options); });
   }

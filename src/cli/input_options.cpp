@@ -1,12 +1,11 @@
 #include "cli/input_options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 
-#include "engine/calc/loan_method.h"
 #include "cli/cli_run.h"
+#include "engine/calc/loan_method.h"
+#include "engine/entry/input_records.h"
 #include "engine/entry/number_text.h"
-#include "engine/entry/value_limits.h"
 #include "engine/output/money_format.h"
 
 namespace cli {
@@ -14,33 +13,8 @@ namespace {
 
 using In = calc::CalcInput;
 
-struct InputOption {
-  In input;
-  std::string_view name;
-  std::string_view what;
-};
-
-// Years to maturity and years of withdrawal are never asked together.
-constexpr InputOption kInputOptions[] = {
-    {In::Principal, "--principal", "principal, or the sum at the start, in dollars"},
-    {In::FutureValue, "--future-value", "future (maturity) value in dollars"},
-    {In::Rate, "--rate", "annual percentage rate (A.P.R.)"},
-    {In::PaymentCount, "--payments", "number of monthly payments"},
-    {In::MonthlyPayment, "--payment", "monthly payment in dollars"},
-    {In::Withdrawal, "--withdrawal", "each withdrawal in dollars"},
-    {In::PaymentsMade, "--payments-made", "payments already made"},
-    {In::YearsToMaturity, "--years", "years to maturity"},
-    {In::YearsOfWithdrawal, "--years", "years of withdrawals"},
-    {In::Deposit, "--deposit", "each regular deposit in dollars"},
-    {In::DepositsPerYear, "--deposits-per-year", "deposits per year"},
-    {In::WithdrawalsPerYear, "--withdrawals-per-year", "withdrawals per year"},
-    {In::Compoundings, "--compoundings", "times per year the interest is compounded"},
-};
-
-const InputOption& OptionOf(In input) {
-  return *std::find_if(std::begin(kInputOptions), std::end(kInputOptions),
-                       [input](const InputOption& option) { return option.input == input; });
-}
+// The option that limits the payments already made.
+std::string_view PaymentCountOption() { return OptionName(In::PaymentCount); }
 
 // A limit as the help shows it: 10,000,000 or 0.5.
 std::string LimitText(double limit) {
@@ -51,11 +25,12 @@ std::string LimitText(double limit) {
 }
 
 std::string HelpText(In input) {
+  const entry::InputRecord& record = entry::InputRecordOf(input);
   const entry::ValueLimits limits = entry::LimitsOf(input);
   const std::string lower = LimitText(limits.lower);
-  const std::string upper = input == In::PaymentsMade ? std::string(OptionName(In::PaymentCount))
-                                                      : LimitText(limits.upper);
-  return std::string(OptionOf(input).what) + ": " +
+  const std::string upper =
+      record.limited_by_payment_count ? std::string(PaymentCountOption()) : LimitText(limits.upper);
+  return std::string(record.option_help) + ": " +
          (limits.lower_inclusive ? "from " + lower + " to " : "above " + lower + ", at most ") +
          upper;
 }
@@ -65,12 +40,13 @@ std::string HelpText(In input) {
 std::variant<double, std::string> ParseInput(In input, std::string text) {
   const std::string quoted = '"' + Echoed(text) + '"';
   std::erase(text, ',');
-  if (calc::IsWholeInput(input)) {
+  const entry::NumberKind kind = entry::NumberKindOf(input);
+  if (kind == entry::NumberKind::Whole) {
     if (const auto whole = entry::ParseWhole(text)) return static_cast<double>(*whole);
-    return quoted + " is not a whole number";
+  } else if (const auto real = entry::ParseReal(text)) {
+    return *real;
   }
-  if (const auto real = entry::ParseReal(text)) return *real;
-  return quoted + " is not a number";
+  return quoted + " " + std::string(entry::NotANumberText(kind).command_line);
 }
 
 // Why a value is outside its prompt's limits, with the limit passed:
@@ -81,8 +57,8 @@ std::string OutsideText(In input, const entry::ValueLimits& limits, entry::Limit
     return text + (limits.lower_inclusive ? " is below " : " is not above ") +
            LimitText(limits.lower);
   }
-  if (input == In::PaymentsMade) {
-    return text + " is above " + std::string(OptionName(In::PaymentCount)) + " (" +
+  if (entry::InputRecordOf(input).limited_by_payment_count) {
+    return text + " is above " + std::string(PaymentCountOption()) + " (" +
            LimitText(limits.upper) + ")";
   }
   return text + " is above " + LimitText(limits.upper);
@@ -90,7 +66,7 @@ std::string OutsideText(In input, const entry::ValueLimits& limits, entry::Limit
 
 }  // namespace
 
-std::string_view OptionName(In input) { return OptionOf(input).name; }
+std::string_view OptionName(In input) { return entry::InputRecordOf(input).option; }
 
 void AddInputOptions(CLI::App& command, std::span<const In> inputs, InputTexts& storage) {
   storage.inputs.assign(inputs.begin(), inputs.end());
@@ -124,7 +100,7 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given) 
     if (const auto* problem = std::get_if<std::string>(&read)) {
       return std::string(OptionName(input)) + ": " + *problem;
     }
-    calc::StoreInput(inputs, input, std::get<double>(read));
+    entry::StoreInput(inputs, input, std::get<double>(read));
   }
   return inputs;
 }
@@ -138,8 +114,8 @@ void AddMethodOption(CLI::App& command, std::string& method) {
       ->type_name("A|E");
 }
 
-std::uint8_t MethodOf(std::string_view method) {
-  return method == "E" || method == "e" ? calc::kMethodE : calc::kMethodA;
+calc::CalcMethod MethodOf(std::string_view method) {
+  return method == "E" || method == "e" ? calc::CalcMethod::E : calc::CalcMethod::A;
 }
 
 }  // namespace cli

@@ -6,8 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/calc/calc_inputs.h"
 #include "cli/output_format.h"
+#include "engine/calc/calc_inputs.h"
+#include "engine/calc/loan_method.h"
 
 namespace CLI {
 class App;
@@ -45,7 +46,7 @@ std::variant<double, std::string> ReadInput(calc::CalcInput input, const std::st
 
 // --method A|E (either case), A when not given.
 void AddMethodOption(CLI::App& command, std::string& method);
-std::uint8_t MethodOf(std::string_view method);
+calc::CalcMethod MethodOf(std::string_view method);
 
 // What a calculator subcommand's options hold once the command line is
 // parsed: the inputs, the loan method where it has one, the output.

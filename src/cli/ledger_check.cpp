@@ -118,7 +118,9 @@ void CheckLine(const LedgerFile& file, std::size_t k, std::vector<std::string>& 
   LedgerLine computed = stored;
   tracker::ComputeLine(ledger.header, previous, computed);
   check.Compare(stored, computed, kBefore);
-  if (tracker::UsesMethodE(ledger.header)) check.Compare(stored, computed, kScheduled);
+  if (tracker::MethodOfFile(ledger.header.method) == calc::CalcMethod::E) {
+    check.Compare(stored, computed, kScheduled);
+  }
   check.Compare(stored, computed, kAfter);
 }
 

@@ -35,7 +35,8 @@ struct EditedLedger {
   std::string path;
   std::unique_ptr<tracker::TrackerImage> image = std::make_unique<tracker::TrackerImage>();
   tracker::Ledger ledger;
-  std::string note;  // for standard error: lines the count promised and the file lacks
+  tracker::LedgerView view;  // the lines the ledger screen shows after the edit
+  std::string note;          // for standard error: lines the count promised and the file lacks
 };
 
 CliRun Refused(const std::string& path, std::string_view text) {
@@ -69,11 +70,10 @@ std::variant<EditedLedger, CliRun> OpenLedger(const FileReader& read, const std:
 
 // The ledger table as the ledger screen shows it after an edit: the title,
 // the terms, the headings and the lines in view.
-std::string ViewText(const tracker::Ledger& ledger) {
-  const tracker::LoanHeader& header = ledger.header;
-  tracker::Ledger shown{.header = header};
-  const auto first = static_cast<std::size_t>(std::max<int>(header.firstShown, 1));
-  const auto last = std::min<std::size_t>(header.lastShown, ledger.lines.size());
+std::string ViewText(const tracker::Ledger& ledger, const tracker::LedgerView& view) {
+  tracker::Ledger shown{.header = ledger.header};
+  const auto first = static_cast<std::size_t>(std::max(view.first, 1));
+  const auto last = std::min<std::size_t>(view.last, ledger.lines.size());
   if (first <= last)
     shown.lines.assign(ledger.lines.begin() + first - 1, ledger.lines.begin() + last);
   return LedgerViewText(shown);
@@ -90,7 +90,7 @@ CliRun Save(const FileWriter& write, EditedLedger& edit) {
         "ERROR:  Not saved, " + std::string(tracker::SaveErrorReason(code)) + ".";
     return Refused(edit.path, OneLine({reason, "The ledger file on disk is as it was."}));
   }
-  return {.out = ViewText(edit.ledger), .err = edit.note};
+  return {.out = ViewText(edit.ledger, edit.view), .err = edit.note};
 }
 
 // A line number as the insert and delete prompts take it: a 16-bit integer
@@ -179,16 +179,14 @@ CliRun RunNew(const FileReader& read, const FileWriter& write, const NewOptions&
                              .principal = given.Principal,
                              .scheduledPayment = given.Payment,
                              .annualRate = given.Rate,
-                             .method = options.method == "E" || options.method == "e"
-                                           ? tracker::kFileMethodE
-                                           : tracker::kFileMethodA,
+                             .method = tracker::FileMethodOf(MethodOf(options.method)),
                              .paymentCount = static_cast<std::int16_t>(given.PaymentCount)};
   EditedLedger edit{.path = path};
   std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), edit.image->bytes.begin());
   tracker::WriteNewFileContents(*edit.image, header);
   // The ledger as Ctrl-F3 would open the file, to show it.
   static_cast<void>(tracker::ParseImage(*edit.image, edit.image->cursor, edit.ledger));
-  tracker::ShowLastLines(edit.ledger.header);
+  edit.view = tracker::LastLines(edit.ledger.header.lineCount);
   return Save(write, edit);
 }
 
@@ -253,7 +251,7 @@ CliRun RunAdd(EditedLedger& edit, const FileWriter& write, const AddOptions& opt
   const auto amount = AmountToAdd(ledger, options.amount);
   if (const auto* problem = std::get_if<std::string>(&amount)) return BadValue(*problem);
   tracker::AppendPayment(ledger, *edit.image, given.text, std::get<double>(amount));
-  tracker::ShowLastLines(ledger.header);
+  edit.view = tracker::LastLines(ledger.header.lineCount);
   return Save(write, edit);
 }
 
@@ -316,7 +314,7 @@ CliRun RunAddCsv(const FileReader& read, EditedLedger& edit, const FileWriter& w
       static_cast<void>(tracker::ParseImage(*edit.image, edit.image->cursor, edit.ledger));
     }
   }
-  tracker::ShowLastLines(edit.ledger.header);
+  edit.view = tracker::LastLines(edit.ledger.header.lineCount);
   return Save(write, edit);
 }
 
@@ -403,7 +401,7 @@ CliRun RunInsert(EditedLedger& edit, const FileWriter& write, const InsertOption
   const auto amount = ReadAmount(options.amount);
   if (const auto* problem = std::get_if<std::string>(&amount)) return BadValue(*problem);
   tracker::InsertPayment(ledger, *edit.image, above, given.text, std::get<double>(amount));
-  tracker::ShowLinesFrom(ledger.header, above + 1);
+  edit.view = tracker::LinesFrom(ledger.header.lineCount, above + 1);
   return Save(write, edit);
 }
 
@@ -415,7 +413,7 @@ CliRun RunDelete(EditedLedger& edit, const FileWriter& write, const std::string&
     return Refused(edit.path, *refusal);
   }
   tracker::DeletePayment(edit.ledger, *edit.image, number);
-  tracker::ShowLinesFrom(edit.ledger.header, number + 1);
+  edit.view = tracker::LinesFrom(edit.ledger.header.lineCount, number + 1);
   return Save(write, edit);
 }
 

@@ -70,7 +70,7 @@ std::vector<Figure> LineFigures(const LedgerFile& file, std::size_t k) {
 }  // namespace
 
 std::string MethodLetter(const tracker::LoanHeader& header) {
-  return tracker::UsesMethodE(header) ? "E" : "A";
+  return std::string(calc::MethodLetter(tracker::MethodOfFile(header.method)));
 }
 
 std::optional<PaymentSplit> SplitPayment(const LedgerLine& previous, const LedgerLine& line) {

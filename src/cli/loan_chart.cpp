@@ -72,7 +72,7 @@ LoanChart LedgerChart(const LedgerFile& file) {
   const int payments = std::clamp<int>(header.paymentCount, 1, 480);
   const calc::AmortizationSchedule plan =
       calc::ScheduleOfLoan(header.principal, header.annualRate, static_cast<std::int16_t>(payments),
-                           method == "E" ? calc::kMethodE : calc::kMethodA);
+                           tracker::MethodOfFile(header.method));
   LoanChart chart{.title = Terms(header.principal, header.annualRate, header.paymentCount, method),
                   .balance_name = "balance due",
                   .planned_name = "planned balance",

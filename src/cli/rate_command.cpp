@@ -3,13 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "engine/calc/calculations.h"
-#include "engine/calc/loan_rate.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
-#include "engine/entry/value_limits.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/loan_rate.h"
+#include "engine/entry/input_records.h"
 #include "engine/output/text_fields.h"
 
 namespace cli {
@@ -25,7 +25,7 @@ CliRun RunRate(const CalculatorOptions& options) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   calc::CalcInputs inputs = std::get<calc::CalcInputs>(read);
-  const std::uint8_t method = MethodOf(options.method);
+  const calc::CalcMethod method = MethodOf(options.method);
   const calc::LoanRate found =
       calc::RateOfLoan(inputs.Principal, inputs.Payment, inputs.PaymentCount, method);
   if (!found.rate) {

@@ -88,11 +88,11 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
-  const std::uint8_t method = MethodOf(options.method);
+  const calc::CalcMethod method = MethodOf(options.method);
   const calc::AmortizationSchedule schedule =
       calc::ScheduleOfLoan(inputs.Principal, inputs.Rate, inputs.PaymentCount, method);
   if (chart.wanted()) {
-    const std::string letter = method == calc::kMethodE ? "E" : "A";
+    const std::string letter(calc::MethodLetter(method));
     return Charted(
         ScheduleChart(schedule, inputs.Principal, inputs.Rate, inputs.PaymentCount, letter), chart,
         options.output, utf8);
@@ -107,7 +107,7 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
     case Format::Text:
       break;
   }
-  const std::string title = output::TableTitleText(loan_payment.CalcCode).value_or("");
+  const std::string title = output::TableTitleText(loan_payment);
   return Printed(Text(RowOutput(kind, title, loan, Format::Text), schedule), options.output);
 }
 

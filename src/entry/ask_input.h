@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 
 #include "engine/calc/calc_inputs.h"
 
@@ -13,8 +13,9 @@ struct ColorScheme;
 namespace calc {
 
 // Asks the input with its prompt, offering its current value; the payments
-// already made are limited by the current number of payments.
-void AskInput(pc::Pc& pc, const settings::ColorScheme& colors, CalcInput input, CalcInputs& inputs,
-              std::uint8_t& EscapeFlag);
+// already made are limited by the current number of payments. The inputs
+// with the value accepted, or none after ESC.
+[[nodiscard]] std::optional<CalcInputs> AskInput(pc::Pc& pc, const settings::ColorScheme& colors,
+                                                 CalcInput input, const CalcInputs& inputs);
 
 }  // namespace calc

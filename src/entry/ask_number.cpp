@@ -2,49 +2,43 @@
 
 #include <string>
 
-#include "entry/field_editor.h"
 #include "engine/entry/number_text.h"
 #include "engine/output/text_fields.h"
+#include "entry/field_editor.h"
 #include "pc/machine/pc.h"
 
 namespace entry {
+namespace {
 
-void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
-             std::uint8_t& EscapeFlag) {
+// The text edited in the FieldEditor until it parses as a number of the kind;
+// a text that does not is refused on its line and 0 offered again. None after
+// ESC.
+template <typename Number, typename Offer, typename Parse>
+std::optional<Number> AskNumber(pc::Pc& pc, const settings::ColorScheme& colors, Number offered,
+                                NumberKind kind, Offer offer, Parse parse) {
   for (;;) {
-    const std::optional<std::string> text = FieldEditor(pc, colors, output::FixedText(value, 0, 2));
-    if (!text) {
-      value = 1;
-      EscapeFlag = 1;
-      return;
-    }
-    if (const auto number = ParseReal(*text)) {
-      value = *number;
-      return;
-    }
-    value = 0;
-    pc.crt.WriteLn("Invalid numeric representation...");
+    const std::optional<std::string> text = FieldEditor(pc, colors, offer(offered));
+    if (!text) return std::nullopt;
+    if (const auto number = parse(*text)) return *number;
+    offered = 0;
+    pc.crt.WriteLn(NotANumberText(kind).screen);
     pc.crt.Write("Again? ");
   }
 }
 
-void AskWhole(pc::Pc& pc, const settings::ColorScheme& colors, std::int64_t& value,
-              std::uint8_t& EscapeFlag) {
-  for (;;) {
-    const std::optional<std::string> text = FieldEditor(pc, colors, WholeText(value));
-    if (!text) {
-      value = 1;
-      EscapeFlag = 1;
-      return;
-    }
-    if (const auto number = ParseWhole(*text)) {
-      value = *number;
-      return;
-    }
-    value = 0;
-    pc.crt.WriteLn("Invalid integer representation...");
-    pc.crt.Write("Again? ");
-  }
+}  // namespace
+
+std::optional<double> AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double offered) {
+  return AskNumber(
+      pc, colors, offered, NumberKind::Real,
+      [](double value) { return output::FixedText(value, 0, 2); }, ParseReal);
+}
+
+std::optional<std::int64_t> AskWhole(pc::Pc& pc, const settings::ColorScheme& colors,
+                                     std::int64_t offered) {
+  return AskNumber(
+      pc, colors, offered, NumberKind::Whole, [](std::int64_t value) { return WholeText(value); },
+      ParseWhole);
 }
 
 }  // namespace entry

@@ -19,8 +19,7 @@ inline constexpr int kFieldLength = 14;
 // (a text that is full loses its last character), Backspace, Del, Home, End,
 // Left and Right edit and move; Alt-P, Alt-C, Alt-N, Alt-M, F5 and F10 go to
 // the HotKeyGuard. Enter ends the line and answers the text with its commas
-// removed; ESC answers nothing (no line break), and the prompts then take
-// the value 1 and set EscapeFlag.
+// removed; ESC answers nothing (no line break), and so do the prompts.
 [[nodiscard]] std::optional<std::string> FieldEditor(pc::Pc& pc,
                                                      const settings::ColorScheme& colors,
                                                      std::string_view offered);

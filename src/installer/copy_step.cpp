@@ -63,7 +63,7 @@ bool CopyFile(pc::Pc& pc, const std::string& source_dir, const std::string& dest
     crt.WriteLn(" Copying " + source_name + " to " + destination_name);
     return true;
   }
-  existing.Close();
+  static_cast<void>(existing.Close());  // only read
   pc::DosFile destination;
   if (const int code = destination.Create(dos, destination_path)) {
     return Report(crt, code, destination_name);

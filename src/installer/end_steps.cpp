@@ -38,7 +38,7 @@ void RestoreMachine(pc::Pc& pc, const SavedMachine& saved) {
   pc::Crt& crt = pc.crt;
   crt.TextMode(saved.mode);
   crt.SetTextAttr(saved.attr);
-  pc.dos.ChangeDrive(saved.drive);
+  static_cast<void>(pc.dos.ChangeDrive(saved.drive));  // where it can be
   crt.ClrScr();
   PutScreenBack(pc.video, saved.screen);
   pc.video.SetCursor(saved.cursor_x, saved.cursor_y);

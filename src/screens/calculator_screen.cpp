@@ -1,16 +1,18 @@
 #include "screens/calculator_screen.h"
 
+#include <optional>
 #include <variant>
 
+#include "engine/output/table_lines.h"
 #include "entry/ask_input.h"
+#include "pc/machine/pc.h"
+#include "screens/change_parameters.h"
 #include "services/calc/case_messages.h"
 #include "services/output/key_hint_footer.h"
 #include "services/output/mode_banner.h"
 #include "services/output/printed_reports.h"
 #include "services/output/screen_areas.h"
 #include "services/output/screen_tables.h"
-#include "screens/change_parameters.h"
-#include "pc/machine/pc.h"
 #include "services/settings/run_settings.h"
 
 namespace calc {
@@ -33,19 +35,18 @@ class PrintJob {
 
 void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit& visit,
                    const CalculatorRecord& calculator) {
-  const int CalcCode = calculator.CalcCode;
   CalcInputs inputs;
   visit.history.RowCount = 0;
   visit.report_pacing = ReportPacing{};
-  std::uint8_t EscapeFlag = 0;
   const PrintJob job(pc.printer);
 
   output::KeyHintFooter(pc, settings.colors, calculator.footer);
-  output::ModeBanner(pc, settings.colors, CalcCode);
+  output::ModeBanner(pc, settings.colors, calculator);
   output::ClearWorkArea(pc, settings.colors);
   for (const CalcInput input : calculator.prompts) {
-    AskInput(pc, settings.colors, input, inputs, EscapeFlag);
-    if (EscapeFlag == 1) return;
+    const std::optional<CalcInputs> asked = AskInput(pc, settings.colors, input, inputs);
+    if (!asked) return;
+    inputs = *asked;
   }
   pc.crt.Window(1, 1, 80, 20);
 
@@ -54,20 +55,21 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
     const auto* row = std::get_if<output::HistoryRow>(&outcome);
     if (row != nullptr) {
       output::MakeRoomForRow(visit.history);
-      calculator.AddRow(visit.history, *row);
-      if (settings.OutputTarget == output::kPrinter) {
-        bool PrintAbort = false;
-        output::PrintReport(pc, settings.colors, CalcCode, *row,
-                            visit.report_pacing.ReportHeaderPrinted, PrintAbort);
-        AfterReportLine(visit.report_pacing, settings.OutputTarget, PrintAbort);
+      output::LayoutOf(*calculator.table).AddRow(visit.history, *row);
+      if (settings.OutputTarget == output::OutputTarget::Printer) {
+        const output::PrintOutcome printed = output::PrintReport(
+            pc, settings.colors, calculator, *row, visit.report_pacing.ReportHeaderPrinted);
+        AfterReportLine(visit.report_pacing, settings.OutputTarget, printed);
       }
-      output::ScreenTable(pc, settings.colors, CalcCode, visit.history);
+      output::ScreenTable(pc, settings.colors, calculator, visit.history);
     } else {
       ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
     }
     const int shown = visit.history.RowCount;
-    params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, CalcCode, EscapeFlag);
-    if (EscapeFlag == 1) return;
+    if (params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, calculator) ==
+        params::AfterChange::Leave) {
+      return;
+    }
     // After a message no row holds these inputs, so an abandoned change has
     // no row to replace: the rows shown stay.
     if (row == nullptr) visit.history.RowCount = shown;

@@ -21,15 +21,6 @@ namespace {
 
 using calc::CalcInput;
 
-// A code without a calculator has an empty change list and no Alt-M.
-constexpr calc::CalculatorRecord kNoCalculator{};
-
-// The calculator's change list, and whether its question answers Alt-M.
-const calc::CalculatorRecord& Calculator(int CalcCode) {
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  return record != nullptr ? *record : kNoCalculator;
-}
-
 void ClearQuestionLine(pc::Crt& crt) {
   crt.GotoXY(1, crt.WhereY());
   crt.ClrEol();
@@ -37,8 +28,9 @@ void ClearQuestionLine(pc::Crt& crt) {
 
 }  // namespace
 
-void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                         int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
+AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
+                                calc::CalcInputs& inputs, int& RowCount,
+                                const calc::CalculatorRecord& calculator) {
   pc::Crt& crt = pc.crt;
   // The question's surroundings, taken before it is first written and put
   // back after every service.
@@ -50,13 +42,9 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     crt.Write("Change Parameters (Y/N):  ");
     const std::uint8_t key = pc.keyboard.ReadKey();
     if (key != 0) {
-      if (key == pc::key_char::Esc || key == 'N' || key == 'n') {
-        leave_flag = 1;
-        return;
-      }
+      if (key == pc::key_char::Esc || key == 'N' || key == 'n') return AfterChange::Leave;
       if (key == 'Y' || key == 'y') {
-        ChangeOneParameter(pc, settings, inputs, RowCount, CalcCode, leave_flag);
-        return;
+        return ChangeOneParameter(pc, settings, inputs, RowCount, calculator);
       }
       ClearQuestionLine(crt);
       continue;
@@ -65,7 +53,7 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
     if (scan == pc::scan::AltP) {
       output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
       context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltM && Calculator(CalcCode).serves_loan_method) {
+    } else if (scan == pc::scan::AltM && calculator.serves_loan_method) {
       help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltC) {
@@ -79,43 +67,42 @@ void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::Calc
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::F5) {
       shell::MenuBar(pc, settings.colors, settings.MenuSelection);
-      leave_flag = 1;
-      return;
+      return AfterChange::Leave;
     } else {
       ClearQuestionLine(crt);
     }
   }
 }
 
-void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                        int& RowCount, int CalcCode, std::uint8_t& leave_flag) {
-  std::uint8_t EscapeFlag = 0;
-  int chosen = 0;
-  const std::span<const ParamEntry> list = Calculator(CalcCode).change_list;
-  ShowParamMenu(pc, settings.colors, list, chosen, leave_flag);
-  if (chosen == 0) return;
-  const ParamEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
+AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
+                               calc::CalcInputs& inputs, int& RowCount,
+                               const calc::CalculatorRecord& calculator) {
+  const std::span<const ParamEntry> list = calculator.change_list;
+  const std::optional<int> chosen = ShowParamMenu(pc, settings.colors, list);
+  if (!chosen) return AfterChange::Leave;
+  const ParamEntry& entry = list[static_cast<std::size_t>(*chosen - 1)];
   if (!entry.input) {
-    settings.CalcMethod = settings.CalcMethod == calc::kMethodA ? calc::kMethodE : calc::kMethodA;
-    return;
+    settings.CalcMethod = calc::OtherMethod(settings.CalcMethod);
+    return AfterChange::Calculate;
   }
   pc::Crt& crt = pc.crt;
   crt.SetBackgroundWhole(settings.colors.WorkBack);
   crt.TextColor(settings.colors.PromptText);
   crt.ClrEol();
-  const calc::CalcInputs before = inputs;
-  calc::AskInput(pc, settings.colors, *entry.input, inputs, EscapeFlag);
+  std::optional<calc::CalcInputs> changed =
+      calc::AskInput(pc, settings.colors, *entry.input, inputs);
   // Fewer payments than are already made: the payments made are asked again
   // within the new number.
-  if (EscapeFlag == 0 && inputs.PaymentsMade > inputs.PaymentCount) {
-    calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, inputs, EscapeFlag);
+  if (changed && changed->PaymentsMade > changed->PaymentCount) {
+    changed = calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, *changed);
   }
-  if (EscapeFlag == 1) {
-    inputs = before;
-    if (RowCount > 0) --RowCount;
+  if (!changed) {
+    if (RowCount > 0) --RowCount;  // the old values stay
   } else {
+    inputs = *changed;
     crt.GotoXY(1, crt.WhereY() - 1);
   }
+  return AfterChange::Calculate;
 }
 
 }  // namespace params

@@ -1,7 +1,6 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/calc/calc_inputs.h"
+#include "engine/calc/calculator_records.h"
 
 namespace pc {
 class Pc;
@@ -12,17 +11,24 @@ struct RunSettings;
 
 namespace params {
 
+// What the calculator does after its question: calculate again, or end (the
+// original's leave flag).
+enum class AfterChange { Calculate, Leave };
+
 // The question after every result, "Change Parameters (Y/N):  ", with its
-// service keys. Returns after one change (or an abandoned change, or
-// Recalculate) with leave_flag untouched, or with leave_flag 1 when the
-// calculator is to end (N, ESC, ESC in the ParamMenu, F5).
-void AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                         int& RowCount, int CalcCode, std::uint8_t& leave_flag);
+// service keys. Calculate after one change (or an abandoned change, or
+// Recalculate); Leave when the calculator is to end (N, ESC, ESC in the
+// ParamMenu, F5).
+[[nodiscard]] AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
+                                              calc::CalcInputs& inputs, int& RowCount,
+                                              const calc::CalculatorRecord& calculator);
 
 // After "Y": the calculator's list in the ParamMenu and the chosen input
-// asked again. ESC at the prompt puts the old value back and lowers RowCount
-// (when above 0), so the next row replaces the last one.
-void ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings, calc::CalcInputs& inputs,
-                        int& RowCount, int CalcCode, std::uint8_t& leave_flag);
+// asked again; Leave after ESC in the ParamMenu. ESC at the prompt keeps the
+// old value and lowers RowCount (when above 0), so the next row replaces the
+// last one.
+[[nodiscard]] AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
+                                             calc::CalcInputs& inputs, int& RowCount,
+                                             const calc::CalculatorRecord& calculator);
 
 }  // namespace params

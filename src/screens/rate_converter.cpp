@@ -121,18 +121,15 @@ void ConvertInterestRates(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc.crt.TextColor(colors.PromptText);
   pc.crt.Window(8, 22, 75, 23);
 
-  double r = 0;
-  double m = 0;
-  std::uint8_t EscapeFlag = 0;
-  entry::AskRate(pc, colors, r, EscapeFlag);
-  if (EscapeFlag) return;
-  entry::AskCompoundingsPerYear(pc, colors, m, EscapeFlag);
-  if (EscapeFlag) return;
+  const std::optional<double> r = entry::AskValue(pc, colors, CalcInput::Rate, 0);
+  if (!r) return;
+  const std::optional<double> m = entry::AskValue(pc, colors, CalcInput::Compoundings, 0);
+  if (!m) return;
 
   const Wanted wanted = AskWhichRate(pc);
   if (wanted == Wanted::None) return;
   const std::optional<double> rate =
-      wanted == Wanted::Compound ? CompoundRateOf(r, m) : SimpleRateOf(r, m);
+      wanted == Wanted::Compound ? CompoundRateOf(*r, *m) : SimpleRateOf(*r, *m);
   if (!rate) pc.crt.WriteLn(kImaginaryNumberNote);
   ShowResult(pc, colors, wanted, rate.value_or(0));
 }

@@ -11,6 +11,7 @@
 #include "engine/output/output_target.h"
 #include "services/output/printed_reports.h"
 #include "services/output/printer_status.h"
+#include "pc/keys/box_chars.h"
 #include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
 #include "services/settings/color_scheme.h"
@@ -55,7 +56,7 @@ class LedgerScreenRun {
         access_(access) {}
 
   void Run() {
-    ShowLastLines(header_);
+    view_ = LastLines(header_.lineCount);
     DrawWholeScreen();
     for (;;) {
       AskAddMore();
@@ -92,16 +93,16 @@ class LedgerScreenRun {
         DrawWholeScreen();
         break;
       case pc::scan::Up:
-        if (ViewUp(header_)) DrawTable();
+        Move(ViewUp(view_));
         break;
       case pc::scan::PgUp:
-        if (ViewPageUp(header_)) DrawTable();
+        Move(ViewPageUp(view_));
         break;
       case pc::scan::Down:
-        if (ViewDown(header_)) DrawTable();
+        Move(ViewDown(view_, header_.lineCount));
         break;
       case pc::scan::PgDn:
-        if (ViewPageDown(header_)) DrawTable();
+        Move(ViewPageDown(view_, header_.lineCount));
         break;
       case pc::scan::Ins:
         AskInsert();
@@ -114,20 +115,23 @@ class LedgerScreenRun {
     }
   }
 
+  // The window on the table moved, or left where it is.
+  void Move(std::optional<LedgerView> moved) {
+    if (!moved) return;
+    view_ = *moved;
+    DrawTable();
+  }
+
   // The printer's state in the table's rows, then, when it is ready, the
   // whole ledger on it as one job, whatever the output of the calculators
   // is; Esc at a printer that is not ready stops it.
   void PrintLedger() {
-    std::uint8_t ready = output::kScreen;
-    output::ShowPrinterStatus(pc_, ready);
-    if (ready != output::kPrinter) return;
+    if (output::ShowPrinterStatus(pc_) != output::OutputTarget::Printer) return;
     ClearArea(pc_, 1, kPromptTop, 80, kPromptTop + 1, colors_.WorkBack);
     crt_.TextColor(colors_.PromptText);
     crt_.Write("Printing file -- Please wait...");
-    bool PrintAbort = false;
     for (const std::string& line : PrintedLedger(ledger_)) {
-      output::PrintLine(pc_, colors_, line, PrintAbort);
-      if (PrintAbort) break;
+      if (output::PrintLine(pc_, colors_, line) == output::PrintOutcome::Aborted) break;
     }
     pc_.printer.EndJob();
   }
@@ -141,7 +145,7 @@ class LedgerScreenRun {
     crt_.Write(kServiceKeys);
     ClearArea(pc_, 1, 1, 80, 23, colors_.WorkBack);
     crt_.TextColor(colors_.PromptText);
-    const std::string rule(80, '\xC4');
+    const std::string rule(80, pc::kSingleLine.horizontal);
     crt_.GotoXY(1, kUpperRule);
     crt_.Write(rule);
     crt_.GotoXY(1, kLowerRule);
@@ -159,8 +163,8 @@ class LedgerScreenRun {
     for (const std::string& row : LoanTermsRows(header_)) crt_.WriteLn(row);
     crt_.WriteLn();
     for (const std::string& row : LedgerHeadingRows()) crt_.WriteLn(row);
-    const int last = std::min<int>(header_.lastShown, header_.lineCount);
-    for (int k = std::max<int>(header_.firstShown, 1); k <= last; ++k) {
+    const int last = std::min<int>(view_.last, header_.lineCount);
+    for (int k = std::max(view_.first, 1); k <= last; ++k) {
       crt_.TextColor(k % 2 == 1 ? colors_.TableOddText : colors_.TableEvenText);
       crt_.WriteLn(LedgerRowText(ledger_.lines[static_cast<std::size_t>(k - 1)]));
     }
@@ -214,11 +218,10 @@ class LedgerScreenRun {
   std::optional<Payment> AskPayment(double offered) {
     std::optional<std::string> date = AskDate(pc_, colors_);
     if (!date) return std::nullopt;
-    Payment payment{std::move(*date), offered};
-    std::uint8_t EscapeFlag = 0;
-    entry::AskMonthlyPayment(pc_, colors_, payment.amount, EscapeFlag);
-    if (EscapeFlag != 0) return std::nullopt;
-    return payment;
+    const std::optional<double> amount =
+        entry::AskValue(pc_, colors_, calc::CalcInput::MonthlyPayment, offered);
+    if (!amount) return std::nullopt;
+    return Payment{std::move(*date), *amount};
   }
 
   void AskAppend() {
@@ -227,7 +230,7 @@ class LedgerScreenRun {
     std::optional<Payment> payment = AskPayment(AppendOffer(ledger_));
     if (!payment) return;
     AppendPayment(ledger_, items_.image, std::move(payment->date), payment->amount);
-    ShowLastLines(header_);
+    view_ = LastLines(header_.lineCount);
     DrawTable();
   }
 
@@ -253,7 +256,7 @@ class LedgerScreenRun {
 
   // The view on the lines from an insert or a delete on.
   void ShowEdited(int b) {
-    ShowLinesFrom(header_, b);
+    view_ = LinesFrom(header_.lineCount, b);
     DrawTable();
   }
 
@@ -264,6 +267,7 @@ class LedgerScreenRun {
   Ledger& ledger_;
   LoanHeader& header_;
   LedgerAccess access_;
+  LedgerView view_;
 };
 
 }  // namespace

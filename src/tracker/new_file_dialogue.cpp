@@ -17,9 +17,8 @@ namespace tracker {
 namespace {
 
 // "Please choose file calculation mode (Add-On/Equal):  ", the hot letters
-// A and E. The file's method number, or nothing after Esc; the key is not
-// echoed.
-std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
+// A and E. The method, or nothing after Esc; the key is not echoed.
+std::optional<calc::CalcMethod> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
   pc::Crt& crt = pc.crt;
   crt.Write("Please choose file calculation mode ");
   help::WriteMethodChoice(crt, colors, colors.PromptText);
@@ -29,9 +28,9 @@ std::optional<std::uint16_t> AskFileMethod(pc::Pc& pc, const settings::ColorSche
       const std::uint8_t scan = pc.keyboard.ReadKey();
       if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
     } else if (ch == 'A' || ch == 'a') {
-      return kFileMethodA;
+      return calc::CalcMethod::A;
     } else if (ch == 'E' || ch == 'e') {
-      return kFileMethodE;
+      return calc::CalcMethod::E;
     } else if (ch == pc::key_char::Esc) {
       return std::nullopt;
     }
@@ -44,21 +43,25 @@ bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader
   ClearArea(pc, 1, 1, 80, 22, colors.WorkBack);
   pc.crt.TextColor(colors.PromptText);
   header = LoanHeader{};
-  std::uint8_t EscapeFlag = 0;
   std::optional<std::string> opened = AskDate(pc, colors);
   if (!opened) return false;
   header.dateOpened = std::move(*opened);
-  entry::AskPrincipal(pc, colors, header.principal, EscapeFlag);
-  if (EscapeFlag == 1) return false;
-  entry::AskMonthlyPayment(pc, colors, header.scheduledPayment, EscapeFlag);
-  if (EscapeFlag == 1) return false;
-  entry::AskRate(pc, colors, header.annualRate, EscapeFlag);
-  if (EscapeFlag == 1) return false;
-  entry::AskPaymentCount(pc, colors, header.paymentCount, EscapeFlag);
-  if (EscapeFlag == 1) return false;
-  const std::optional<std::uint16_t> method = AskFileMethod(pc, colors);
+  using In = calc::CalcInput;
+  const auto principal = entry::AskValue(pc, colors, In::Principal, header.principal);
+  if (!principal) return false;
+  header.principal = *principal;
+  const auto payment = entry::AskValue(pc, colors, In::MonthlyPayment, header.scheduledPayment);
+  if (!payment) return false;
+  header.scheduledPayment = *payment;
+  const auto rate = entry::AskValue(pc, colors, In::Rate, header.annualRate);
+  if (!rate) return false;
+  header.annualRate = *rate;
+  const auto count = entry::AskValue(pc, colors, In::PaymentCount, header.paymentCount);
+  if (!count) return false;
+  header.paymentCount = static_cast<std::int16_t>(*count);
+  const std::optional<calc::CalcMethod> method = AskFileMethod(pc, colors);
   if (!method) return false;
-  header.method = *method;
+  header.method = FileMethodOf(*method);
   return true;
 }
 

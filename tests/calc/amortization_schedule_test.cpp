@@ -12,8 +12,8 @@
 
 namespace {
 
-using calc::kMethodA;
-using calc::kMethodE;
+constexpr auto kMethodA = calc::CalcMethod::A;
+constexpr auto kMethodE = calc::CalcMethod::E;
 using output::Cents;
 
 struct Loan {
@@ -30,7 +30,7 @@ const Loan kLoans[] = {
     {250'000, 0.01, 240}, {50, 17.5, 7},   {10'000'000, 0.5, 1},
 };
 
-std::string Name(const Loan& loan, std::uint8_t method) {
+std::string Name(const Loan& loan, calc::CalcMethod method) {
   return std::to_string(loan.principal) + " at " + std::to_string(loan.rate) + "% over " +
          std::to_string(loan.count) + (method == kMethodA ? " A" : " E");
 }
@@ -39,7 +39,7 @@ std::string Name(const Loan& loan, std::uint8_t method) {
 // totals are F1's principal and total interest as its table shows them.
 TEST(AmortizationSchedule, AddsUpToTheLoanToTheCent) {
   for (const Loan& loan : kLoans) {
-    for (const std::uint8_t method : {kMethodA, kMethodE}) {
+    for (const calc::CalcMethod method : {kMethodA, kMethodE}) {
       SCOPED_TRACE(Name(loan, method));
       const calc::LoanPayment f1 =
           calc::MonthlyPayment(loan.principal, loan.rate, loan.count, method);
@@ -78,7 +78,7 @@ TEST(AmortizationSchedule, AddsUpToTheLoanToTheCent) {
 // The worked loan of the method explanation, month 1 and the last month.
 TEST(AmortizationSchedule, TheWorkedLoanMonthByMonth) {
   struct Case {
-    std::uint8_t method;
+    calc::CalcMethod method;
     int month;
     calc::ScheduleMonth expected;
   };

@@ -26,7 +26,6 @@ TEST(CalculatorRecords, EveryCalculatorByItsKeyAndNoOther) {
     EXPECT_EQ(record->CalcCode, c.CalcCode);
     EXPECT_EQ(calc::FindCalculator(c.CalcCode), record);
     EXPECT_NE(record->Calculate, nullptr);
-    EXPECT_NE(record->AddRow, nullptr);
     EXPECT_TRUE(record->table.has_value());
     EXPECT_FALSE(record->prompts.empty());
     EXPECT_FALSE(record->change_list.empty());

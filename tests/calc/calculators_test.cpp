@@ -74,13 +74,13 @@ TEST(CalculatorVisit, RecalculateSwitchesTheMethodForTheNextRow) {
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
   machine.Keys(Values({"8000", "10", "60"}) + "yr");
-  EXPECT_EQ(state.settings.CalcMethod, calc::kMethodE);
+  EXPECT_EQ(state.settings.CalcMethod, calc::CalcMethod::E);
   EXPECT_EQ(machine.Text(64, 7, 14), "        167.22") << machine.Screen();
   EXPECT_EQ(machine.Text(24, 7, 14), "      2,033.33");
   EXPECT_EQ(machine.Text(79, 6, 2), "A ");
   EXPECT_EQ(machine.Text(79, 7, 1), "E");
   machine.Keys("yR");
-  EXPECT_EQ(state.settings.CalcMethod, calc::kMethodA);
+  EXPECT_EQ(state.settings.CalcMethod, calc::CalcMethod::A);
   EXPECT_EQ(machine.Text(64, 8, 14), "        169.98");
   EXPECT_EQ(machine.Text(79, 8, 1), "A");
   EXPECT_EQ(state.calculator.history.RowCount, 3);

@@ -8,15 +8,15 @@
 
 namespace {
 
-using calc::kMethodA;
-using calc::kMethodE;
+constexpr auto kMethodA = calc::CalcMethod::A;
+constexpr auto kMethodE = calc::CalcMethod::E;
 
 double Cents(double amount) { return std::round(amount * 100) / 100; }
 
 struct PaymentCase {
   double principal, rate;
   std::int16_t count;
-  std::uint8_t method;
+  calc::CalcMethod method;
   double payment, interest;  // to the cent
 };
 
@@ -80,7 +80,7 @@ TEST(LoanFormulas, PayoffByTheRuleOf78) {
 
 struct TermCase {
   double principal, payment, rate;
-  std::uint8_t method;
+  calc::CalcMethod method;
   bool never_repaid;
   double months_or_minimum;  // the minimum payment to the cent when never repaid
 };

@@ -10,11 +10,12 @@
 
 namespace {
 
-using calc::kMethodA;
-using calc::kMethodE;
+constexpr auto kMethodA = calc::CalcMethod::A;
+constexpr auto kMethodE = calc::CalcMethod::E;
 using output::Cents;
 
-std::int64_t PaymentCents(double principal, double rate, std::int16_t count, std::uint8_t method) {
+std::int64_t PaymentCents(double principal, double rate, std::int16_t count,
+                          calc::CalcMethod method) {
   return Cents(calc::MonthlyPayment(principal, rate, count, method).payment);
 }
 
@@ -28,7 +29,7 @@ TEST(LoanRate, RoundTripsWithThePaymentOverAGridOfLoans) {
   for (const double principal : {0.5, 1000.0, 8000.0, 99'999.99, 250'000.0, 2'500'000.0}) {
     for (const double rate : {0.0, 0.01, 3.25, 10.0, 17.5, 34.99, 35.0}) {
       for (const std::int16_t count : {1, 12, 60, 360, 480}) {
-        for (const std::uint8_t method : {kMethodA, kMethodE}) {
+        for (const calc::CalcMethod method : {kMethodA, kMethodE}) {
           const std::int64_t payment = PaymentCents(principal, rate, count, method);
           if (payment <= 0 || payment > 5'000'000) continue;  // outside the payment prompt
           SCOPED_TRACE(std::to_string(principal) + " " + std::to_string(rate) + " " +

@@ -1,6 +1,6 @@
-#include "engine/entry/value_limits.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/entry/input_records.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "entry/ask_number.h"
 #include "engine/entry/number_text.h"
+#include "entry/ask_number.h"
 #include "pc/headless/headless.h"
 #include "services/settings/color_scheme.h"
 
@@ -19,35 +20,29 @@ std::string WithoutCommas(std::string text) {
   return text;
 }
 
-// Every prompt seen through one signature; the whole ones keep a 16-bit value.
-using Prompt = void (*)(pc::Pc&, double&, std::uint8_t&);
+// A prompt: the input it asks, and the loan's payments for the payments
+// already made.
+struct Prompt {
+  calc::CalcInput input;
+  std::int16_t payment_count = 0;
+};
+using In = calc::CalcInput;
+constexpr Prompt Principal{In::Principal}, FutureValue{In::FutureValue}, Rate{In::Rate};
+constexpr Prompt PaymentCount{In::PaymentCount}, PaymentsMadeOf12{In::PaymentsMade, 12};
+constexpr Prompt MonthlyPayment{In::MonthlyPayment}, Withdrawal{In::Withdrawal};
+constexpr Prompt YearsToMaturity{In::YearsToMaturity}, YearsOfWithdrawal{In::YearsOfWithdrawal};
+constexpr Prompt Deposit{In::Deposit}, DepositsPerYear{In::DepositsPerYear};
+constexpr Prompt WithdrawalsPerYear{In::WithdrawalsPerYear}, Compoundings{In::Compoundings};
 
-template <void (*Ask)(pc::Pc&, const settings::ColorScheme&, double&, std::uint8_t&)>
-void Real(pc::Pc& pc, double& value, std::uint8_t& flag) {
-  Ask(pc, kColors, value, flag);
-}
-
-void PaymentCount(pc::Pc& pc, double& value, std::uint8_t& flag) {
-  auto whole = static_cast<std::int16_t>(value);
-  entry::AskPaymentCount(pc, kColors, whole, flag);
-  value = whole;
-}
-
-void PaymentsMadeOf12(pc::Pc& pc, double& value, std::uint8_t& flag) {
-  auto whole = static_cast<std::int16_t>(value);
-  entry::AskPaymentsMade(pc, kColors, whole, flag, 12);
-  value = whole;
-}
-
-// A prompt run from the top left of a full-screen window.
+// A prompt run from the top left of a full-screen window: the value it
+// returns, none after ESC.
 struct PromptRun {
   pc::Headless machine;
-  double value;
-  std::uint8_t EscapeFlag = 0;
+  std::optional<double> value;
 
-  PromptRun(Prompt prompt, double start) : value(start) {
-    machine.Start([this, prompt](pc::Pc& pc) {
-      prompt(pc, value, EscapeFlag);
+  PromptRun(Prompt prompt, double start) {
+    machine.Start([this, prompt, start](pc::Pc& pc) {
+      value = entry::AskValue(pc, kColors, prompt.input, start, prompt.payment_count);
       return 0;
     });
   }
@@ -114,26 +109,27 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
   const std::string between = "Please use a value between $0.00 and $50,000.";
   const std::string once_a_day = "Less than 365 please.  Once a day is surely enough!";
 
+  // clang-format off
   const Case cases[] = {
-      {"principal", Real<AskPrincipal>, principal, "10,000,000", {}, {}, ""},
-      {"principal", Real<AskPrincipal>, principal, "0.01", {}, {}, ""},
-      {"principal", Real<AskPrincipal>, principal, "1,000", {}, {}, ""},
-      {"principal", Real<AskPrincipal>, principal, "10000000.01",
+      {"principal", Principal, principal, "10,000,000", {}, {}, ""},
+      {"principal", Principal, principal, "0.01", {}, {}, ""},
+      {"principal", Principal, principal, "1,000", {}, {}, ""},
+      {"principal", Principal, principal, "10000000.01",
        Lines({"", "EXTREMELY HIGH!  If you MUST use a number higher than 10,000,000, please", "contact me:"},
              kContact),
        {}, "10000000.01"},
-      {"principal", Real<AskPrincipal>, principal, "0", {"", "Again, please..."}, two_step, "0.00"},
-      {"future value", Real<AskFutureValue>, future, "100000000", {}, {}, ""},
-      {"future value", Real<AskFutureValue>, future, "100000000.01",
+      {"principal", Principal, principal, "0", {"", "Again, please..."}, two_step, "0.00"},
+      {"future value", FutureValue, future, "100000000", {}, {}, ""},
+      {"future value", FutureValue, future, "100000000.01",
        Lines({"", "I hope you will not leave this all in one bank!!",
               "VERY LARGE!  If you must use a value greater than 100,000,000, please", "contact me"},
              kContact),
        {}, "100000000.01"},
-      {"future value", Real<AskFutureValue>, future, "0.00", {"", "Again, please..."}, two_step, "0.00"},
-      {"rate", Real<AskRate>, rate, "0", {}, {}, ""},
-      {"rate", Real<AskRate>, rate, "35", {}, {}, ""},
-      {"rate", Real<AskRate>, rate, ".5", {}, {}, ""},
-      {"rate", Real<AskRate>, rate, "35.01", {"", "Please choose a value less than 35%.  Again please..."},
+      {"future value", FutureValue, future, "0.00", {"", "Again, please..."}, two_step, "0.00"},
+      {"rate", Rate, rate, "0", {}, {}, ""},
+      {"rate", Rate, rate, "35", {}, {}, ""},
+      {"rate", Rate, rate, ".5", {}, {}, ""},
+      {"rate", Rate, rate, "35.01", {"", "Please choose a value less than 35%.  Again please..."},
        {{400, 100}}, "35.01"},
       {"payments", PaymentCount, payments, "480", {}, {}, ""},
       {"payments", PaymentCount, payments, "1", {}, {}, ""},
@@ -147,44 +143,45 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
        {"", "The payments will quite likely outlive you.", "Please try again...(less then 481)"}, Warble(),
        "65537"},
       {"payments", PaymentCount, payments, "0", {"", "Who are you trying to kid?!?  Again..."}, Warble(), "0"},
-      {"monthly payment", Real<AskMonthlyPayment>, monthly, "50000", {}, {}, ""},
-      {"monthly payment", Real<AskMonthlyPayment>, monthly, "50000.01", {between}, t200, "50000.01"},
-      {"monthly payment", Real<AskMonthlyPayment>, monthly, "0", {between}, t200, "0.00"},
-      {"withdrawal", Real<AskWithdrawal>, withdrawal, "50000", {}, {}, ""},
-      {"withdrawal", Real<AskWithdrawal>, withdrawal, "50001", {between}, t200, "50001.00"},
-      {"withdrawal", Real<AskWithdrawal>, withdrawal, "0", {between}, t200, "0.00"},
+      {"monthly payment", MonthlyPayment, monthly, "50000", {}, {}, ""},
+      {"monthly payment", MonthlyPayment, monthly, "50000.01", {between}, t200, "50000.01"},
+      {"monthly payment", MonthlyPayment, monthly, "0", {between}, t200, "0.00"},
+      {"withdrawal", Withdrawal, withdrawal, "50000", {}, {}, ""},
+      {"withdrawal", Withdrawal, withdrawal, "50001", {between}, t200, "50001.00"},
+      {"withdrawal", Withdrawal, withdrawal, "0", {between}, t200, "0.00"},
       {"payments made", PaymentsMadeOf12, made, "0", {}, {}, ""},
       {"payments made", PaymentsMadeOf12, made, "12", {}, {}, ""},
       {"payments made", PaymentsMadeOf12, made, "13", {"Please be realistic..."}, {{300, 200}}, "13"},
-      {"years to maturity", Real<AskYearsToMaturity>, maturity, "125", {}, {}, ""},
-      {"years to maturity", Real<AskYearsToMaturity>, maturity, "125.01",
+      {"years to maturity", YearsToMaturity, maturity, "125", {}, {}, ""},
+      {"years to maturity", YearsToMaturity, maturity, "125.01",
        {"Please, use a value lower than 125."}, t200, "125.01"},
-      {"years to maturity", Real<AskYearsToMaturity>, maturity, "0", {"Why withdraw your money so soon...!"},
+      {"years to maturity", YearsToMaturity, maturity, "0", {"Why withdraw your money so soon...!"},
        t200, "0.00"},
-      {"years of withdrawal", Real<AskYearsOfWithdrawal>, years_out, "125", {}, {}, ""},
-      {"years of withdrawal", Real<AskYearsOfWithdrawal>, years_out, "126",
+      {"years of withdrawal", YearsOfWithdrawal, years_out, "125", {}, {}, ""},
+      {"years of withdrawal", YearsOfWithdrawal, years_out, "126",
        {"Please, use a value lower than 125."}, t200, "126.00"},
-      {"years of withdrawal", Real<AskYearsOfWithdrawal>, years_out, "0",
+      {"years of withdrawal", YearsOfWithdrawal, years_out, "0",
        {"Why withdraw your money so soon...!"}, t200, "0.00"},
-      {"deposit", Real<AskDeposit>, deposit, "50000", {}, {}, ""},
-      {"deposit", Real<AskDeposit>, deposit, "50000.5", {between}, t200, "50000.50"},
-      {"deposit", Real<AskDeposit>, deposit, "0", {between}, t200, "0.00"},
-      {"deposits per year", Real<AskDepositsPerYear>, deposits, "365", {}, {}, ""},
-      {"deposits per year", Real<AskDepositsPerYear>, deposits, "0.25", {}, {}, ""},
-      {"deposits per year", Real<AskDepositsPerYear>, deposits, "365.5", {once_a_day}, t200, "365.50"},
-      {"deposits per year", Real<AskDepositsPerYear>, deposits, "0", {"That's no way to grow money!"}, t200,
+      {"deposit", Deposit, deposit, "50000", {}, {}, ""},
+      {"deposit", Deposit, deposit, "50000.5", {between}, t200, "50000.50"},
+      {"deposit", Deposit, deposit, "0", {between}, t200, "0.00"},
+      {"deposits per year", DepositsPerYear, deposits, "365", {}, {}, ""},
+      {"deposits per year", DepositsPerYear, deposits, "0.25", {}, {}, ""},
+      {"deposits per year", DepositsPerYear, deposits, "365.5", {once_a_day}, t200, "365.50"},
+      {"deposits per year", DepositsPerYear, deposits, "0", {"That's no way to grow money!"}, t200,
        "0.00"},
-      {"withdrawals per year", Real<AskWithdrawalsPerYear>, withdrawals, "365", {}, {}, ""},
-      {"withdrawals per year", Real<AskWithdrawalsPerYear>, withdrawals, "366", {once_a_day}, t200, "366.00"},
-      {"withdrawals per year", Real<AskWithdrawalsPerYear>, withdrawals, "0",
+      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "365", {}, {}, ""},
+      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "366", {once_a_day}, t200, "366.00"},
+      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "0",
        {"Planning on keeping it forever, are ye?!?"}, t200, "0.00"},
-      {"compoundings per year", Real<AskCompoundingsPerYear>, compounded, "365", {}, {}, ""},
-      {"compoundings per year", Real<AskCompoundingsPerYear>, compounded, "0.5", {}, {}, ""},
-      {"compoundings per year", Real<AskCompoundingsPerYear>, compounded, "365.5",
+      {"compoundings per year", Compoundings, compounded, "365", {}, {}, ""},
+      {"compoundings per year", Compoundings, compounded, "0.5", {}, {}, ""},
+      {"compoundings per year", Compoundings, compounded, "365.5",
        {"Less than 365 please.  No hourly compounding here."}, t200, "365.50"},
-      {"compoundings per year", Real<AskCompoundingsPerYear>, compounded, "0",
+      {"compoundings per year", Compoundings, compounded, "0",
        {"I'd find another bank if I were you!"}, t200, "0.00"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.typed);
     PromptRun run(c.prompt, 0);
@@ -193,7 +190,8 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
     EXPECT_EQ(run.machine.Tones(), c.tones);
     if (c.remarks.empty()) {
       ASSERT_TRUE(run.machine.Finished()) << run.machine.Screen();
-      EXPECT_DOUBLE_EQ(run.value, *entry::ParseReal(WithoutCommas(c.typed)));
+      ASSERT_TRUE(run.value.has_value());
+      EXPECT_DOUBLE_EQ(*run.value, *entry::ParseReal(WithoutCommas(c.typed)));
       EXPECT_EQ(run.machine.CursorY(), 2);
       EXPECT_EQ(run.RowText(2), "");
       continue;
@@ -208,13 +206,12 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
 
     run.machine.Keys("{Esc}");
     ASSERT_TRUE(run.machine.Finished());
-    EXPECT_EQ(run.value, 1);
-    EXPECT_EQ(run.EscapeFlag, 1);
+    EXPECT_EQ(run.value, std::nullopt);
   }
 }
 
 TEST(ValuePrompts, TheCurrentValueIsOfferedForEditing) {
-  PromptRun real(Real<entry::AskRate>, 12.5);
+  PromptRun real(Rate, 12.5);
   EXPECT_EQ(real.RowText(1), "A.P.R.:  %12.50");
   real.machine.Keys("{Bksp}{Bksp}75{Enter}");
   ASSERT_TRUE(real.machine.Finished());
@@ -232,7 +229,6 @@ TEST(ValuePrompts, ARefusedValueIsEditedOnTheNextAsking) {
   run.machine.Keys("{Bksp}{Bksp}0{Enter}");
   ASSERT_TRUE(run.machine.Finished());
   EXPECT_EQ(run.value, 60);
-  EXPECT_EQ(run.EscapeFlag, 0);
 }
 
 TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
@@ -243,9 +239,9 @@ TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
     std::string again;
   };
   const Case cases[] = {
-      {Real<entry::AskPrincipal>, "...", "Invalid numeric representation...", "Again? 0.00"},
-      {Real<entry::AskPrincipal>, "1.2.3", "Invalid numeric representation...", "Again? 0.00"},
-      {Real<entry::AskPrincipal>, "", "Invalid numeric representation...", "Again? 0.00"},
+      {Principal, "...", "Invalid numeric representation...", "Again? 0.00"},
+      {Principal, "1.2.3", "Invalid numeric representation...", "Again? 0.00"},
+      {Principal, "", "Invalid numeric representation...", "Again? 0.00"},
       {PaymentCount, "5.", "Invalid integer representation...", "Again? 0"},
       {PaymentCount, "", "Invalid integer representation...", "Again? 0"},
   };
@@ -264,47 +260,30 @@ TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
   }
 }
 
-TEST(ValuePrompts, EscGivesOneAndLeavesAtOnce) {
-  for (const Prompt prompt : {Real<entry::AskPrincipal>, PaymentCount, PaymentsMadeOf12}) {
+TEST(ValuePrompts, EscGivesNoValueAndLeavesAtOnce) {
+  for (const Prompt prompt : {Principal, PaymentCount, PaymentsMadeOf12}) {
     PromptRun run(prompt, 0);
     run.machine.Keys("5{Esc}");
     ASSERT_TRUE(run.machine.Finished());
-    EXPECT_EQ(run.value, 1);
-    EXPECT_EQ(run.EscapeFlag, 1);
+    EXPECT_EQ(run.value, std::nullopt);
     EXPECT_EQ(run.machine.CursorY(), 1);
     EXPECT_EQ(run.RowText(2), "");
   }
 }
 
-TEST(ValuePrompts, TheFlagIsNeverCleared) {
-  pc::Headless machine;
-  double value = 0;
-  std::uint8_t flag = 1;
-  machine.Start([&](pc::Pc& pc) {
-    entry::AskRate(pc, kColors, value, flag);
-    return 0;
-  });
-  machine.Keys("{Bksp}{Bksp}{Bksp}{Bksp}9{Enter}");
-  ASSERT_TRUE(machine.Finished());
-  EXPECT_EQ(value, 9);
-  EXPECT_EQ(flag, 1);
-}
-
 TEST(AskReal, ParsesWithoutARangeCheck) {
   pc::Headless machine;
-  double value = 0;
-  std::int64_t whole = 0;
-  std::uint8_t flag = 0;
+  std::optional<double> value;
+  std::optional<std::int64_t> whole;
   machine.Start([&](pc::Pc& pc) {
-    entry::AskReal(pc, kColors, value, flag);
-    entry::AskWhole(pc, kColors, whole, flag);
+    value = entry::AskReal(pc, kColors, 0);
+    whole = entry::AskWhole(pc, kColors, 0);
     return 0;
   });
   machine.Keys("{Bksp}{Bksp}{Bksp}{Bksp}99,999,999,999{Enter}{Bksp}99999999999999{Enter}");
   ASSERT_TRUE(machine.Finished());
   EXPECT_EQ(value, 99999999999.0);
   EXPECT_EQ(whole, 99999999999999);
-  EXPECT_EQ(flag, 0);
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 
 namespace {
 
+constexpr auto kMethodA = calc::CalcMethod::A;
+constexpr auto kMethodE = calc::CalcMethod::E;
+
 // The explanation over a fresh machine, the method the test's own.
 struct LoanMethodsTest : ::testing::Test {
   pc::Headless machine;
   settings::ColorScheme colors = settings::DefaultColors();
-  std::uint8_t method = calc::kMethodA;
+  calc::CalcMethod method = kMethodA;
 
-  void Open(std::uint8_t start) {
+  void Open(calc::CalcMethod start) {
     method = start;
     machine.Start([this](pc::Pc& pc) {
       help::ExplainLoanMethods(pc, colors, method);
@@ -26,7 +29,7 @@ struct LoanMethodsTest : ::testing::Test {
 };
 
 TEST_F(LoanMethodsTest, LinesRightAlignedWithTheComparisonBarInOneColumn) {
-  Open(calc::kMethodA);
+  Open(kMethodA);
   const std::string first = "QUIDQUOTIENT has two different modes for loan calculation, and";
   EXPECT_EQ(machine.Row(1), std::string(66 - first.size(), ' ') + first + std::string(14, ' '))
       << machine.Screen();
@@ -47,7 +50,7 @@ TEST_F(LoanMethodsTest, LinesRightAlignedWithTheComparisonBarInOneColumn) {
 }
 
 TEST_F(LoanMethodsTest, QuestionInMenuColoursWithHotLetters) {
-  Open(calc::kMethodA);
+  Open(kMethodA);
   EXPECT_EQ(machine.Text(9, 24, 45), "Do you wish to change modes (Add-On/Equal):  ");
   EXPECT_EQ(machine.Text(60, 24, 11), "ESC to Exit");
   EXPECT_EQ(machine.Row(25), std::string(80, ' '));
@@ -67,19 +70,19 @@ TEST_F(LoanMethodsTest, QuestionInMenuColoursWithHotLetters) {
 
 TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
   struct Case {
-    std::uint8_t start;
+    calc::CalcMethod start;
     const char* keys;
-    std::uint8_t expected;
+    calc::CalcMethod expected;
   };
   const Case cases[] = {
-      {calc::kMethodA, "e", calc::kMethodE},     {calc::kMethodA, "E", calc::kMethodE},
-      {calc::kMethodE, "a", calc::kMethodA},     {calc::kMethodE, "A", calc::kMethodA},
-      {calc::kMethodA, "a", calc::kMethodA},     {calc::kMethodE, "{Esc}", calc::kMethodE},
-      {calc::kMethodA, "{Esc}", calc::kMethodA},
+      {kMethodA, "e", kMethodE},     {kMethodA, "E", kMethodE},
+      {kMethodE, "a", kMethodA},     {kMethodE, "A", kMethodA},
+      {kMethodA, "a", kMethodA},     {kMethodE, "{Esc}", kMethodE},
+      {kMethodA, "{Esc}", kMethodA},
   };
   for (const Case& c : cases) {
     pc::Headless run;
-    std::uint8_t method = c.start;
+    calc::CalcMethod method = c.start;
     run.Start([&](pc::Pc& pc) {
       help::ExplainLoanMethods(pc, colors, method);
       return 0;
@@ -92,15 +95,15 @@ TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
 }
 
 TEST_F(LoanMethodsTest, OtherKeysAndExtendedKeysAreIgnored) {
-  Open(calc::kMethodA);
+  Open(kMethodA);
   // F5 is 0 then 63 ('?'); E's scan code 18 with a zero byte is Alt-E, not E.
   machine.Keys("{F1}{F5}{Alt-E}{Ctrl-F1}{Enter}x1 {key:0,30}");
   EXPECT_FALSE(machine.Finished());
-  EXPECT_EQ(method, calc::kMethodA);
+  EXPECT_EQ(method, kMethodA);
   EXPECT_EQ(machine.Text(9, 24, 45), "Do you wish to change modes (Add-On/Equal):  ");
   machine.Keys("e");
   EXPECT_TRUE(machine.Finished());
-  EXPECT_EQ(method, calc::kMethodE);
+  EXPECT_EQ(method, kMethodE);
 }
 
 // The explanation's worked comparison is what F1 computes by each method.

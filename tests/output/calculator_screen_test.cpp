@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "services/output/key_hint_footer.h"
+#include "engine/calc/calculator_records.h"
 #include "engine/output/history_table.h"
+#include "pc/headless/headless.h"
+#include "services/output/key_hint_footer.h"
 #include "services/output/mode_banner.h"
 #include "services/output/screen_areas.h"
 #include "services/output/screen_tables.h"
-#include "pc/headless/headless.h"
 #include "services/settings/color_scheme.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(CalculatorScreenTest, ModeBannerTitlesAndFamilyBoxes) {
   const std::uint8_t box = colors.HelpBack * 16 + colors.HelpText;
   for (const auto& b : kBanners) {
     SCOPED_TRACE(b.code);
-    output::ModeBanner(machine.Machine(), colors, b.code);
+    output::ModeBanner(machine.Machine(), colors, *calc::FindCalculator(b.code));
     const std::string title_row = std::string(b.col - 1, ' ') + b.title;
     EXPECT_EQ(machine.Row(1), title_row + std::string(80 - title_row.size(), ' '));
     EXPECT_EQ(machine.Attr(b.col, 1), colors.WorkBack * 16 + colors.TitleText);
@@ -133,7 +134,8 @@ TEST_F(CalculatorScreenTest, ClearWorkAreaInWorkBackThenPromptText) {
 TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
   pc::Pc& pc = machine.Machine();
   output::KeyHintFooter(pc, colors, calc::FooterVariant::Capital);
-  output::ModeBanner(pc, colors, 8);
+  const calc::CalculatorRecord& deposits = *calc::FindCalculator(calc::code::DepositMaturityValue);
+  output::ModeBanner(pc, colors, deposits);
   output::ClearWorkArea(pc, colors);
   crt.Write("Deposit amount: 100");
   crt.Window(1, 1, 80, 20);
@@ -146,7 +148,7 @@ TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
                                 .Deposit = 100,
                                 .PeriodCount = 120,
                                 .TotalDeposited = 12000});
-  output::ScreenTable(pc, colors, 8, table);
+  output::ScreenTable(pc, colors, deposits, table);
   EXPECT_EQ(machine.Text(1, 6, 11), "$    100.00");
   for (int row : {2, 17, 20}) EXPECT_EQ(machine.Row(row), std::string(80, ' ')) << row;
   EXPECT_EQ(machine.Row(21), Repeated('\xC4', 80));

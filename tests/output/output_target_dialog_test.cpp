@@ -13,15 +13,18 @@
 
 namespace {
 
+constexpr auto kScreen = output::OutputTarget::Screen;
+constexpr auto kPrinter = output::OutputTarget::Printer;
+
 // The dialog run on its own; after it the program reads one more key.
 struct Dialog {
   std::shared_ptr<pc::ScriptedPrinter> printer = std::make_shared<pc::ScriptedPrinter>();
   pc::Headless machine;
   settings::ColorScheme colors = settings::DefaultColors();
-  std::uint8_t target;
+  output::OutputTarget target;
   bool returned = false;
 
-  Dialog(std::uint8_t target, bool fitted)
+  Dialog(output::OutputTarget target, bool fitted)
       : machine({.printer = fitted ? printer : nullptr}), target(target) {
     machine.Start([this](pc::Pc& pc) {
       output::OutputTargetDialog(pc, colors, this->target);
@@ -39,7 +42,7 @@ std::string Padded(const std::string& text, int width = 42) {
 }
 
 TEST(OutputTargetDialog, TheBoxAndItsQuestion) {
-  for (const std::uint8_t target : {output::kScreen, output::kPrinter}) {
+  for (const output::OutputTarget target : {kScreen, kPrinter}) {
     Dialog dialog(target, true);
     const pc::Headless& machine = dialog.machine;
     EXPECT_EQ(machine.Text(18, 8, 46), "\xDA" + std::string(44, '\xC4') + "\xBF");
@@ -49,7 +52,7 @@ TEST(OutputTargetDialog, TheBoxAndItsQuestion) {
     EXPECT_EQ(machine.Text(18, 11, 46), "\xC0" + std::string(44, '\xC4') + "\xD9");
     EXPECT_EQ(machine.Text(17, 8, 1), " ");
     EXPECT_EQ(machine.Text(64, 11, 1), " ");
-    const std::string where = target == output::kScreen ? "SCREEN." : "PRINTER.";
+    const std::string where = target == kScreen ? "SCREEN." : "PRINTER.";
     EXPECT_EQ(dialog.Line(9), Padded("Current output sent to " + where));
     EXPECT_EQ(dialog.Line(10), Padded("Send output to (P)rinter, or (S)creen:  "));
     EXPECT_EQ(machine.CursorX(), 60);
@@ -63,26 +66,26 @@ TEST(OutputTargetDialog, Keys) {
   const std::string no_changes = "No changes...";
   struct Case {
     const char* name;
-    std::uint8_t before;
+    output::OutputTarget before;
     bool fitted;
     std::string keys;
     std::string line9, line10;  // columns 20-61; empty: "No changes..." in its window
-    std::uint8_t after;
+    output::OutputTarget after;
     bool pause;
   };
   const Case cases[] = {
-      {"P, ready", output::kScreen, true, "P{Space}", "Press any key...Change to Printer.", "",
-       output::kPrinter, true},
-      {"p, ready", output::kScreen, true, "p{Space}", "Press any key...Change to Printer.", "",
-       output::kPrinter, true},
-      {"P, no printer", output::kScreen, false, "P{Space}", "", "", output::kScreen, true},
-      {"P, already", output::kPrinter, true, "P", "", "", output::kPrinter, true},
-      {"S", output::kPrinter, true, "s", "Send output to (P)rinter, or (S)creen:  s",
-       "Change to Screen.", output::kScreen, true},
-      {"S, already", output::kScreen, true, "S", "", "", output::kScreen, true},
-      {"ESC", output::kPrinter, true, "{Esc}", "", "", output::kPrinter, false},
-      {"F1, read whole", output::kScreen, true, "{F1}", "", "", output::kScreen, true},
-      {"another key", output::kScreen, true, "x", "", "", output::kScreen, true},
+      {"P, ready", kScreen, true, "P{Space}", "Press any key...Change to Printer.", "", kPrinter,
+       true},
+      {"p, ready", kScreen, true, "p{Space}", "Press any key...Change to Printer.", "", kPrinter,
+       true},
+      {"P, no printer", kScreen, false, "P{Space}", "", "", kScreen, true},
+      {"P, already", kPrinter, true, "P", "", "", kPrinter, true},
+      {"S", kPrinter, true, "s", "Send output to (P)rinter, or (S)creen:  s", "Change to Screen.",
+       kScreen, true},
+      {"S, already", kScreen, true, "S", "", "", kScreen, true},
+      {"ESC", kPrinter, true, "{Esc}", "", "", kPrinter, false},
+      {"F1, read whole", kScreen, true, "{F1}", "", "", kScreen, true},
+      {"another key", kScreen, true, "x", "", "", kScreen, true},
   };
   for (const Case& c : cases) {
     Dialog dialog(c.before, c.fitted);
@@ -106,14 +109,14 @@ TEST(OutputTargetDialog, Keys) {
 
 // P with no parallel port: the reason and "Press any key..." first.
 TEST(OutputTargetDialog, PWithoutAPrinterSaysWhyBeforeNoChanges) {
-  Dialog dialog(output::kScreen, false);
+  Dialog dialog(kScreen, false);
   dialog.machine.Keys("P");
   EXPECT_EQ(dialog.Line(9), Padded("ERROR:  No printer found...")) << dialog.machine.Screen();
   EXPECT_EQ(dialog.Line(10), Padded("Press any key..."));
   EXPECT_FALSE(dialog.returned);
   dialog.machine.Keys("{Enter}");
   EXPECT_EQ(dialog.machine.Text(25, 9, 13), "No changes...");
-  EXPECT_EQ(dialog.target, output::kScreen);
+  EXPECT_EQ(dialog.target, kScreen);
 }
 
 // From the main loop: Alt-P, then the menu bar and its screen again.

@@ -132,7 +132,7 @@ TEST(PrintedReports, AHeaderBlockBeforeTheFirstAndTheFourteenthRow) {
 
 TEST(PrintedReports, NothingPrintedWhileTheOutputGoesToTheScreen) {
   PrintingRun run(calc::code::LoanPayment, {});
-  run.state.settings.OutputTarget = output::kScreen;
+  run.state.settings.OutputTarget = output::OutputTarget::Screen;
   run.machine.Keys(calc_test::Values({"8000", "10", "60"}));
   EXPECT_EQ(run.printer->Printed(), "");
   EXPECT_EQ(run.printer->StatusTests(), 0);
@@ -155,13 +155,13 @@ TEST(PrintedReports, AnAbortInTheHeaderBlockAndAWholeBlockAfterChoosingThePrinte
   EXPECT_EQ(run.printer->PrintedLines(),
             (Lines{"", "", "", "", "                       FIND LOAN PAYMENT (MONTHLY) AMOUNT",
                    "                                                     # of"}));
-  EXPECT_EQ(run.state.settings.OutputTarget, output::kScreen);
+  EXPECT_EQ(run.state.settings.OutputTarget, output::OutputTarget::Screen);
   EXPECT_NE(run.machine.FindRow("$      8,000.00"), 0) << run.machine.Screen();
   EXPECT_EQ(run.machine.FindRow("ESC to EXIT"), 0);
 
   run.printer->SetStatus(pc::lpt_status::kReady);
   run.machine.Keys("{Alt-P}p{Space}");  // the printer again; a key after its status
-  ASSERT_EQ(run.state.settings.OutputTarget, output::kPrinter);
+  ASSERT_EQ(run.state.settings.OutputTarget, output::OutputTarget::Printer);
   const std::size_t before = run.printer->PrintedLines().size();
   run.machine.Keys("yr");
   const Lines lines = run.printer->PrintedLines();
@@ -181,9 +181,10 @@ TEST(PrintedReports, AFailedPrintStopsPrintingAndSaysWhy) {
   EXPECT_EQ(run.machine.Text(27, 10, 18), "Check Paper Out...") << run.machine.Screen();
   EXPECT_EQ(run.machine.Text(27, 11, 17), "Printing stopped.");
   EXPECT_EQ(run.machine.Text(27, 12, 16), "Press any key...");
-  EXPECT_EQ(run.state.settings.OutputTarget, output::kPrinter);  // not yet: the key first
+  EXPECT_EQ(run.state.settings.OutputTarget,
+            output::OutputTarget::Printer);  // not yet: the key first
   run.machine.Keys("{F1}");
-  EXPECT_EQ(run.state.settings.OutputTarget, output::kScreen);
+  EXPECT_EQ(run.state.settings.OutputTarget, output::OutputTarget::Screen);
   EXPECT_EQ(run.printer->StatusTests(), 1);  // nothing more was tried
   EXPECT_NE(run.machine.FindRow("$      8,000.00"), 0) << run.machine.Screen();
   EXPECT_EQ(run.machine.FindRow("Printing stopped."), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "services/settings/color_scheme.h"
 
 namespace {
+
+constexpr auto kScreen = output::OutputTarget::Screen;
+constexpr auto kPrinter = output::OutputTarget::Printer;
 
 using output::PrinterStatus;
 
@@ -47,7 +51,7 @@ struct WaitingProgram {
   std::shared_ptr<pc::ScriptedPrinter> printer = std::make_shared<pc::ScriptedPrinter>();
   pc::Headless machine{{.printer = printer}};
   settings::ColorScheme colors = settings::DefaultColors();
-  bool abort = false;
+  std::optional<output::PrinterWait> wait;
   bool done = false;
 
   WaitingProgram() {
@@ -60,7 +64,7 @@ struct WaitingProgram {
       pc.crt.Window(5, 3, 70, 20);
       pc.crt.GotoXY(7, 4);
       pc.keyboard.ReadKey();
-      output::WaitForPrinter(pc, colors, abort);
+      wait = output::WaitForPrinter(pc, colors);
       done = true;
       pc.keyboard.ReadKey();
       return 0;
@@ -93,7 +97,7 @@ TEST(WaitForPrinter, RetriesOnAnyKeyAndPutsTheScreenBack) {
   EXPECT_FALSE(program.done);
   machine.Keys("{F1}");
   ASSERT_TRUE(program.done);
-  EXPECT_FALSE(program.abort);
+  EXPECT_EQ(program.wait, output::PrinterWait::Ready);
   EXPECT_EQ(machine.Screen(), before);
   EXPECT_EQ(machine.CursorX(), 11);
   EXPECT_EQ(machine.CursorY(), 6);
@@ -110,13 +114,14 @@ TEST(WaitForPrinter, EscGivesUpAndAReadyPrinterShowsNothing) {
     bool fitted;
     std::string shown;  // the first line in the box
     std::string keys;
-    bool abort;
+    output::PrinterWait wait;
   };
+  constexpr auto kGivenUp = output::PrinterWait::GivenUp;
   const Case cases[] = {
-      {pc::lpt_status::kOutOfPaper, true, "Check Paper Out...", "{Esc}", true},
-      {pc::lpt_status::kNotReady, true, "Printer Not Ready...", "{Esc}", true},
-      {pc::lpt_status::kReady, false, "ERROR:  No printer found...", "{Esc}", true},
-      {pc::lpt_status::kReady, true, "", "", false},
+      {pc::lpt_status::kOutOfPaper, true, "Check Paper Out...", "{Esc}", kGivenUp},
+      {pc::lpt_status::kNotReady, true, "Printer Not Ready...", "{Esc}", kGivenUp},
+      {pc::lpt_status::kReady, false, "ERROR:  No printer found...", "{Esc}", kGivenUp},
+      {pc::lpt_status::kReady, true, "", "", output::PrinterWait::Ready},
   };
   for (const Case& c : cases) {
     WaitingProgram program;
@@ -130,7 +135,7 @@ TEST(WaitForPrinter, EscGivesUpAndAReadyPrinterShowsNothing) {
       program.machine.Keys(c.keys);
     }
     EXPECT_TRUE(program.done) << c.shown;
-    EXPECT_EQ(program.abort, c.abort) << c.shown;
+    EXPECT_EQ(program.wait, c.wait) << c.shown;
     EXPECT_EQ(program.machine.Screen(), before) << c.shown;
   }
 }
@@ -141,25 +146,25 @@ TEST(ShowPrinterStatus, OneLineAndPressAnyKey) {
   struct Case {
     std::uint8_t status_byte;
     std::string line;
-    std::uint8_t selected;
+    output::OutputTarget selected;
   };
   const Case cases[] = {
-      {144, "Printer Ready.", output::kPrinter},
-      {8, "Printer I/O error.", output::kScreen},
-      {56, "Check Paper Out...", output::kScreen},
-      {200, "Printer Not Ready...", output::kScreen},
-      {208, "Printer Error!  Source unknown...", output::kScreen},
+      {144, "Printer Ready.", kPrinter},
+      {8, "Printer I/O error.", kScreen},
+      {56, "Check Paper Out...", kScreen},
+      {200, "Printer Not Ready...", kScreen},
+      {208, "Printer Error!  Source unknown...", kScreen},
   };
   for (const Case& c : cases) {
     const auto printer = std::make_shared<pc::ScriptedPrinter>();
     printer->SetStatus(c.status_byte);
     pc::Headless machine({.printer = printer});
-    std::uint8_t selected = output::kPrinter;
+    std::optional<output::OutputTarget> selected;
     bool done = false;
     machine.Start([&](pc::Pc& pc) {
       pc.crt.Window(10, 5, 60, 8);
       pc.crt.Write("old text");
-      output::ShowPrinterStatus(pc, selected);
+      selected = output::ShowPrinterStatus(pc);
       done = true;
       return 0;
     });

@@ -21,7 +21,7 @@ struct PrintingRun {
   // at its first prompts.
   PrintingRun(int CalcCode, const std::vector<std::string>& values) {
     state.settings.colors = settings::DefaultColors();
-    state.settings.OutputTarget = output::kPrinter;
+    state.settings.OutputTarget = output::OutputTarget::Printer;
     machine.Start([this, CalcCode](pc::Pc& pc) {
       calc_test::Visit(pc, state, CalcCode);
       return 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calc/calculator_records.h"
 #include "engine/output/history_table.h"
 #include "engine/output/table_lines.h"
 #include "pc/headless/headless.h"
@@ -39,7 +40,9 @@ struct ScreenTableTest : ::testing::Test {
     colors.TableEvenText = 11;
     machine.Machine().crt.Window(1, 1, 80, 20);
   }
-  void Draw(int code) { output::ScreenTable(machine.Machine(), colors, code, table); }
+  void Draw(int code) {
+    output::ScreenTable(machine.Machine(), colors, *calc::FindCalculator(code), table);
+  }
   std::uint8_t Colour(std::uint8_t text) const { return colors.WorkBack * 16 + text; }
 };
 
@@ -60,7 +63,7 @@ const TableCase kTables[] = {
                                      .Rate = 10.5,
                                      .Payment = 212.47,
                                      .PaymentCount = 60,
-                                     .Method = 0});
+                                     .Method = calc::CalcMethod::E});
      },
      {{{24, "FIND LOAN PAYMENT (MONTHLY) AMOUNT"}},
       {{54, "# of"}},
@@ -113,7 +116,7 @@ const TableCase kTables[] = {
                                   .Payment = 169.98,
                                   .Years = 5,
                                   .PaymentCount = 60,
-                                  .Method = 1});
+                                  .Method = calc::CalcMethod::A});
      },
      {{{35, "TERM OF LOAN"}},
       {{38, "Monthly"}, {54, "Total"}, {69, "# of"}},
@@ -349,10 +352,10 @@ TEST(HistoryTable, AddFillsOnlyItsKindsFieldsOfTheNewestRow) {
                                     .Rate = 3,
                                     .Payment = 4,
                                     .PaymentCount = 5,
-                                    .Method = 0});
+                                    .Method = calc::CalcMethod::E});
   EXPECT_EQ(table.Row(2).Principal, 1);
   EXPECT_EQ(table.Row(2).Payment, 4);
-  EXPECT_EQ(table.Row(2).Method, 0);
+  EXPECT_EQ(table.Row(2).Method, calc::CalcMethod::E);
   EXPECT_EQ(table.Row(2).Deposit, 77);
   EXPECT_EQ(table.Row(1).Principal, 0);
   EXPECT_EQ(table.RowCount, 2);
@@ -369,15 +372,15 @@ TEST_F(ScreenTableTest, MethodLetterOfEachRowAndLongTermsShownWhole) {
                                  .Payment = 500.01,
                                  .Years = 4166.67,
                                  .PaymentCount = 50000,
-                                 .Method = 1});
+                                 .Method = calc::CalcMethod::A});
   table.RowCount = 2;
   output::AddLoanTermRow(table, {.Principal = 100000,
                                  .Rate = 6,
                                  .Payment = 600,
                                  .Years = 30,
                                  .PaymentCount = 360,
-                                 .Method = 0});
-  output::ScreenTable(machine.Machine(), colors, 4, table);
+                                 .Method = calc::CalcMethod::E});
+  Draw(calc::code::TermOfLoan);
   EXPECT_EQ(machine.Text(49, 6, 10), "     50000");  // beyond 16 bits, not wrapped
   EXPECT_EQ(machine.Text(77, 6, 1), "A");
   EXPECT_EQ(machine.Text(49, 7, 10), "       360");
@@ -385,7 +388,7 @@ TEST_F(ScreenTableTest, MethodLetterOfEachRowAndLongTermsShownWhole) {
   EXPECT_EQ(machine.Attr(77, 7), Colour(colors.TableEvenText));
 }
 
-TEST(TableTitle, EveryCodeCentredAndNothingOutsideTheCodes) {
+TEST(TableTitle, EveryCodeCentredAndALineEndAfterIt) {
   const struct {
     int code;
     int col;
@@ -406,16 +409,15 @@ TEST(TableTitle, EveryCodeCentredAndNothingOutsideTheCodes) {
       {13, 15, "FIND HOW LONG MONEY LASTS WITH CONTINUOUS WITHDRAWL"},
   };
   for (const auto& t : kTitles) {
-    EXPECT_EQ(output::TableTitleText(t.code), std::string(t.col - 1, ' ') + t.title) << t.code;
+    EXPECT_EQ(output::TableTitleText(*calc::FindCalculator(t.code)),
+              std::string(t.col - 1, ' ') + t.title)
+        << t.code;
   }
   pc::Headless machine;
   pc::Crt& crt = machine.Machine().crt;
   crt.GotoXY(5, 3);
-  output::TableTitle(crt, 0);
-  output::TableTitle(crt, 14);
-  EXPECT_EQ(machine.CursorX(), 5);  // not even the line end
-  EXPECT_EQ(machine.CursorY(), 3);
-  output::TableTitle(crt, 10);
+  output::TableTitle(crt, *calc::FindCalculator(calc::code::LoanTracker));
+  EXPECT_EQ(machine.Text(5, 3, 50), std::string(30, ' ') + "TRACK LOAN REPAYMENT");
   EXPECT_EQ(machine.CursorX(), 1);
   EXPECT_EQ(machine.CursorY(), 4);
 }

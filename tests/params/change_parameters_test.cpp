@@ -224,7 +224,7 @@ TEST(ChangeLoop, AltMExplainsTheLoanMethodsAndPutsTheScreenBack) {
   machine.Keys("{Alt-M}");
   EXPECT_NE(machine.FindRow("ADD-ON INSTALLMENTS"), 0) << machine.Screen();
   machine.Keys("e");  // switch to E
-  EXPECT_EQ(state.settings.CalcMethod, calc::kMethodE);
+  EXPECT_EQ(state.settings.CalcMethod, calc::CalcMethod::E);
   EXPECT_EQ(machine.Row(6), row) << machine.Screen();
   EXPECT_EQ(machine.Text(1, 7, 26), kQuestion);
   EXPECT_EQ(machine.Attr(1, 7),
@@ -295,7 +295,7 @@ TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInThePaymentPayoffTermAndGrowthL
     EXPECT_EQ(machine.FindRow("ADD-ON INSTALLMENTS") != 0, c.explains) << c.name;
     if (c.explains) machine.Keys("{Esc}");
     EXPECT_EQ(machine.FindRow(kQuestion), question_row) << c.name << "\n" << machine.Screen();
-    EXPECT_EQ(state.settings.CalcMethod, calc::kMethodA) << c.name;
+    EXPECT_EQ(state.settings.CalcMethod, calc::CalcMethod::A) << c.name;
     EXPECT_FALSE(machine.Finished()) << c.name;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,14 @@ const std::vector<ParamEntry> kDepositList = {{'$', "Con't. Dep. Amount"},
 struct ParamMenuTest : ::testing::Test {
   pc::Headless machine;
   settings::ColorScheme colors = TestColors();
-  int chosen = -1;
-  std::uint8_t leave = 0;
+  std::optional<int> chosen;  // none before it returns, and after ESC
 
   void Open(const std::vector<ParamEntry>& list) {
     machine.Start([this, &list](pc::Pc& pc) {
       pc.crt.SetTextAttr(0x70);
       pc.crt.ClrScr();
       pc.crt.Write("under the pop-up");
-      ShowParamMenu(pc, colors, list, chosen, leave);
+      chosen = ShowParamMenu(pc, colors, list);
       return 0;
     });
   }
@@ -107,7 +107,6 @@ TEST_F(ParamMenuTest, ArrowsMoveTheBarWithoutWrapping) {
   machine.Keys("{Enter}");
   ASSERT_TRUE(machine.Finished());
   EXPECT_EQ(chosen, 3);
-  EXPECT_EQ(leave, 0);
 }
 
 struct HotKeyCase {
@@ -124,16 +123,14 @@ TEST_F(ParamMenuTest, HotLettersChooseAtOnceInEitherCase) {
   };
   for (const HotKeyCase& c : cases) {
     pc::Headless machine;
-    int chosen = 0;
-    std::uint8_t leave = 0;
+    std::optional<int> chosen;
     machine.Start([&](pc::Pc& pc) {
-      ShowParamMenu(pc, colors, *c.list, chosen, leave);
+      chosen = ShowParamMenu(pc, colors, *c.list);
       return 0;
     });
     machine.Keys(c.keys);
     EXPECT_TRUE(machine.Finished()) << c.keys;
     EXPECT_EQ(chosen, c.chosen) << c.keys;
-    EXPECT_EQ(leave, 0) << c.keys;
   }
 }
 
@@ -141,7 +138,7 @@ TEST_F(ParamMenuTest, ALetterOfNoEntryDoesNothing) {
   Open(kLoanList);
   machine.Keys("eE$#aAzZ7 ");
   EXPECT_FALSE(machine.Finished());
-  EXPECT_EQ(chosen, -1);
+  EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(ParamMenuTest, AChoiceWipesRowsOneToTwentyAndLeavesTheWindowThere) {
@@ -159,12 +156,11 @@ TEST_F(ParamMenuTest, AChoiceWipesRowsOneToTwentyAndLeavesTheWindowThere) {
   EXPECT_EQ(machine.CursorY(), 1);
 }
 
-TEST_F(ParamMenuTest, EscSetsTheLeaveFlagAndWipesRowsSixToTwenty) {
+TEST_F(ParamMenuTest, EscChoosesNothingAndWipesRowsSixToTwenty) {
   Open(kLoanList);
   machine.Keys("{Down}{Esc}");
   ASSERT_TRUE(machine.Finished());
-  EXPECT_EQ(leave, 1);
-  EXPECT_EQ(chosen, -1);
+  EXPECT_EQ(chosen, std::nullopt);
   EXPECT_EQ(machine.Text(1, 1, 16), "under the pop-up");
   EXPECT_EQ(machine.Attr(1, 5), 0x70);
   EXPECT_EQ(machine.Row(8), std::string(80, ' '));
@@ -178,8 +174,7 @@ TEST_F(ParamMenuTest, AnEmptyListLeavesAtOnce) {
   const std::vector<ParamEntry> none;
   Open(none);
   ASSERT_TRUE(machine.Finished());
-  EXPECT_EQ(leave, 1);
-  EXPECT_EQ(chosen, -1);
+  EXPECT_EQ(chosen, std::nullopt);
   EXPECT_EQ(machine.Row(7), std::string(80, ' '));
   EXPECT_EQ(machine.Attr(1, 6), colors.WorkBack * 17);
 }

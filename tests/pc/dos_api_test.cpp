@@ -220,10 +220,10 @@ TEST_F(DosPaths, CopyBlocksCopiesTheWholeFile) {
   const pc::CopyResult result = pc::CopyBlocks(source, destination);
   EXPECT_EQ(result.error, pc::dos_error::kNone);
   EXPECT_EQ(result.side, pc::CopySide::None);
-  destination.Close();
+  EXPECT_EQ(destination.Close(), pc::dos_error::kNone);
   std::ifstream copy(dir + "/TO.EXE", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), data);
-  source.Close();
+  EXPECT_EQ(source.Close(), pc::dos_error::kNone);
   EXPECT_EQ(pc::CopyBlocks(source, destination).side, pc::CopySide::Source);
 }
 

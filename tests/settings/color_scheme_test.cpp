@@ -144,7 +144,8 @@ TEST_F(LoadColors, ExistingFileIsReadFromTheProgramsDirectory) {
   std::ofstream(machine.Directory() + "/quidqt.cfg") << "1\x18" "14\x18";  // any case
   fs::create_directory(machine.Directory() + "/elsewhere");
   std::ofstream(machine.Directory() + "/elsewhere/QUIDQT.CFG") << "2\x18";
-  machine.Machine().dos.ChangeDir("elsewhere");  // started from another directory
+  // Started from another directory.
+  ASSERT_EQ(machine.Machine().dos.ChangeDir("elsewhere"), pc::dos_error::kNone);
   Load();
   EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
   EXPECT_EQ(machine.Row(3).find("Reading " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u);
@@ -161,7 +162,7 @@ TEST(LoadColorsOldDos, FileIsLookedForInTheCurrentDirectory) {
   std::ofstream(machine.Directory() + "/elsewhere/QUIDQT.CFG") << "2\x18";
   ColorScheme scheme;
   machine.Start([&](pc::Pc& pc) {
-    pc.dos.ChangeDir("elsewhere");
+    EXPECT_EQ(pc.dos.ChangeDir("elsewhere"), pc::dos_error::kNone);
     settings::LoadColorScheme(pc, scheme);
     return 0;
   });
@@ -223,7 +224,7 @@ TEST(SaveColors, WritesBesideTheProgramAndReportsAFailure) {
   fs::create_directory(machine.Directory() + "/elsewhere");
   int code = -1;
   machine.Start([&](pc::Pc& pc) {
-    pc.dos.ChangeDir("elsewhere");
+    EXPECT_EQ(pc.dos.ChangeDir("elsewhere"), pc::dos_error::kNone);
     code = settings::SaveColorScheme(pc, settings::DefaultColors());
     return 0;
   });

@@ -36,7 +36,7 @@ struct MenuRun {
 
   explicit MenuRun(std::string_view keys, std::uint8_t selection = 1) {
     state.settings.colors = MenuColors();
-    state.settings.MenuSelection = selection;
+    state.settings.MenuSelection = static_cast<shell::MenuSelection>(selection);
     machine.Start([this](pc::Pc& pc) {
       shell::MenuBar(pc, state.settings.colors, state.settings.MenuSelection);
       const pc::Keyboard& keyboard = pc.keyboard;
@@ -105,7 +105,7 @@ TEST(MenuBarDrawing, HighlightFollowsSelectionAndArrows) {
   for (const Case& c : {Case{1, "", 1}, Case{3, "", 3}, Case{1, "{Left}", 4},
                         Case{4, "{Right}", 1}, Case{2, "{Right}{Right}{Left}", 3}}) {
     MenuRun run(c.keys, c.selection);
-    EXPECT_EQ(run.state.settings.MenuSelection, c.highlighted) << c.keys;
+    EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.highlighted) << c.keys;
     for (int title = 1; title <= 4; ++title) {
       const bool lit = title == c.highlighted;
       EXPECT_EQ(run.machine.Attr(first_column[title - 1], 1), lit ? kSelectBack : kBarBack)
@@ -289,7 +289,7 @@ TEST(MenuBarKeys, KeySequencesInjectOneKeyForTheMainLoop) {
     EXPECT_EQ(run.injected, 1) << c.keys;
     EXPECT_EQ(run.ch, c.ch) << c.keys;
     EXPECT_EQ(run.scan, c.scan) << c.keys;
-    EXPECT_EQ(run.state.settings.MenuSelection, c.selection_after) << c.keys;
+    EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.selection_after) << c.keys;
   }
 }
 

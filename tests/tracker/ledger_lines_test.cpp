@@ -68,7 +68,7 @@ TEST(LedgerLines, DamagedTermsStayFinite) {
   EXPECT_EQ(tracker::ScheduledReduction(none), 0);
   // A method other than 0 or 1 is computed as A.
   LoanHeader other = WorkedLoan(7);
-  EXPECT_FALSE(tracker::UsesMethodE(other));
+  EXPECT_EQ(tracker::MethodOfFile(other.method), calc::CalcMethod::A);
   ExpectLines(LedgerOf(other, {{"2-1-91", 10.60}}), {{30, 1.00, 101.00, 100, 90.40}}, "method 7");
 }
 

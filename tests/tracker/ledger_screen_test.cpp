@@ -372,7 +372,8 @@ TEST(LedgerScreen, AltPPrintsTheWholeLedgerWhenThePrinterIsReady) {
   EXPECT_EQ(run.printer->JobsEnded(), 1);
   EXPECT_EQ(run.machine.Row(18), std::string(80, ' '));  // the screen drawn again
   run.ExpectShown(ledger, 56, 61);
-  EXPECT_EQ(run.settings.OutputTarget, output::kScreen);  // the calculators' output untouched
+  EXPECT_EQ(run.settings.OutputTarget,
+            output::OutputTarget::Screen);  // the calculators' output untouched
 
   // Given up at the printer's box, printing stops at that line.
   run.printer->QueueStatuses({pc::lpt_status::kReady, pc::lpt_status::kReady,

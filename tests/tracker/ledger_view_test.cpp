@@ -2,38 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using tracker::LoanHeader;
+using tracker::LedgerView;
 
-// The view after the keys, from the view on entry (the last lines).
+// The view after the keys, from the view on entry (the last lines). A key
+// that cannot move the view leaves it as it was.
 std::pair<int, int> AfterKeys(int line_count, const std::string& keys) {
-  LoanHeader header;
-  header.lineCount = static_cast<std::int16_t>(line_count);
-  tracker::ShowLastLines(header);
+  LedgerView view = tracker::LastLines(line_count);
   for (const char key : keys) {
+    std::optional<LedgerView> moved;
     switch (key) {
       case 'u':
-        tracker::ViewUp(header);
+        moved = tracker::ViewUp(view);
         break;
       case 'U':
-        tracker::ViewPageUp(header);
+        moved = tracker::ViewPageUp(view);
         break;
       case 'd':
-        tracker::ViewDown(header);
+        moved = tracker::ViewDown(view, line_count);
         break;
       case 'D':
-        tracker::ViewPageDown(header);
+        moved = tracker::ViewPageDown(view, line_count);
         break;
       default:
         ADD_FAILURE() << key;
     }
+    if (moved) {
+      EXPECT_NE(*moved, view) << key;  // a move that answers one moves
+      view = *moved;
+    }
   }
-  return {header.firstShown, header.lastShown};
+  return {view.first, view.last};
 }
 
 TEST(LedgerView, KeysMoveTheSixLinesShown) {
@@ -67,10 +72,8 @@ TEST(LedgerView, AfterAnEditTheLineAndUpToFiveAfterIt) {
       {6, 6, {1, 6}},
   };
   for (const auto& c : cases) {
-    LoanHeader header;
-    header.lineCount = static_cast<std::int16_t>(c.lines);
-    tracker::ShowLinesFrom(header, c.index);
-    EXPECT_EQ((std::pair<int, int>{header.firstShown, header.lastShown}), c.shown)
+    const LedgerView view = tracker::LinesFrom(c.lines, c.index);
+    EXPECT_EQ((std::pair<int, int>{view.first, view.last}), c.shown)
         << c.lines << " lines, line " << c.index;
   }
 }

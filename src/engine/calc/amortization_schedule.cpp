@@ -20,9 +20,9 @@ struct Through {
 }  // namespace
 
 AmortizationSchedule ScheduleOfLoan(double P, double r, std::int16_t payment_count,
-                                    std::uint8_t CalcMethod) {
-  const LoanPayment loan = MonthlyPayment(P, r, payment_count, CalcMethod);
-  const bool method_a = CalcMethod == kMethodA;
+                                    CalcMethod method) {
+  const LoanPayment loan = MonthlyPayment(P, r, payment_count, method);
+  const bool method_a = method == CalcMethod::A;
   const double n = payment_count;
   const double monthly_rate = (r / 100) / 12;
   const std::int64_t principal = output::Cents(P);

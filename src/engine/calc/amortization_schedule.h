@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/calc/loan_method.h"
+
 // The month-by-month schedule of a planned loan, in whole cents.
 //
 // Method A: every payment is the payment of F1 and interest is charged
@@ -38,8 +40,8 @@ struct AmortizationSchedule {
   std::int64_t total_principal = 0;
 };
 
-// CalcMethod: 1 = A, 0 = E. The inputs are those the prompts accept.
+// The inputs are those the prompts accept.
 AmortizationSchedule ScheduleOfLoan(double principal, double rate, std::int16_t payment_count,
-                                    std::uint8_t CalcMethod);
+                                    CalcMethod method);
 
 }  // namespace calc

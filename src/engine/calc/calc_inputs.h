@@ -20,7 +20,8 @@ struct CalcInputs {
   double WithdrawalsPerYear = 0;   // w
 };
 
-// The inputs by the prompt that asks them.
+// The inputs by the prompt that asks them; engine/entry/input_records holds
+// the record of each.
 enum class CalcInput {
   Principal,
   FutureValue,
@@ -36,11 +37,5 @@ enum class CalcInput {
   WithdrawalsPerYear,
   Compoundings,
 };
-
-// Whether an input's prompt takes a whole number: the two payment counts.
-bool IsWholeInput(CalcInput input);
-
-// Stores a value checked by the input's prompt into the field it fills.
-void StoreInput(CalcInputs& inputs, CalcInput input, double value);
 
 }  // namespace calc

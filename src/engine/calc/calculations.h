@@ -4,25 +4,25 @@
 #include "engine/calc/calculator_records.h"
 
 // The twelve calculations: the inputs of one pass to its row or its special
-// case. CalcMethod: 1 = A, 0 = E (the loan calculations use it).
+// case, by the loan method of the run (the loan calculations use it).
 namespace calc {
 
 // Amortization.
-CalcOutcome CalculateLoanPayment(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateLoanPrincipal(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateLoanPayoff(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateTermOfLoan(const CalcInputs& in, std::uint8_t CalcMethod);
+CalcOutcome CalculateLoanPayment(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateLoanPrincipal(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateLoanPayoff(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateTermOfLoan(const CalcInputs& in, CalcMethod method);
 
 // Capital growth.
-CalcOutcome CalculateYearsToMaturity(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculatePresentValue(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateMaturityValue(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateDepositMaturityValue(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateDepositAmount(const CalcInputs& in, std::uint8_t CalcMethod);
+CalcOutcome CalculateYearsToMaturity(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculatePresentValue(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateMaturityValue(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateDepositMaturityValue(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateDepositAmount(const CalcInputs& in, CalcMethod method);
 
 // Capital depreciation.
-CalcOutcome CalculateWithdrawalAmount(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculatePrincipalNeeded(const CalcInputs& in, std::uint8_t CalcMethod);
-CalcOutcome CalculateHowLongMoneyLasts(const CalcInputs& in, std::uint8_t CalcMethod);
+CalcOutcome CalculateWithdrawalAmount(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculatePrincipalNeeded(const CalcInputs& in, CalcMethod method);
+CalcOutcome CalculateHowLongMoneyLasts(const CalcInputs& in, CalcMethod method);
 
 }  // namespace calc

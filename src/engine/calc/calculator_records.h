@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "engine/calc/calc_inputs.h"
+#include "engine/calc/loan_method.h"
 #include "engine/output/history_table.h"
-#include "engine/output/report_lines.h"
 #include "engine/output/table_lines.h"
 #include "engine/params/param_entry.h"
 
@@ -58,24 +58,23 @@ struct SpecialCaseMessage {
 
 // One pass of a calculation: the row of its kind, or a special case.
 using CalcOutcome = std::variant<output::HistoryRow, SpecialCaseMessage>;
-using Calculation = CalcOutcome (*)(const CalcInputs& inputs, std::uint8_t CalcMethod);
+using Calculation = CalcOutcome (*)(const CalcInputs& inputs, CalcMethod method);
 
-// Everything that makes one calculator screen, by CalcCode. The loan
-// tracker's record has its table title only.
+// Everything that makes one calculator screen, by CalcCode; what follows from
+// its table's layout is in the layout's record. The loan tracker's record has
+// its table title only.
 struct CalculatorRecord {
   int CalcCode = 0;
   std::string_view name;     // the calculator on quidqt-cli's command line
   std::uint8_t hot_key = 0;  // the scan code the main loop dispatches
   Family family = Family::None;
   AlignedText mode_title;  // row 1 of the screen
-  std::optional<output::TableKind> table;
-  AlignedText table_title;  // above the table, on the screen and on paper
-  std::span<const output::HeaderPiece> printed_header;  // after the header block's four empty lines
+  std::optional<output::TableKind> table;  // its layout: engine/output/table_lines
+  AlignedText table_title;                 // above the table, on the screen and on paper
   FooterVariant footer = FooterVariant::Capital;
   bool serves_loan_method = false;     // Alt-M at "Change Parameters"
   std::span<const CalcInput> prompts;  // the first prompts, in order
   std::span<const params::ParamEntry> change_list;
-  void (*AddRow)(output::HistoryTable& table, const output::HistoryRow& row) = nullptr;
   Calculation Calculate = nullptr;
 };
 

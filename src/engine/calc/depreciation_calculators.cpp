@@ -16,19 +16,19 @@ output::HistoryRow WithdrawalRow(const Withdrawals& found, const CalcInputs& in)
 
 }  // namespace
 
-CalcOutcome CalculateWithdrawalAmount(const CalcInputs& in, std::uint8_t) {
+CalcOutcome CalculateWithdrawalAmount(const CalcInputs& in, CalcMethod) {
   return WithdrawalRow(
       WithdrawalAmount(in.Principal, in.Rate, in.Compoundings, in.WithdrawalsPerYear, in.Years),
       in);
 }
 
-CalcOutcome CalculatePrincipalNeeded(const CalcInputs& in, std::uint8_t) {
+CalcOutcome CalculatePrincipalNeeded(const CalcInputs& in, CalcMethod) {
   return WithdrawalRow(
       PrincipalNeeded(in.Withdrawal, in.WithdrawalsPerYear, in.Rate, in.Compoundings, in.Years),
       in);
 }
 
-CalcOutcome CalculateHowLongMoneyLasts(const CalcInputs& in, std::uint8_t) {
+CalcOutcome CalculateHowLongMoneyLasts(const CalcInputs& in, CalcMethod) {
   const Withdrawals found = HowLongMoneyLasts(in.Principal, in.Withdrawal, in.WithdrawalsPerYear,
                                               in.Rate, in.Compoundings);
   if (found.never_runs_out) {

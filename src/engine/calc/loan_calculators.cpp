@@ -11,27 +11,27 @@ constexpr double kLongestTerm = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-CalcOutcome CalculateLoanPayment(const CalcInputs& in, std::uint8_t CalcMethod) {
-  const LoanPayment found = MonthlyPayment(in.Principal, in.Rate, in.PaymentCount, CalcMethod);
+CalcOutcome CalculateLoanPayment(const CalcInputs& in, CalcMethod method) {
+  const LoanPayment found = MonthlyPayment(in.Principal, in.Rate, in.PaymentCount, method);
   return output::HistoryRow{.Principal = in.Principal,
                             .TotalInterest = found.interest,
                             .Rate = in.Rate,
                             .Payment = found.payment,
                             .PaymentCount = in.PaymentCount,
-                            .Method = CalcMethod};
+                            .Method = method};
 }
 
-CalcOutcome CalculateLoanPrincipal(const CalcInputs& in, std::uint8_t CalcMethod) {
-  const LoanPrincipal found = PrincipalOfLoan(in.Payment, in.Rate, in.PaymentCount, CalcMethod);
+CalcOutcome CalculateLoanPrincipal(const CalcInputs& in, CalcMethod method) {
+  const LoanPrincipal found = PrincipalOfLoan(in.Payment, in.Rate, in.PaymentCount, method);
   return output::HistoryRow{.Principal = found.principal,
                             .TotalInterest = found.interest,
                             .Rate = in.Rate,
                             .Payment = in.Payment,
                             .PaymentCount = in.PaymentCount,
-                            .Method = CalcMethod};
+                            .Method = method};
 }
 
-CalcOutcome CalculateLoanPayoff(const CalcInputs& in, std::uint8_t) {
+CalcOutcome CalculateLoanPayoff(const CalcInputs& in, CalcMethod) {
   const LoanPayoff found = PayoffNow(in.Principal, in.PaymentCount, in.Payment, in.PaymentsMade);
   return output::HistoryRow{.Principal = in.Principal,
                             .TotalInterest = found.interest_paid,
@@ -39,8 +39,8 @@ CalcOutcome CalculateLoanPayoff(const CalcInputs& in, std::uint8_t) {
                             .PaymentCount = in.PaymentsMade};
 }
 
-CalcOutcome CalculateTermOfLoan(const CalcInputs& in, std::uint8_t CalcMethod) {
-  const LoanTerm found = TermOfLoan(in.Principal, in.Payment, in.Rate, CalcMethod);
+CalcOutcome CalculateTermOfLoan(const CalcInputs& in, CalcMethod method) {
+  const LoanTerm found = TermOfLoan(in.Principal, in.Payment, in.Rate, method);
   if (found.never_repaid) {
     return SpecialCaseMessage{SpecialCase::InfiniteDiversion, found.minimum_payment};
   }
@@ -51,7 +51,7 @@ CalcOutcome CalculateTermOfLoan(const CalcInputs& in, std::uint8_t CalcMethod) {
                             .Payment = in.Payment,
                             .Years = found.years,
                             .PaymentCount = static_cast<std::int32_t>(found.months),
-                            .Method = CalcMethod};
+                            .Method = method};
 }
 
 }  // namespace calc

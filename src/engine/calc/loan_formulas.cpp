@@ -18,11 +18,10 @@ double Rounded(double value) { return std::round(value); }
 
 }  // namespace
 
-LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
-                           std::uint8_t CalcMethod) {
+LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count, CalcMethod method) {
   const double n = payment_count;
   LoanPayment result;
-  if (CalcMethod == kMethodA) {
+  if (method == CalcMethod::A) {
     const double i = (r / 100) / 12;
     if (InterestFree(r, i)) {
       result.payment = P / n;
@@ -38,11 +37,10 @@ LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count,
   return result;
 }
 
-LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t payment_count,
-                              std::uint8_t CalcMethod) {
+LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t payment_count, CalcMethod method) {
   const double n = payment_count;
   LoanPrincipal result;
-  if (CalcMethod == kMethodA) {
+  if (method == CalcMethod::A) {
     const double i = (r / 100) / 12;
     if (InterestFree(r, i)) {
       result.principal = n * M;
@@ -69,9 +67,9 @@ LoanPayoff PayoffNow(double P, std::int16_t n, double M, std::int16_t k) {
   return result;
 }
 
-LoanTerm TermOfLoan(double P, double M, double r, std::uint8_t CalcMethod) {
+LoanTerm TermOfLoan(double P, double M, double r, CalcMethod method) {
   LoanTerm result;
-  if (CalcMethod == kMethodA) {
+  if (method == CalcMethod::A) {
     const double i = (r / 100) / 12;
     const double a = 1 - (P * i) / M;
     const double b = 1 + i;

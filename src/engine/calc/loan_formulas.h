@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/calc/loan_method.h"
+
 namespace calc {
 
 // F1 and Ctrl-F1: one side of the monthly-loan equation and the total interest.
@@ -29,13 +31,12 @@ struct LoanTerm {
   double years = 0;
 };
 
-// CalcMethod: 1 = A (add-on installments), 0 = E (equal principal reduction).
 LoanPayment MonthlyPayment(double principal, double rate, std::int16_t payment_count,
-                           std::uint8_t CalcMethod);
+                           CalcMethod method);
 LoanPrincipal PrincipalOfLoan(double payment, double rate, std::int16_t payment_count,
-                              std::uint8_t CalcMethod);
+                              CalcMethod method);
 LoanPayoff PayoffNow(double principal, std::int16_t payment_count, double payment,
                      std::int16_t payments_made);
-LoanTerm TermOfLoan(double principal, double payment, double rate, std::uint8_t CalcMethod);
+LoanTerm TermOfLoan(double principal, double payment, double rate, CalcMethod method);
 
 }  // namespace calc

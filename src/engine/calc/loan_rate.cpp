@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/calc/loan_formulas.h"
-#include "engine/entry/value_limits.h"
+#include "engine/entry/input_records.h"
 #include "engine/output/cents.h"
 
 namespace calc {
@@ -17,10 +17,10 @@ constexpr int kMostDecimals = 8;
 }  // namespace
 
 LoanRate RateOfLoan(double principal, double payment, std::int16_t payment_count,
-                    std::uint8_t CalcMethod) {
+                    CalcMethod method) {
   const double highest_rate = entry::LimitsOf(CalcInput::Rate).upper;
   const auto payment_at = [&](double rate) {
-    return MonthlyPayment(principal, rate, payment_count, CalcMethod).payment;
+    return MonthlyPayment(principal, rate, payment_count, method).payment;
   };
   const std::int64_t wanted = output::Cents(payment);
   const auto gives_payment = [&](double rate) { return output::Cents(payment_at(rate)) == wanted; };

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/calc/loan_method.h"
+
 namespace calc {
 
 // The annual rate of a loan from its principal, monthly payment and number
@@ -15,8 +17,7 @@ struct LoanRate {
   double highest_payment = 0;  // at 35%
 };
 
-// CalcMethod: 1 = A, 0 = E.
 LoanRate RateOfLoan(double principal, double payment, std::int16_t payment_count,
-                    std::uint8_t CalcMethod);
+                    CalcMethod method);
 
 }  // namespace calc

@@ -4,9 +4,10 @@
 
 namespace calc {
 
-void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort) {
-  if (PrintAbort) {
-    OutputTarget = output::kScreen;
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target,
+                     output::PrintOutcome printed) {
+  if (printed == output::PrintOutcome::Aborted) {
+    target = output::OutputTarget::Screen;
     pacing = ReportPacing{};
   } else if (pacing.PrintedRowCount < 12) {
     ++pacing.PrintedRowCount;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/output/output_target.h"
+
 namespace calc {
 
 // The pacing of the printed report within one calculator visit: a header
@@ -10,8 +12,9 @@ struct ReportPacing {
   std::int16_t PrintedRowCount = 0;  // rows printed since the last header block
 };
 
-// After a report line: a print abort turns the output back to the screen and
-// restarts the pacing; otherwise the row is counted.
-void AfterReportLine(ReportPacing& pacing, std::uint8_t& OutputTarget, bool PrintAbort);
+// After a report line: an aborted print turns the output back to the screen
+// and restarts the pacing; otherwise the row is counted.
+void AfterReportLine(ReportPacing& pacing, output::OutputTarget& target,
+                     output::PrintOutcome printed);
 
 }  // namespace calc

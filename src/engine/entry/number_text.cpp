@@ -65,4 +65,11 @@ std::optional<std::int64_t> ParseWhole(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
+NotANumber NotANumberText(NumberKind kind) {
+  if (kind == NumberKind::Whole) {
+    return {"Invalid integer representation...", "is not a whole number"};
+  }
+  return {"Invalid numeric representation...", "is not a number"};
+}
+
 }  // namespace entry

@@ -20,4 +20,16 @@ std::optional<double> ParseReal(std::string_view text);
 // 64-bit range is held at its nearest end, so that a limit check refuses it.
 std::optional<std::int64_t> ParseWhole(std::string_view text);
 
+// The two kinds of number the value prompts read: ParseReal's and
+// ParseWhole's.
+enum class NumberKind { Real, Whole };
+
+// What is said of a text that is no number of the kind: on the screen,
+// before "Again? ", and on quidqt-cli's command line, after the quoted text.
+struct NotANumber {
+  std::string_view screen;
+  std::string_view command_line;
+};
+NotANumber NotANumberText(NumberKind kind);
+
 }  // namespace entry

@@ -1,12 +1,10 @@
 #pragma once
-#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "engine/calc/calc_inputs.h"
-
 // The limits of the value prompts and the remarks a refused value gets: the
-// screens' prompts and the command line check a value alike.
+// screens' prompts and the command line check a value alike. Each input's
+// are in its record (engine/entry/input_records).
 namespace entry {
 
 // A remark's lines; blank_line_first: the screen writes an empty line first.
@@ -26,10 +24,6 @@ struct ValueLimits {
   LimitRemark below;
   LimitRemark above;
 };
-
-// The limits of the prompt that asks an input. The payments already made
-// are limited by the loan's payment_count; the other inputs ignore it.
-ValueLimits LimitsOf(calc::CalcInput input, std::int16_t payment_count = 0);
 
 // The lower limit is checked first.
 enum class LimitCheck { Inside, Below, Above };

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "engine/calc/loan_method.h"
+
 namespace output {
 
 // One result of a calculator screen. Each kind of row fills only its own
@@ -22,7 +24,7 @@ struct HistoryRow {
   // enough for the term calculator's 32-bit count, so a term beyond 32,767
   // payments is shown as it is.
   std::int32_t PaymentCount = 0;
-  std::uint8_t Method = 1;  // CalcMethod when the row was made: 1 A, 0 E
+  calc::CalcMethod Method = calc::CalcMethod::A;  // the loan method the row was made by
 };
 
 // The result table of the current calculator screen: rows 1 to RowCount in

@@ -10,28 +10,28 @@ constexpr int kEmptyLinesBeforeHeader = 4;
 
 }  // namespace
 
-std::vector<std::string> ReportLines(int CalcCode, const HistoryRow& row,
-                                     bool ReportHeaderPrinted) {
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  if (record == nullptr || !record->table) return {};
+std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
+                                     const HistoryRow& row, bool ReportHeaderPrinted) {
+  if (!calculator.table) return {};
+  const TableLayout& layout = LayoutOf(*calculator.table);
   std::vector<std::string> lines;
   if (!ReportHeaderPrinted) {
     lines.assign(kEmptyLinesBeforeHeader, "");
-    for (const HeaderPiece piece : record->printed_header) {
+    for (const HeaderPiece piece : layout.printed_header) {
       switch (piece) {
         case HeaderPiece::Empty:
           lines.emplace_back();
           break;
         case HeaderPiece::Title:
-          lines.push_back(TableTitleText(CalcCode).value_or(""));
+          lines.push_back(TableTitleText(calculator));
           break;
         case HeaderPiece::Headings:
-          for (std::string& line : HeadingLines(*record->table)) lines.push_back(std::move(line));
+          for (std::string& line : layout.heading_lines()) lines.push_back(std::move(line));
           break;
       }
     }
   }
-  lines.push_back(RowLine(*record->table, row));
+  lines.push_back(layout.row_line(row));
   return lines;
 }
 

@@ -4,17 +4,18 @@
 
 #include "engine/output/history_table.h"
 
-namespace output {
+namespace calc {
+struct CalculatorRecord;
+}
 
-// The pieces of a printed header block after its four empty lines: an empty
-// line, the table title, or the table's heading lines down to the dashes.
-enum class HeaderPiece { Empty, Title, Headings };
+namespace output {
 
 // The lines that one report printer sends for a row, without their line
 // ends: when ReportHeaderPrinted is false the header block first (four empty
-// lines, then the calculator's pieces), then the row line, which is the
-// screen table's (the same title, money texts and columns). Nothing for a
-// code without a table.
-std::vector<std::string> ReportLines(int CalcCode, const HistoryRow& row, bool ReportHeaderPrinted);
+// lines, then the pieces of the calculator's layout), then the row line,
+// which is the screen table's (the same title, money texts and columns).
+// Nothing for a calculator without a table.
+std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
+                                     const HistoryRow& row, bool ReportHeaderPrinted);
 
 }  // namespace output

@@ -6,8 +6,6 @@
 
 namespace tracker {
 
-bool UsesMethodE(const LoanHeader& header) { return header.method == kFileMethodE; }
-
 double ScheduledReduction(const LoanHeader& header) {
   return header.paymentCount < 1 ? 0 : header.principal / header.paymentCount;
 }
@@ -15,7 +13,7 @@ double ScheduledReduction(const LoanHeader& header) {
 void ComputeLine(const LoanHeader& header, const LedgerLine& previous, LedgerLine& line) {
   const int days = DayCount360(previous.date, line.date);
   const double f = header.annualRate / 100 / 360 * days;
-  if (!UsesMethodE(header)) {
+  if (MethodOfFile(header.method) == calc::CalcMethod::A) {
     const double interest = f * previous.balanceAfter;
     line.balanceBefore = previous.balanceAfter + interest;
     line.balanceAfter = line.balanceBefore - line.amount;

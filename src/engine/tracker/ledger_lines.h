@@ -7,10 +7,6 @@ namespace tracker {
 // Interest in the ledger is simple interest by the day on a 360-day year,
 // charged for the days between a line's date and the one before it.
 
-// Whether the file computes by method E (equal principal reduction). Any
-// stored method other than E's is computed, and shown, as method A.
-bool UsesMethodE(const LoanHeader& header);
-
 // The principal a payment of method E takes off the scheduled balance: the
 // principal over the number of payments; 0 for a count below 1, so that a
 // damaged count leaves the schedule as it stands instead of dividing by it.

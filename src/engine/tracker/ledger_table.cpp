@@ -1,5 +1,6 @@
 #include "engine/tracker/ledger_table.h"
 
+#include "engine/calc/calculator_records.h"
 #include "engine/output/money_format.h"
 #include "engine/output/table_lines.h"
 #include "engine/output/text_fields.h"
@@ -10,12 +11,13 @@ namespace {
 
 using output::RightAligned;
 
-constexpr int kLedgerCalcCode = 10;
 constexpr int kTopMargin = 6;
 
 }  // namespace
 
-std::string LedgerTitle() { return output::TableTitleText(kLedgerCalcCode).value_or(""); }
+std::string LedgerTitle() {
+  return output::TableTitleText(*calc::FindCalculator(calc::code::LoanTracker));
+}
 
 std::array<std::string, 2> LoanTermsRows(const LoanHeader& header) {
   return {"Principle:      $" + output::MoneyText(header.principal) +
@@ -23,7 +25,8 @@ std::array<std::string, 2> LoanTermsRows(const LoanHeader& header) {
               RightAligned(std::to_string(header.paymentCount), 8) + " Payments",
           "Scheduled Payment:  $" + output::MoneyShortText(header.scheduledPayment) +
               RightAligned("Rate:  ", 13) + output::FixedText(header.annualRate, 5, 2) + "%" +
-              RightAligned(UsesMethodE(header) ? "Code:  E" : "Code:  A", 23)};
+              RightAligned("Code:  " + std::string(calc::MethodLetter(MethodOfFile(header.method))),
+                           23)};
 }
 
 std::array<std::string, 3> LedgerHeadingRows() {

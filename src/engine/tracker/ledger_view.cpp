@@ -7,47 +7,37 @@ namespace {
 
 constexpr int kSpan = kShownLines - 1;
 
-void Show(LoanHeader& header, int first, int last) {
-  header.firstShown = static_cast<std::int16_t>(first);
-  header.lastShown = static_cast<std::int16_t>(last);
-}
-
 }  // namespace
 
-void ShowLastLines(LoanHeader& header) {
-  const int count = header.lineCount;
-  Show(header, count >= kShownLines ? count - kSpan : 1, count);
+LedgerView LastLines(int line_count) {
+  return {line_count >= kShownLines ? line_count - kSpan : 1, line_count};
 }
 
-void ShowLinesFrom(LoanHeader& header, int index) {
-  const int last = std::min<int>(header.lineCount, index + kSpan);
-  Show(header, std::max(last - kSpan, 1), last);
+LedgerView LinesFrom(int line_count, int index) {
+  const int last = std::min(line_count, index + kSpan);
+  return {std::max(last - kSpan, 1), last};
 }
 
-bool ViewUp(LoanHeader& header) {
-  if (header.firstShown <= 1) return false;
-  Show(header, header.firstShown - 1, header.lastShown - 1);
-  return true;
+std::optional<LedgerView> ViewUp(const LedgerView& view) {
+  if (view.first <= 1) return std::nullopt;
+  return LedgerView{view.first - 1, view.last - 1};
 }
 
-bool ViewPageUp(LoanHeader& header) {
-  if (header.firstShown <= 1) return false;
-  const int first = std::max(header.firstShown - kViewPage, 1);
-  Show(header, first, first + kSpan);
-  return true;
+std::optional<LedgerView> ViewPageUp(const LedgerView& view) {
+  if (view.first <= 1) return std::nullopt;
+  const int first = std::max(view.first - kViewPage, 1);
+  return LedgerView{first, first + kSpan};
 }
 
-bool ViewDown(LoanHeader& header) {
-  if (header.lastShown >= header.lineCount) return false;
-  Show(header, header.firstShown + 1, header.lastShown + 1);
-  return true;
+std::optional<LedgerView> ViewDown(const LedgerView& view, int line_count) {
+  if (view.last >= line_count) return std::nullopt;
+  return LedgerView{view.first + 1, view.last + 1};
 }
 
-bool ViewPageDown(LoanHeader& header) {
-  if (header.lastShown >= header.lineCount) return false;
-  const int last = std::min<int>(header.lastShown + kViewPage, header.lineCount);
-  Show(header, last - kSpan, last);
-  return true;
+std::optional<LedgerView> ViewPageDown(const LedgerView& view, int line_count) {
+  if (view.last >= line_count) return std::nullopt;
+  const int last = std::min(view.last + kViewPage, line_count);
+  return LedgerView{last - kSpan, last};
 }
 
 }  // namespace tracker

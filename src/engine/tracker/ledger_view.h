@@ -1,26 +1,30 @@
 #pragma once
-
-#include "engine/tracker/tracker_image.h"
+#include <optional>
 
 namespace tracker {
 
-// The ledger screen's window on the table: firstShown..lastShown of the
-// header, 1-based, six lines at most.
+// The ledger screen's window on the table: lines first..last, 1-based, six
+// at most.
+struct LedgerView {
+  int first = 0;
+  int last = 0;
+  friend bool operator==(const LedgerView&, const LedgerView&) = default;
+};
 inline constexpr int kShownLines = 6;
 inline constexpr int kViewPage = 5;
 
-// The last six lines (all of them when fewer): on entry and after an append.
-void ShowLastLines(LoanHeader& header);
+// The last six of line_count lines (all of them when fewer): on entry and
+// after an append.
+LedgerView LastLines(int line_count);
 // The line given and up to five after it, earlier ones filling the window
 // where the table ends sooner: after an insert or a delete at that line.
-void ShowLinesFrom(LoanHeader& header, int index);
+LedgerView LinesFrom(int line_count, int index);
 
-// Up and Down move the window one line, PgUp and PgDn five; each does
-// nothing at the end of the table it would move past. True when the window
-// moved.
-bool ViewUp(LoanHeader& header);
-bool ViewPageUp(LoanHeader& header);
-bool ViewDown(LoanHeader& header);
-bool ViewPageDown(LoanHeader& header);
+// Up and Down move the window one line, PgUp and PgDn five: the window moved,
+// or none at the end of the table it would move past.
+[[nodiscard]] std::optional<LedgerView> ViewUp(const LedgerView& view);
+[[nodiscard]] std::optional<LedgerView> ViewPageUp(const LedgerView& view);
+[[nodiscard]] std::optional<LedgerView> ViewDown(const LedgerView& view, int line_count);
+[[nodiscard]] std::optional<LedgerView> ViewPageDown(const LedgerView& view, int line_count);
 
 }  // namespace tracker

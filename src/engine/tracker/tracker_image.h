@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/calc/loan_method.h"
+
 namespace tracker {
 
 // The ledger file: a 27-byte header, the loan fields (offsets 27-54), then
@@ -24,21 +26,25 @@ inline constexpr std::string_view kSignature = "QUIDQUOTI";
 inline constexpr int kLedgerLines = 481;
 inline constexpr std::string_view kLedgerFullMessage = "Ledger full:  a file holds 481 lines at most.";
 
-// The file's method numbers (the reverse of CalcMethod's).
+// The file's method numbers, the reverse of CalcMethod's, and the
+// conversions each way. Any stored number other than E's is method A.
 inline constexpr std::uint16_t kFileMethodA = 0;  // add-on installments
 inline constexpr std::uint16_t kFileMethodE = 1;  // equal principal reduction
+constexpr calc::CalcMethod MethodOfFile(std::uint16_t file_method) {
+  return file_method == kFileMethodE ? calc::CalcMethod::E : calc::CalcMethod::A;
+}
+constexpr std::uint16_t FileMethodOf(calc::CalcMethod method) {
+  return method == calc::CalcMethod::E ? kFileMethodE : kFileMethodA;
+}
 
 struct LoanHeader {
   std::string dateOpened;
   double principal = 0;
   double scheduledPayment = 0;
   double annualRate = 0;  // percent a year
-  std::uint16_t method = kFileMethodA;
+  std::uint16_t method = kFileMethodA;  // as stored: MethodOfFile reads it
   std::int16_t paymentCount = 0;
   std::int16_t lineCount = 0;
-  // The lines the ledger screen shows (1-based); not in the file.
-  std::int16_t firstShown = 0;
-  std::int16_t lastShown = 0;
 };
 
 struct LedgerLine {

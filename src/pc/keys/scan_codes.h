@@ -38,6 +38,10 @@ inline constexpr std::uint8_t ShiftF1 = 84;  // .. ShiftF10 = 93
 inline constexpr std::uint8_t CtrlF1 = 94, CtrlF7 = 100, CtrlF8 = 101, CtrlF9 = 102;  // .. 103
 inline constexpr std::uint8_t AltF1 = 104, AltF7 = 110, AltF8 = 111, AltF9 = 112;     // .. 113
 inline constexpr std::uint8_t Alt1 = 120;  // .. Alt0 = 129
+inline constexpr std::uint8_t AltMinus = 130, AltEquals = 131;
+// Ctrl with the cursor keys that the keyboard BIOS reports with it.
+inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
+                              CtrlHome = 119, CtrlPgUp = 132;
 
 // Function key n (1-10) with a modifier: 0 none, else Shift, Ctrl or Alt.
 enum class Modifier { None, Shift, Ctrl, Alt };

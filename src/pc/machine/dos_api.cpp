@@ -295,17 +295,17 @@ DosFile::DosFile(DosFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
 DosFile& DosFile::operator=(DosFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    static_cast<void>(Close());  // the handle it held: nobody is left to hear of it
     fd_ = other.fd_;
     other.fd_ = -1;
   }
   return *this;
 }
 
-DosFile::~DosFile() { Close(); }
+DosFile::~DosFile() { static_cast<void>(Close()); }
 
 int DosFile::Open(const Dos& dos, std::string_view dos_path, Mode mode) {
-  Close();
+  static_cast<void>(Close());
   const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
   if (NotAPlainFile(target.path)) return dos_error::kAccessDenied;
@@ -317,7 +317,7 @@ int DosFile::Open(const Dos& dos, std::string_view dos_path, Mode mode) {
 }
 
 int DosFile::Create(const Dos& dos, std::string_view dos_path) {
-  Close();
+  static_cast<void>(Close());
   const Dos::HostPath target = dos.ToHost(dos_path);
   if (target.error != dos_error::kNone) return target.error;
   const FollowedPath dir = FollowLinks(ParentOf(target.path));

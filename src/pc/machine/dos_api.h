@@ -103,33 +103,33 @@ class Dos {
   char CurrentDrive() const { return current_drive_; }
   // "C:\HOME\ANN" form, no trailing backslash except at the root.
   std::string CurrentDir() const;
-  int ChangeDir(std::string_view dos_path);
-  int ChangeDrive(char letter);
+  [[nodiscard]] int ChangeDir(std::string_view dos_path);
+  [[nodiscard]] int ChangeDrive(char letter);
   // The run-time library's ChDir: changes the directory, and the drive the
   // path names becomes the current drive. An empty path is no directory.
-  int EnterDirectory(std::string_view dos_path);
+  [[nodiscard]] int EnterDirectory(std::string_view dos_path);
   // Letters A: up to the highest mapped one; unmapped ones hold no medium.
   char LastDrive() const;
   bool DriveReady(char letter) const;
   // IOCTL 4408h for drive 1 (A:), 2 (B:) ...: whether its medium is
   // removable; invalid drive past the last one.
-  int RemovableMedia(int drive, bool& removable) const;
+  [[nodiscard]] int RemovableMedia(int drive, bool& removable) const;
   // Free bytes on drive 0 (the current one), 1 (A:), 2 (B:) ...
-  int DiskFree(int drive, std::uint64_t& bytes) const;
+  [[nodiscard]] int DiskFree(int drive, std::uint64_t& bytes) const;
 
   // Find-first/next: the entries the pattern ("*.*", "C:\LOANS\*.DAT", a
   // plain name; * and ? wild, letters without regard to case) names whose
   // hidden, system and directory attributes are all among attr; normal,
   // read-only and archive entries are always found. "." and ".." come with
   // every directory below a drive's root. No more files when none is left.
-  int FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& search) const;
-  int FindNext(DirSearch& search) const;
+  [[nodiscard]] int FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& search) const;
+  [[nodiscard]] int FindNext(DirSearch& search) const;
 
   // Files only; a read-only file is refused, as is a name that exists
   // already for a rename or a new directory.
-  int Erase(std::string_view dos_path) const;
-  int Rename(std::string_view from, std::string_view to) const;
-  int MakeDir(std::string_view dos_path) const;
+  [[nodiscard]] int Erase(std::string_view dos_path) const;
+  [[nodiscard]] int Rename(std::string_view from, std::string_view to) const;
+  [[nodiscard]] int MakeDir(std::string_view dos_path) const;
 
   // The host path a DOS path names, with its components found without regard
   // to case when they do not exist as written. Error code when it has none.
@@ -161,14 +161,14 @@ class DosFile {
   DosFile& operator=(DosFile&& other) noexcept;
   ~DosFile();
 
-  int Open(const Dos& dos, std::string_view dos_path, Mode mode);
+  [[nodiscard]] int Open(const Dos& dos, std::string_view dos_path, Mode mode);
   // Creates the file, or truncates it when it exists. Never through a link:
   // a link of that name is replaced by the new file. The directories on the
   // way are reached through links as FollowLinks follows them.
-  int Create(const Dos& dos, std::string_view dos_path);
-  int Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read);
-  int Write(std::span<const std::uint8_t> data);
-  int Close();
+  [[nodiscard]] int Create(const Dos& dos, std::string_view dos_path);
+  [[nodiscard]] int Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read);
+  [[nodiscard]] int Write(std::span<const std::uint8_t> data);
+  [[nodiscard]] int Close();
   bool IsOpen() const { return fd_ >= 0; }
   // The open file's stamp; that of none when it is not open.
   FileStamp Stamp() const;
@@ -189,7 +189,8 @@ int CountDrives(const Dos& dos);
 
 // Copies what is left of source to destination in blocks until a read gives
 // nothing; the caller closes both. A failure names the file it concerns.
-CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_size = 2048);
+[[nodiscard]] CopyResult CopyBlocks(DosFile& source, DosFile& destination,
+                                    std::size_t block_size = 2048);
 
 // Puts data into the file without ever leaving a part-written file in its
 // place: the data goes into a new file beside it, which takes its place only
@@ -198,12 +199,13 @@ CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_s
 // itself is ignored. When it fails the file is as it was (a failure of the
 // very last step leaves the backup made).
 // The path's links are followed, the backup's never (ReplaceHostFile).
-int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
-                std::string_view backup_path = {});
+[[nodiscard]] int ReplaceFile(const Dos& dos, std::string_view dos_path,
+                              std::span<const std::uint8_t> data,
+                              std::string_view backup_path = {});
 
 // Whether ReplaceFile could put a file in place of the path now: 0, or the
 // DOS code it would fail with before writing anything.
-int ReplaceableFile(const Dos& dos, std::string_view dos_path);
+[[nodiscard]] int ReplaceableFile(const Dos& dos, std::string_view dos_path);
 
 // The stamp of the file a DOS path names as it is now (links followed).
 FileStamp StampOf(const Dos& dos, std::string_view dos_path);

@@ -43,7 +43,7 @@ Dos::HostPath FindProgramToRun(const Dos& dos, std::string_view program);
 // that the wait always ends; stopped at a request to stop, the program stops
 // with it first (Host::StopWithChild). Answers 0 when it ran (its own exit
 // code is not looked at), else the DOS error code of why it could not start.
-int Exec(Pc& pc, std::string_view program, ChildScreen screen);
+[[nodiscard]] int Exec(Pc& pc, std::string_view program, ChildScreen screen);
 
 // Where the command processor's name came from.
 enum class ComSpecSource { ComSpec, Shell, Default };

@@ -43,6 +43,10 @@ class PrinterDevice {
   virtual void EndJob() {}
 };
 
+// The BIOS equipment list's bits 14-15 count the parallel printers: a word
+// below one printer's has none.
+inline constexpr std::uint16_t kOnePrinterFitted = 1u << 14;
+
 // LPT1 as the PC sees it: the printer count of the equipment list, the
 // status byte of printer 0 and raw output. Without a device the PC has no
 // parallel port.
@@ -52,7 +56,7 @@ class Printer {
 
   // The BIOS equipment list; bits 14-15 count the parallel printers, the
   // only bits kept.
-  std::uint16_t EquipmentWord() const { return device_ ? 1u << 14 : 0; }
+  std::uint16_t EquipmentWord() const { return device_ ? kOnePrinterFitted : 0; }
   std::uint8_t Status() { return device_ ? device_->Status() : lpt_status::kOffLine; }
   std::uint8_t Print(std::string_view bytes) {
     return device_ ? device_->Print(bytes) : lpt_status::kOffLine;

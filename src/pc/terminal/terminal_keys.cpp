@@ -76,12 +76,12 @@ NamedKey Plain(BiosKey key) { return {NamedKey::Kind::Plain, 0, 0, key, 0}; }
 // Ctrl with a cursor key, as far as the PC keyboard BIOS reports it.
 std::optional<std::uint8_t> CtrlCursor(std::uint8_t scan) {
   switch (scan) {
-    case scan::Home: return 119;
-    case scan::End: return 117;
-    case scan::Left: return 115;
-    case scan::Right: return 116;
-    case scan::PgUp: return 132;
-    case scan::PgDn: return 118;
+    case scan::Home: return scan::CtrlHome;
+    case scan::End: return scan::CtrlEnd;
+    case scan::Left: return scan::CtrlLeft;
+    case scan::Right: return scan::CtrlRight;
+    case scan::PgUp: return scan::CtrlPgUp;
+    case scan::PgDn: return scan::CtrlPgDn;
     default: return std::nullopt;  // Ctrl-Up, Ctrl-Down, Ctrl-Ins, Ctrl-Del
   }
 }
@@ -183,8 +183,11 @@ std::optional<NamedKey> CsiKey(char final, const std::vector<int>& params) {
 std::optional<BiosKey> AltForm(char c) {
   if (c == ' ') return scan::PlainKey(' ');
   const std::uint8_t key = scan::PlainKey(static_cast<std::uint8_t>(c)).scan;
+  // The top row's keys: 1 to 0 (scan codes 2-11), then - and = (12, 13).
   if (key >= 2 && key <= 11) return scan::Extended(static_cast<std::uint8_t>(scan::Alt1 + key - 2));
-  if (key == 12 || key == 13) return scan::Extended(static_cast<std::uint8_t>(130 + key - 12));
+  if (key == 12 || key == 13) {
+    return scan::Extended(static_cast<std::uint8_t>(scan::AltMinus + key - 12));
+  }
   if (scan::AltLetter(c) != 0) return scan::Extended(scan::AltLetter(c));
   return std::nullopt;
 }

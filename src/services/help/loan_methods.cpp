@@ -94,8 +94,7 @@ void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors,
   crt.Write("qual):  ");
 }
 
-void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
-                        std::uint8_t& CalcMethod) {
+void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors, calc::CalcMethod& method) {
   ShowExplanation(pc.crt, colors);
   ShowQuestion(pc.crt, colors);
   for (bool done = false; !done;) {
@@ -109,12 +108,12 @@ void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
         break;
       case 'A':
       case 'a':
-        CalcMethod = calc::kMethodA;
+        method = calc::CalcMethod::A;
         done = true;
         break;
       case 'E':
       case 'e':
-        CalcMethod = calc::kMethodE;
+        method = calc::CalcMethod::E;
         done = true;
         break;
       default:

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/calc/loan_method.h"
 #include "services/settings/color_scheme.h"
 
 namespace pc {
@@ -12,11 +13,10 @@ namespace help {
 
 // The full-screen explanation of the two loan methods (A, add-on
 // installments; E, equal principal reduction) with a worked comparison, and
-// the question whether to switch. A or E sets CalcMethod (1 or 0); ESC leaves
+// the question whether to switch. A or E sets the method; ESC leaves
 // it as it was. The screen is not restored: the caller redraws what it needs.
 // Ends with the whole screen as the window.
-void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors,
-                        std::uint8_t& CalcMethod);
+void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors, calc::CalcMethod& method);
 
 // "(Add-On/Equal):  " at the cursor, the letters A and E in MenuHotLetter and
 // the rest in text_colour: the end of a question that chooses a method.

@@ -48,7 +48,8 @@ std::string Repeated(char ch, int count) { return std::string(static_cast<std::s
 
 }  // namespace
 
-void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
+void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors,
+                const calc::CalculatorRecord& calculator) {
   pc::Crt& crt = pc.crt;
   // The box, columns 2-79 of rows 17-20; the last row has no line end so
   // that the window does not scroll.
@@ -64,8 +65,7 @@ void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
   crt.Write(RightAligned(std::string(1, kLine.bottom_left), 2) + Repeated(kLine.horizontal, 76) +
             kLine.bottom_right);
   // The family's explanation inside the box.
-  const calc::CalculatorRecord* record = calc::FindCalculator(CalcCode);
-  const Explanation explanation = FamilyExplanation(record ? record->family : calc::Family::None);
+  const Explanation explanation = FamilyExplanation(calculator.family);
   crt.Window(3, 18, 78, 19);
   crt.WriteLn(explanation.first);
   crt.Write(explanation.second);
@@ -74,7 +74,7 @@ void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode) {
   crt.SetBackgroundWhole(colors.WorkBack);
   crt.ClrScr();
   crt.TextColor(colors.TitleText);
-  if (record != nullptr) crt.Write(RightAligned(record->mode_title.text, record->mode_title.width));
+  crt.Write(RightAligned(calculator.mode_title.text, calculator.mode_title.width));
   crt.Window(1, 2, 80, 16);
 }
 

@@ -7,14 +7,19 @@ class Pc;
 namespace settings {
 struct ColorScheme;
 }
+namespace calc {
+struct CalculatorRecord;
+}
 
 namespace output {
 
 // A calculator screen's mode title on row 1 (WorkBack, TitleText) and the
 // double-line explanation box of its family on rows 17-20 (HelpBack,
 // HelpText): amortization for CalcCode 1-4, capital growth for 5-9, capital
-// depreciation for 11-13. Another code gets an empty box and title line.
-// Leaves the current window at rows 2-16, all columns, for the prompts.
-void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode);
+// depreciation for 11-13. A record of no family (the tracker's) gets an empty
+// box and title line. Leaves the current window at rows 2-16, all columns,
+// for the prompts.
+void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors,
+                const calc::CalculatorRecord& calculator);
 
 }  // namespace output

@@ -16,26 +16,25 @@ constexpr std::uint32_t kAnswerMilliseconds = 1200;
 
 }  // namespace
 
-void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors,
-                        std::uint8_t& OutputTarget) {
+void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputTarget& target) {
   pc::Crt& crt = pc.crt;
   shell::DrawFrame(pc, 18, 8, 63, 11, colors.MenuText, colors.MenuBack);
   crt.Window(20, 9, 61, 10);
   crt.WriteLn(std::string("Current output sent to ") +
-              (OutputTarget == kPrinter ? "PRINTER." : "SCREEN."));
+              (target == OutputTarget::Printer ? "PRINTER." : "SCREEN."));
   crt.Write("Send output to (P)rinter, or (S)creen:  ");
   const std::uint8_t key = pc.keyboard.ReadKey();
-  if ((key == 'P' || key == 'p') && OutputTarget == kScreen) {
+  if ((key == 'P' || key == 'p') && target == OutputTarget::Screen) {
     crt.Write(static_cast<char>(key));
-    ShowPrinterStatus(pc, OutputTarget);
-    if (OutputTarget == kPrinter) {
+    target = ShowPrinterStatus(pc);
+    if (target == OutputTarget::Printer) {
       crt.WriteLn("Change to Printer.");
     } else {
       NoChangesNotice(pc, colors);
     }
-  } else if ((key == 'S' || key == 's') && OutputTarget == kPrinter) {
+  } else if ((key == 'S' || key == 's') && target == OutputTarget::Printer) {
     crt.Write(static_cast<char>(key));
-    OutputTarget = kScreen;
+    target = OutputTarget::Screen;
     crt.WriteLn();
     crt.Write("Change to Screen.");
   } else if (key == pc::key_char::Esc) {

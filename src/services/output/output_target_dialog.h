@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include "engine/output/output_target.h"
 
 namespace pc {
 class Pc;
@@ -14,8 +14,7 @@ namespace output {
 // printer (selected only after a live test finds it ready), S the screen;
 // any other answer changes nothing. The answer stays 1.2 seconds (not after
 // ESC). The caller redraws its screen.
-void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors,
-                        std::uint8_t& OutputTarget);
+void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputTarget& target);
 
 // "No changes..." in the middle of the dialog's box.
 void NoChangesNotice(pc::Pc& pc, const settings::ColorScheme& colors);

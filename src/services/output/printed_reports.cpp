@@ -8,24 +8,21 @@
 
 namespace output {
 
-void PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view text,
-               bool& PrintAbort) {
-  WaitForPrinter(pc, colors, PrintAbort);
-  if (PrintAbort) return;
+PrintOutcome PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view text) {
+  if (WaitForPrinter(pc, colors) == PrinterWait::GivenUp) return PrintOutcome::Aborted;
   const std::uint8_t status = pc.printer.Print(std::string(text) + "\r\n");
-  if (status != pc::lpt_status::kReady) {
-    ShowPrintFailure(pc, colors, status);
-    PrintAbort = true;
-  }
+  if (status == pc::lpt_status::kReady) return PrintOutcome::Printed;
+  ShowPrintFailure(pc, colors, status);
+  return PrintOutcome::Aborted;
 }
 
-void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryRow& row, bool ReportHeaderPrinted, bool& PrintAbort) {
-  PrintAbort = false;
-  for (const std::string& line : ReportLines(CalcCode, row, ReportHeaderPrinted)) {
-    PrintLine(pc, colors, line, PrintAbort);
-    if (PrintAbort) return;
+PrintOutcome PrintReport(pc::Pc& pc, const settings::ColorScheme& colors,
+                         const calc::CalculatorRecord& calculator, const HistoryRow& row,
+                         bool ReportHeaderPrinted) {
+  for (const std::string& line : ReportLines(calculator, row, ReportHeaderPrinted)) {
+    if (PrintLine(pc, colors, line) == PrintOutcome::Aborted) return PrintOutcome::Aborted;
   }
+  return PrintOutcome::Printed;
 }
 
 }  // namespace output

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/output/history_table.h"
+#include "engine/output/output_target.h"
 
 namespace pc {
 class Pc;
@@ -9,21 +10,24 @@ class Pc;
 namespace settings {
 struct ColorScheme;
 }
+namespace calc {
+struct CalculatorRecord;
+}
 
 namespace output {
 
 // One printed line, as every line goes to the printer: WaitForPrinter
-// first; after ESC there nothing is printed and PrintAbort is true;
+// first; after ESC there nothing is printed and printing is Aborted;
 // otherwise the text and CR LF. A print that fails although the printer was
 // ready is shown (ShowPrintFailure) and ends printing like ESC.
-void PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view text,
-               bool& PrintAbort);
+[[nodiscard]] PrintOutcome PrintLine(pc::Pc& pc, const settings::ColorScheme& colors,
+                                     std::string_view text);
 
 // The report printer of a calculator: its row as one printed line, with the
-// header block first when ReportHeaderPrinted is false. Returns at the first
-// line the user gives up with PrintAbort true; the lines before it stay
-// printed.
-void PrintReport(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryRow& row, bool ReportHeaderPrinted, bool& PrintAbort);
+// header block first when ReportHeaderPrinted is false. Aborted at the
+// first line the user gives up; the lines before it stay printed.
+[[nodiscard]] PrintOutcome PrintReport(pc::Pc& pc, const settings::ColorScheme& colors,
+                                       const calc::CalculatorRecord& calculator,
+                                       const HistoryRow& row, bool ReportHeaderPrinted);
 
 }  // namespace output

@@ -53,46 +53,43 @@ void StatusBox(pc::Crt& crt, const settings::ColorScheme& colors, PrinterStatus 
 }  // namespace
 
 PrinterStatus PrinterStatusOf(std::uint8_t status_byte) {
-  if (status_byte < 32) return PrinterStatus::IoError;
-  if (status_byte == 56) return PrinterStatus::PaperOut;
-  if (status_byte == 144) return PrinterStatus::Ready;
-  if (status_byte == 200) return PrinterStatus::NotReady;
+  namespace lpt = pc::lpt_status;
+  // Below 32: none of the paper out, acknowledge and not busy bits.
+  if (status_byte < lpt::kPaperOut) return PrinterStatus::IoError;
+  if (status_byte == lpt::kOutOfPaper) return PrinterStatus::PaperOut;
+  if (status_byte == lpt::kReady) return PrinterStatus::Ready;
+  if (status_byte == lpt::kNotReady) return PrinterStatus::NotReady;
   return PrinterStatus::OtherFault;
 }
 
 PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
-  if (pc.printer.EquipmentWord() <= 16383) return {true, PrinterStatus::NoPrinter};
+  if (pc.printer.EquipmentWord() < pc::kOnePrinterFitted) return {true, PrinterStatus::NoPrinter};
   const PrinterStatus status = PrinterStatusOf(pc.printer.Status());
   return {status != PrinterStatus::Ready, status};
 }
 
-void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort) {
+PrinterWait WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors) {
   const dos::SavedScreen saved(pc);
-  do {
-    abort = false;
+  for (;;) {
     const PrinterQuery query = QueryPrinterStatus(pc);
-    if (!query.not_ready) return;
+    if (!query.not_ready) return PrinterWait::Ready;
     StatusBox(pc.crt, colors, query.status);
     pc.crt.WriteLn("Press key to continue");
     pc.crt.Write("or ESC to EXIT:  ");
     const std::uint8_t key = pc.keyboard.ReadKey();
-    if (key == 0) {
-      pc.keyboard.ReadKey();  // an extended key tries again too
-    } else if (key == pc::key_char::Esc) {
-      abort = true;
-    }
+    if (key == 0) pc.keyboard.ReadKey();  // an extended key tries again too
     saved.PutBack(colors);
-  } while (!abort);
+    if (key == pc::key_char::Esc) return PrinterWait::GivenUp;
+  }
 }
 
-void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected) {
-  selected = kScreen;
+OutputTarget ShowPrinterStatus(pc::Pc& pc) {
   pc.crt.ClrScr();
   const PrinterQuery query = QueryPrinterStatus(pc);
   pc.crt.WriteLn(TextOf(query.status).first);
-  if (query.status == PrinterStatus::Ready) selected = kPrinter;
   pc.crt.Write("Press any key...");
   entry::WaitForAnyKey(pc);
+  return query.status == PrinterStatus::Ready ? OutputTarget::Printer : OutputTarget::Screen;
 }
 
 void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte) {

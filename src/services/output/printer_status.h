@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/output/output_target.h"
+
 namespace pc {
 class Pc;
 }
@@ -25,25 +27,28 @@ struct PrinterQuery {
   PrinterStatus status = PrinterStatus::NoPrinter;
 };
 
-// The class of a fitted printer's status byte: below 32 IoError, 56
-// PaperOut, 144 Ready, 200 NotReady, any other OtherFault.
+// The class of a fitted printer's status byte (pc/machine/printer.h's
+// names): below 32 IoError, 56 (kOutOfPaper) PaperOut, 144 (kReady) Ready,
+// 200 (kNotReady) NotReady, any other OtherFault.
 PrinterStatus PrinterStatusOf(std::uint8_t status_byte);
 
 // The equipment list first (no printer fitted: NoPrinter, and the port is
 // not asked), then the status byte of LPT1.
 PrinterQuery QueryPrinterStatus(pc::Pc& pc);
 
-// Before every printed line. Returns at once, abort false, while the
-// printer is ready; otherwise a box over the screen says why and waits: any
-// key (extended ones read whole) tests again, ESC gives up with abort true.
-// The screen, its window, cursor and colours are put back after every
-// attempt.
-void WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors, bool& abort);
+// How the wait before a printed line ends.
+enum class PrinterWait { Ready, GivenUp };
+
+// Before every printed line. Ready at once while the printer is ready;
+// otherwise a box over the screen says why and waits: any key (extended ones
+// read whole) tests again, ESC gives up. The screen, its window, cursor and
+// colours are put back after every attempt.
+[[nodiscard]] PrinterWait WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors);
 
 // The printer's state in one line, then "Press any key..." in the current
-// window and one key. selected becomes 1 (Printer) when the printer is
-// ready, else 0 (Screen).
-void ShowPrinterStatus(pc::Pc& pc, std::uint8_t& selected);
+// window and one key. The output to select: Printer when the printer is
+// ready, else Screen.
+[[nodiscard]] OutputTarget ShowPrinterStatus(pc::Pc& pc);
 
 // A print that failed although the printer was ready: the box of
 // WaitForPrinter with the fault's lines, "Printing stopped." and "Press any

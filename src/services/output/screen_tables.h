@@ -10,19 +10,21 @@ class Pc;
 namespace settings {
 struct ColorScheme;
 }
+namespace calc {
+struct CalculatorRecord;
+}
 
 namespace output {
 
-// The calculator's table title and a line end at the cursor; codes outside
-// 1-13 write nothing.
-void TableTitle(pc::Crt& screen, int CalcCode);
+// The calculator's table title and a line end at the cursor.
+void TableTitle(pc::Crt& screen, const calc::CalculatorRecord& calculator);
 
 // The table of the calculator's own layout: clears the current window (the
 // calculator's rows 1-20) in WorkBack and draws the heading in TitleText and
 // rows 1 to RowCount, odd rows in TableOddText and even rows in
 // TableEvenText. The cursor is left on the line after the last line. Nothing
-// for a code without a table.
-void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors, int CalcCode,
-                 const HistoryTable& table);
+// for a calculator without a table.
+void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors,
+                 const calc::CalculatorRecord& calculator, const HistoryTable& table);
 
 }  // namespace output

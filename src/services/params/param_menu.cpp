@@ -122,8 +122,8 @@ class ParamMenu {
 
 }  // namespace
 
-void ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
-                   std::span<const ParamEntry> entries, int& chosen, std::uint8_t& leave_flag) {
+std::optional<int> ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
+                                 std::span<const ParamEntry> entries) {
   // A list with nothing to choose leaves as ESC does.
   int choice = 0;
   if (!entries.empty()) {
@@ -133,14 +133,13 @@ void ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
   }
   pc.crt.SetBackgroundWhole(colors.WorkBack);
   if (choice == 0) {
-    leave_flag = 1;
     pc.crt.Window(1, 6, 80, 20);
     pc.crt.ClrScr();
-    return;
+    return std::nullopt;
   }
-  chosen = choice;
   pc.crt.Window(1, 1, 80, 20);
   pc.crt.ClrScr();
+  return choice;
 }
 
 }  // namespace params

@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/params/param_entry.h"
@@ -14,12 +14,11 @@ struct ColorScheme;
 namespace params {
 
 // The pop-up list of changeable inputs in the middle of the calculator screen.
-// Sets chosen (1-based) after Enter or a hot letter, or leave_flag to 1 after
-// ESC, or at once for an empty list (chosen untouched). The pop-up is wiped
-// either way; after a choice the window is columns 1-80, rows 1-20, cursor at
-// its top-left.
-void ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
-                   std::span<const ParamEntry> entries, int& chosen,
-                   std::uint8_t& leave_flag);
+// The entry chosen (1-based) by Enter or a hot letter; none after ESC, and at
+// once for an empty list (the calculator is then left, as by the original's
+// leave flag). The pop-up is wiped either way; after a choice the window is
+// columns 1-80, rows 1-20, cursor at its top-left.
+[[nodiscard]] std::optional<int> ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
+                                               std::span<const ParamEntry> entries);
 
 }  // namespace params

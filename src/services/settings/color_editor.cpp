@@ -38,8 +38,17 @@ struct SampleArea {
 };
 
 using CS = ColorScheme;
-constexpr std::string_view kRule9 = "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4";
-constexpr std::string_view kRule11 = "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4";
+// Rules of the single line character.
+template <std::size_t N>
+constexpr std::array<char, N> Rule() {
+  std::array<char, N> rule{};
+  rule.fill(pc::kSingleLine.horizontal);
+  return rule;
+}
+constexpr std::array<char, 9> kRule9Chars = Rule<9>();
+constexpr std::array<char, 11> kRule11Chars = Rule<11>();
+constexpr std::string_view kRule9{kRule9Chars.data(), kRule9Chars.size()};
+constexpr std::string_view kRule11{kRule11Chars.data(), kRule11Chars.size()};
 
 constexpr SampleText kWorkTexts[] = {
     {3, 4, "How many payments will you make: ", &CS::PromptText, 1},

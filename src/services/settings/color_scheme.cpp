@@ -70,8 +70,8 @@ void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
   SetDefaultColors(scheme);
   std::vector<std::uint8_t> block(kReadLimit);
   std::size_t got = 0;
-  file.Read(block, got);  // a read that fails keeps what came before it
-  file.Close();
+  static_cast<void>(file.Read(block, got));  // a read that fails keeps what came before it
+  static_cast<void>(file.Close());           // read whole: nothing to lose
   ParseColorFile({reinterpret_cast<const char*>(block.data()), got}, scheme);
 }
 

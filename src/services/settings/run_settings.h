@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/calc/loan_method.h"
 #include "engine/output/output_target.h"
 #include "services/settings/color_scheme.h"
+#include "services/shell/menu_selection.h"
 
 namespace settings {
 
@@ -12,9 +11,9 @@ namespace settings {
 // title. CalcMethod and OutputTarget start as A and Screen in every run.
 struct RunSettings {
   ColorScheme colors;
-  std::uint8_t CalcMethod = calc::kMethodA;
-  std::uint8_t OutputTarget = output::kScreen;
-  std::uint8_t MenuSelection = 1;
+  calc::CalcMethod CalcMethod = calc::CalcMethod::A;
+  output::OutputTarget OutputTarget = output::OutputTarget::Screen;
+  shell::MenuSelection MenuSelection = shell::MenuSelection::Amortization;
 };
 
 }  // namespace settings

@@ -34,6 +34,10 @@ constexpr int kTitleCount = static_cast<int>(std::size(kTitles));
 
 const MenuTitle& Title(int number) { return kTitles[number - 1]; }
 
+// The titles are numbered 1 to 4 as the selections are.
+int NumberOf(MenuSelection selection) { return static_cast<int>(selection); }
+MenuSelection SelectionOf(int number) { return static_cast<MenuSelection>(number); }
+
 // The title in its cell: the cell cleared in its background, the hot letter in
 // MenuHotLetter, the rest in the given colour.
 void DrawTitle(pc::Crt& crt, const settings::ColorScheme& colors, int number, bool highlighted) {
@@ -56,11 +60,11 @@ void DrawBar(pc::Crt& crt, const settings::ColorScheme& colors, int selection) {
   DrawTitle(crt, colors, selection, true);
 }
 
-void MoveHighlight(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t& MenuSelection,
+void MoveHighlight(pc::Crt& crt, const settings::ColorScheme& colors, MenuSelection& selection,
                    int number) {
-  DrawTitle(crt, colors, MenuSelection, false);
-  MenuSelection = static_cast<std::uint8_t>(number);
-  DrawTitle(crt, colors, MenuSelection, true);
+  DrawTitle(crt, colors, NumberOf(selection), false);
+  selection = SelectionOf(number);
+  DrawTitle(crt, colors, number, true);
 }
 
 // The title (1-based) whose hot letter is ch in either case, or whose
@@ -89,25 +93,26 @@ void DrawDesktopPattern(pc::VideoMemory& video) {
   }
 }
 
-void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& MenuSelection) {
+void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, MenuSelection& selection) {
   pc::Crt& crt = pc.crt;
-  if (MenuSelection < 1 || MenuSelection > kTitleCount) MenuSelection = 1;
+  if (NumberOf(selection) < 1 || NumberOf(selection) > kTitleCount) {
+    selection = MenuSelection::Amortization;
+  }
   DrawDesktopPattern(pc.video);
-  DrawBar(crt, colors, MenuSelection);
+  DrawBar(crt, colors, NumberOf(selection));
   const auto open = [&](int number) {
-    if (number != MenuSelection) MoveHighlight(crt, colors, MenuSelection, number);
+    if (number != NumberOf(selection)) MoveHighlight(crt, colors, selection, number);
     Title(number).panel(pc, colors);
   };
   for (;;) {
     const std::uint8_t ch = pc.keyboard.ReadKey();
+    const int current = NumberOf(selection);
     if (ch == 0) {
       const std::uint8_t code = pc.keyboard.ReadKey();
       if (code == scan::Left) {
-        MoveHighlight(crt, colors, MenuSelection,
-                      MenuSelection == 1 ? kTitleCount : MenuSelection - 1);
+        MoveHighlight(crt, colors, selection, current == 1 ? kTitleCount : current - 1);
       } else if (code == scan::Right) {
-        MoveHighlight(crt, colors, MenuSelection,
-                      MenuSelection == kTitleCount ? 1 : MenuSelection + 1);
+        MoveHighlight(crt, colors, selection, current == kTitleCount ? 1 : current + 1);
       } else if (const int number = TitleWithAltKey(code)) {
         open(number);
         return;
@@ -116,7 +121,7 @@ void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& Menu
         return;
       }
     } else if (ch == pc::key_char::Enter) {
-      open(MenuSelection);
+      open(current);
       return;
     } else if (const int number = TitleWithLetter(ch)) {
       open(number);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pc/keys/scan_codes.h"
+#include "services/shell/menu_selection.h"
 
 namespace pc {
 class Pc;
@@ -33,9 +34,9 @@ void DrawDesktopPattern(pc::VideoMemory& video);
 
 // The home screen: draws the backdrop and the bar, lets the user work the bar
 // and its panels, and returns once one key for the main loop has been
-// injected. MenuSelection is the highlighted title, kept between calls.
+// injected. The selection is the highlighted title, kept between calls.
 // Leaves the window set to the highlighted title's cell or to the open
 // panel's item area.
-void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t& MenuSelection);
+void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, MenuSelection& selection);
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "services/tracker/tracker_boxes.h"
 
+#include "pc/keys/box_chars.h"
 #include "pc/machine/pc.h"
 #include "services/settings/color_scheme.h"
 
@@ -15,15 +16,17 @@ void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows) {
   pc::Crt& crt = pc.crt;
   // One column wider than the frame, so that its last corner does not scroll.
   crt.Window(left, top, left + inner_width + 2, top + inner_rows + 1);
-  const std::string line(static_cast<std::size_t>(inner_width), '\xC4');
-  const std::string side = "\xB3" + std::string(static_cast<std::size_t>(inner_width), ' ') + "\xB3";
-  crt.Write("\xDA" + line + "\xBF");
+  const pc::BoxChars& box = pc::kSingleLine;
+  const std::string line(static_cast<std::size_t>(inner_width), box.horizontal);
+  const std::string side =
+      box.vertical + std::string(static_cast<std::size_t>(inner_width), ' ') + box.vertical;
+  crt.Write(box.top_left + line + box.top_right);
   for (int row = 2; row <= inner_rows + 1; ++row) {
     crt.GotoXY(1, row);
     crt.Write(side);
   }
   crt.GotoXY(1, inner_rows + 2);
-  crt.Write("\xC0" + line + "\xD9");
+  crt.Write(box.bottom_left + line + box.bottom_right);
 }
 
 void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {

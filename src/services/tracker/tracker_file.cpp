@@ -85,7 +85,7 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
     return false;
   }
   items.stamp = file.Stamp();
-  file.Close();
+  static_cast<void>(file.Close());  // read whole: nothing to lose
   return true;
 }
 
