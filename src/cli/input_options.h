@@ -6,12 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/calc/calc_inputs.h"
+#include "cli/command.h"
 #include "cli/output_format.h"
-
-namespace CLI {
-class App;
-}
+#include "engine/calc/calc_inputs.h"
 
 // The calculators' inputs as command-line options: one option per input,
 // read with the prompts' number rules, limits and remarks.
@@ -27,7 +24,7 @@ struct InputTexts {
 };
 
 // Adds a required option for each input, in order, with its help text.
-void AddInputOptions(CLI::App& command, std::span<const calc::CalcInput> inputs,
+void AddInputOptions(Command& command, std::span<const calc::CalcInput> inputs,
                      InputTexts& storage);
 
 // The inputs as the prompts would take them: commas are dropped, the text
@@ -40,7 +37,7 @@ void AddInputOptions(CLI::App& command, std::span<const calc::CalcInput> inputs,
 std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
 
 // --method A|E (either case), A when not given.
-void AddMethodOption(CLI::App& command, std::string& method);
+void AddMethodOption(Command& command, std::string& method);
 std::uint8_t MethodOf(std::string_view method);
 
 // What a calculator subcommand's options hold once the command line is

@@ -1,17 +1,11 @@
 #pragma once
-
+#include "cli/command.h"
 #include "cli/ledger_file.h"
-
-namespace CLI {
-class App;
-}
 
 namespace cli {
 
-class Commands;
-
 // quidqt-cli ledger show, export and check: the ledger files of QUIDQT's
 // loan tracker, read with the reader given.
-void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read);
+void AddLedgerCommand(Command& program, const FileReader& read);
 
 }  // namespace cli

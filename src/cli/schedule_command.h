@@ -1,15 +1,10 @@
 #pragma once
-
-namespace CLI {
-class App;
-}
+#include "cli/command.h"
 
 namespace cli {
 
-class Commands;
-
 // quidqt-cli calc schedule: the month-by-month amortization schedule of a
 // planned loan under method A or E, totals last.
-void AddScheduleCommand(CLI::App& calc, Commands& commands);
+void AddScheduleCommand(Command& calc);
 
 }  // namespace cli
