@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "pc/terminal/terminal.h"
 #include "pc/machine/video.h"
+#include "pc/terminal/terminal.h"
 #include "tmux_session.h"
 
 namespace {
