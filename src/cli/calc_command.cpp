@@ -49,8 +49,9 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
 
 Command AddCalcCommand(Command& program) {
   // RunCli tells when no calculator is named.
-  Command calc = program.AddSubcommand(
-      "calc", "The calculators of the screens, a loan's rate and its amortization schedule");
+  Command calc = program.AddSubcommand("calc",
+                                       "The calculators of the screens, a loan's rate and "
+                                       "its amortization schedule, cash flows' NPV and IRR");
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
     if (record.Calculate == nullptr || !record.table) continue;
     Command command = calc.AddSubcommand(record.name, Description(record));

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "cli/calc_command.h"
+#include "cli/cash_flow_command.h"
 #include "cli/command.h"
 #include "cli/ledger_command.h"
+#include "cli/ledger_edit_command.h"
 #include "cli/rate_command.h"
 #include "cli/schedule_command.h"
 #include "program/version.h"
@@ -66,8 +68,8 @@ Command Command::AddSubcommand(std::string_view name, std::string_view descripti
   return {*app_->add_subcommand(std::string(name), std::string(description)), *actions_};
 }
 
-Command Command::AddOptionGroup(std::string_view name) {
-  return {*app_->add_option_group(std::string(name)), *actions_};
+Command Command::AddOptionGroup(std::string_view name, std::string_view description) {
+  return {*app_->add_option_group(std::string(name), std::string(description)), *actions_};
 }
 
 void Command::RequireOptions(int count) { app_->require_option(count); }
@@ -78,6 +80,16 @@ Option Command::AddOption(std::string_view name, std::string& value, std::string
   return Option(app_->add_option(std::string(name), value, std::string(help)));
 }
 
+Option Command::AddOption(std::string_view name, std::optional<std::string>& value,
+                          std::string_view help) {
+  return Option(app_->add_option(std::string(name), value, std::string(help)));
+}
+
+Option Command::AddOption(std::string_view name, std::vector<std::string>& values,
+                          std::string_view help) {
+  return Option(app_->add_option(std::string(name), values, std::string(help)));
+}
+
 Option Command::AddOption(std::string_view name, std::function<void(const std::string&)> store,
                           std::string_view help) {
   return Option(app_->add_option_function<std::string>(std::string(name), std::move(store),
@@ -86,6 +98,12 @@ Option Command::AddOption(std::string_view name, std::function<void(const std::s
 
 Option Command::AddFlag(std::string_view name, bool& value, std::string_view help) {
   return Option(app_->add_flag(std::string(name), value, std::string(help)));
+}
+
+std::optional<Option> Command::FindOption(std::string_view name) {
+  CLI::Option* option = app_->get_option_no_throw(std::string(name));
+  if (option == nullptr) return std::nullopt;
+  return Option(option);
 }
 
 void Command::SetAction(CommandAction action) { actions_->Add(app_, std::move(action)); }
@@ -100,7 +118,8 @@ constexpr const char* kFooter =
     "\nEach subcommand has its --help. Values may be written with commas (8,000).\n"
     "Exit codes: 0 success; 1 a bad file or value, or a result the screen would\n"
     "refuse, told on one line of standard error; 2 a usage error. No file is written\n"
-    "but the one --output names, and that one whole or not at all.\n";
+    "but the one --output or --svg names and the ledger a ledger edit keeps, each\n"
+    "whole or not at all.\n";
 
 // The commands the command line named, from the program down to the last
 // (quidqt-cli, calc, payment).
@@ -166,6 +185,10 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
+  return RunCli(arguments, CliHost{.read = read_file});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
   CLI::App app{kDescription, "quidqt-cli"};
   app.set_version_flag("--version", std::string(program::kVersion));
   app.footer(kFooter);
@@ -173,8 +196,10 @@ CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_
   Command program(app, actions);
   Command calc = AddCalcCommand(program);
   AddRateCommand(calc);
-  AddScheduleCommand(calc);
-  AddLedgerCommand(program, read_file);
+  AddScheduleCommand(calc, host.utf8);
+  AddCashFlowCommands(calc, host.read);
+  Command ledger = AddLedgerCommand(program, host.read, host.utf8);
+  AddLedgerEditCommands(ledger, host.read, host.write);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

@@ -7,9 +7,19 @@
 
 namespace cli {
 
+// What a run is given of its host: the reader of the files it reads, the
+// writer of the ledger files it keeps, and whether the locale's characters
+// are UTF-8 (charts of block characters, else of plain ASCII).
+struct CliHost {
+  FileReader read = NoFiles();
+  FileWriter write = NoWrites();
+  bool utf8 = true;
+};
+
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
 // The ledger subcommands read their files with read_file.
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host);
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file = NoFiles());
 
 }  // namespace cli

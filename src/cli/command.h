@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,8 @@ class Command {
   // A subcommand; a command line names at most one of a command's
   // subcommands.
   Command AddSubcommand(std::string_view name, std::string_view description);
-  // Options shown under a heading of their own.
-  Command AddOptionGroup(std::string_view name);
+  // Options shown under a heading of their own, with what they are for.
+  Command AddOptionGroup(std::string_view name, std::string_view description = {});
   // Of a group's options, exactly count are given.
   void RequireOptions(int count);
   // Text shown after the options in the help.
@@ -61,10 +62,15 @@ class Command {
   // An option with a value (a positional argument when its name has no
   // leading -), stored in value or given to store.
   Option AddOption(std::string_view name, std::string& value, std::string_view help);
+  Option AddOption(std::string_view name, std::optional<std::string>& value, std::string_view help);
+  // An option given any number of times, its values in order.
+  Option AddOption(std::string_view name, std::vector<std::string>& values, std::string_view help);
   Option AddOption(std::string_view name, std::function<void(const std::string&)> store,
                    std::string_view help);
   // An option without a value: true when given.
   Option AddFlag(std::string_view name, bool& value, std::string_view help);
+  // An option added before, by its name; none when there is no such option.
+  std::optional<Option> FindOption(std::string_view name);
 
   // What the subcommand does when the command line names it.
   void SetAction(CommandAction action);

@@ -35,9 +35,13 @@ void AddInputOptions(Command& command, std::span<const calc::CalcInput> inputs,
 // it passes followed by the prompt's remark (not one that gives the maker's
 // address).
 std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
+// One input's text read as ReadInputs reads it, or its problem without the
+// option's name ("\"x\" is not a number", "0 is not above 0. ...").
+std::variant<double, std::string> ReadInput(calc::CalcInput input, const std::string& text,
+                                            std::int16_t payment_count = 0);
 
 // --method A|E (either case), A when not given.
-void AddMethodOption(Command& command, std::string& method);
+Option AddMethodOption(Command& command, std::string& method);
 std::uint8_t MethodOf(std::string_view method);
 
 // What a calculator subcommand's options hold once the command line is

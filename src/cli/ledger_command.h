@@ -5,7 +5,8 @@
 namespace cli {
 
 // quidqt-cli ledger show, export and check: the ledger files of QUIDQT's
-// loan tracker, read with the reader given.
-void AddLedgerCommand(Command& program, const FileReader& read);
+// loan tracker, read with the reader given; show's charts in UTF-8 block
+// characters or ASCII. Answers the ledger subcommand.
+Command AddLedgerCommand(Command& program, const FileReader& read, bool utf8);
 
 }  // namespace cli

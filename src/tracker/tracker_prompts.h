@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/tracker/ledger_edits.h"  // kHighestLineNumber
+
 namespace pc {
 class Pc;
 }
@@ -19,10 +21,6 @@ namespace tracker {
 // asked again on the next. Alt-C and F10 run the pocket calculator or help
 // over the prompt and put it back. The date as typed, or nothing after Esc.
 std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
-
-// The line numbers a ledger line can be named by: 1 to 480 (the opening
-// line, 0, is never named).
-inline constexpr int kHighestLineNumber = 480;
 
 // A line number typed at the cursor after the caller's question: up to 5
 // digits and "-". A text that is no 16-bit integer, or a number outside

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "services/dos/screen_image.h"
 #include "pc/headless/headless.h"
+#include "services/dos/screen_image.h"
 #include "services/settings/color_scheme.h"
 #include "shell/quidqt.h"
 
