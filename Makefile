@@ -1,5 +1,8 @@
-# make run: build when needed and start QUIDQT in this terminal.
+# make (make build): build the programs and the tests, and run nothing.
+# make run: build the programs when needed and start QUIDQT in this terminal.
 # make test: build and run every test.
+# make fuzz: run the libFuzzer targets for a time (the suite replays their seeds).
+# make format: lay out the C++ sources as .clang-format says.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
@@ -7,9 +10,9 @@ SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
 PROGRAMS = quidqt tallypad quidqt-cli dist
 
-.PHONY: all programs run test bench fuzz clean
+.PHONY: all build programs run test bench fuzz format clean
 
-all: test
+all: build
 
 $(BUILD)/build.ninja:
 	@scripts/ensure-deps program
@@ -43,10 +46,12 @@ run: programs
 	@echo "you save there are kept (make clean leaves that directory)."
 	cd $(RUN_DIR) && ./quidqt
 
-test:
+build:
 	@scripts/ensure-deps test
 	$(CONFIGURE) -DQUIDQT_TESTS=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench:
@@ -62,6 +67,11 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/ensure-deps fuzz
 	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
+# scripts/check-format tells which files differ, without changing them.
+format:
+	@scripts/ensure-deps format
+	scripts/check-format --in-place
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -1,14 +1,13 @@
 #include "cli/calc_command.h"
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
-#include "engine/calc/calculator_records.h"
-#include "engine/calc/case_message_text.h"
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
+#include "engine/calc/calculator_records.h"
+#include "engine/calc/case_message_text.h"
 
 namespace cli {
 namespace {
@@ -43,22 +42,22 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
 
 }  // namespace
 
-CLI::App& AddCalcCommand(CLI::App& app, Commands& commands) {
-  CLI::App* calc = app.add_subcommand("calc",
-                                      "The calculators of the screens, a loan's rate and "
-                                      "its amortization schedule, cash flows' NPV and IRR");
-  calc->require_subcommand(0, 1);  // RunCli tells when none is named
+Command AddCalcCommand(Command& program) {
+  // RunCli tells when no calculator is named.
+  Command calc = program.AddSubcommand("calc",
+                                       "The calculators of the screens, a loan's rate and "
+                                       "its amortization schedule, cash flows' NPV and IRR");
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
     if (record.Calculate == nullptr || !record.table) continue;
-    CLI::App* command = calc->add_subcommand(std::string(record.name), Description(record));
+    Command command = calc.AddSubcommand(record.name, Description(record));
     auto options = std::make_shared<CalculatorOptions>();
-    AddInputOptions(*command, record.prompts, options->inputs);
+    AddInputOptions(command, record.prompts, options->inputs);
     // The loan method is asked where the row shows it.
-    if (output::LayoutOf(*record.table).shows_method) AddMethodOption(*command, options->method);
-    AddOutputOptions(*command, options->output);
-    commands.Add(command, [&record, options] { return RunCalculator(record, *options); });
+    if (output::LayoutOf(*record.table).shows_method) AddMethodOption(command, options->method);
+    AddOutputOptions(command, options->output);
+    command.SetAction([&record, options] { return RunCalculator(record, *options); });
   }
-  return *calc;
+  return calc;
 }
 
 }  // namespace cli

@@ -1,14 +1,13 @@
 #include "cli/cash_flow_command.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/calc/cash_flows.h"
 #include "cli/cash_flow_input.h"
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/output_format.h"
+#include "engine/calc/cash_flows.h"
 #include "engine/entry/number_text.h"
 #include "engine/output/text_fields.h"
 #include "engine/tracker/file_errors.h"
@@ -233,92 +232,90 @@ constexpr const char* kDatesFooter =
     "file holds a flow a line: its date and amount in the columns a header line names\n"
     "date and amount, or else in the first two; cells may be quoted (\"1,000.00\").";
 
-void AddPeriodicFlows(CLI::App& command, FlowOptions& options) {
+void AddPeriodicFlows(Command& command, FlowOptions& options) {
   command
-      .add_option("--flows", options.flows,
-                  "amounts separated by commas: the flow at time 0, then one a period")
-      ->required()
-      ->type_name("A,B,...");
+      .AddOption("--flows", options.flows,
+                 "amounts separated by commas: the flow at time 0, then one a period")
+      .Required()
+      .TypeName("A,B,...");
 }
 
-void AddDatedFlows(CLI::App& command, FlowOptions& options) {
-  CLI::App* flows =
-      command.add_option_group("flows", "a --flow for each flow, or a CSV file of them");
+void AddDatedFlows(Command& command, FlowOptions& options) {
+  Command flows = command.AddOptionGroup("flows", "a --flow for each flow, or a CSV file of them");
   flows
-      ->add_option("--flow", options.flows,
-                   "a flow: its date (ISO or m-d-y) and amount; one for each")
-      ->type_name("DATE:AMOUNT");
+      .AddOption("--flow", options.flows,
+                 "a flow: its date (ISO or m-d-y) and amount; one for each")
+      .TypeName("DATE:AMOUNT");
   flows
-      ->add_option_function<std::string>(
+      .AddOption(
           "--flows-csv", [&options](const std::string& path) { options.csv = path; },
           "the flows from a CSV file of dates and amounts")
-      ->type_name("FILE");
-  flows->require_option(1);
+      .TypeName("FILE");
+  flows.RequireOptions(1);
 }
 
-void AddRate(CLI::App& command, FlowOptions& options, const char* per) {
-  command
-      .add_option("--rate", options.rate, std::string("rate ") + per + " in percent, above -100")
-      ->required()
-      ->type_name("NUMBER");
+void AddRate(Command& command, FlowOptions& options, const char* per) {
+  command.AddOption("--rate", options.rate, std::string("rate ") + per + " in percent, above -100")
+      .Required()
+      .TypeName("NUMBER");
 }
 
-void AddGuess(CLI::App& command, FlowOptions& options, const char* per) {
+void AddGuess(Command& command, FlowOptions& options, const char* per) {
   command
-      .add_option("--guess", options.guess,
-                  std::string("the search's start, in percent ") + per + " (default 10)")
-      ->type_name("NUMBER");
+      .AddOption("--guess", options.guess,
+                 std::string("the search's start, in percent ") + per + " (default 10)")
+      .TypeName("NUMBER");
 }
 
 }  // namespace
 
-void AddCashFlowCommands(CLI::App& calc, Commands& commands, const FileReader& read) {
+void AddCashFlowCommands(Command& calc, const FileReader& read) {
   auto npv_options = std::make_shared<FlowOptions>();
-  CLI::App* npv = calc.add_subcommand(
+  Command npv = calc.AddSubcommand(
       "npv", "The net present value of cash flows one a period, the first at time 0");
-  AddRate(*npv, *npv_options, "a period");
-  AddPeriodicFlows(*npv, *npv_options);
-  AddOutputOptions(*npv, npv_options->output);
-  npv->footer(
+  AddRate(npv, *npv_options, "a period");
+  AddPeriodicFlows(npv, *npv_options);
+  AddOutputOptions(npv, npv_options->output);
+  npv.Footer(
       std::string("\nflow0 + flow1 / (1 + rate) + flow2 / (1 + rate)^2 + ...: a spreadsheet's\n"
                   "NPV(rate, flow1, flow2, ...) + flow0, as its NPV puts its first value a\n"
                   "period on.\n") +
       kFlowsFooter);
-  commands.Add(npv, [npv_options] { return RunNpv(*npv_options); });
+  npv.SetAction([npv_options] { return RunNpv(*npv_options); });
 
   auto irr_options = std::make_shared<FlowOptions>();
-  CLI::App* irr = calc.add_subcommand(
+  Command irr = calc.AddSubcommand(
       "irr", "The rate a period at which cash flows one a period have a net present value of 0");
-  AddPeriodicFlows(*irr, *irr_options);
-  AddGuess(*irr, *irr_options, "a period");
-  AddOutputOptions(*irr, irr_options->output);
-  irr->footer(std::string("\nA spreadsheet's IRR.\n") + kGuessFooter + "\n" + kFlowsFooter);
-  commands.Add(irr, [irr_options] { return RunIrr(*irr_options); });
+  AddPeriodicFlows(irr, *irr_options);
+  AddGuess(irr, *irr_options, "a period");
+  AddOutputOptions(irr, irr_options->output);
+  irr.Footer(std::string("\nA spreadsheet's IRR.\n") + kGuessFooter + "\n" + kFlowsFooter);
+  irr.SetAction([irr_options] { return RunIrr(*irr_options); });
 
   auto xnpv_options = std::make_shared<FlowOptions>();
-  CLI::App* xnpv = calc.add_subcommand(
+  Command xnpv = calc.AddSubcommand(
       "xnpv", "The net present value of dated cash flows, on the first flow's date");
-  AddRate(*xnpv, *xnpv_options, "a year");
-  AddDatedFlows(*xnpv, *xnpv_options);
-  AddOutputOptions(*xnpv, xnpv_options->output);
-  xnpv->footer(
+  AddRate(xnpv, *xnpv_options, "a year");
+  AddDatedFlows(xnpv, *xnpv_options);
+  AddOutputOptions(xnpv, xnpv_options->output);
+  xnpv.Footer(
       std::string(
           "\nEach flow is divided by (1 + rate) ^ (days from the first flow's date / 365),\n"
           "as a spreadsheet's XNPV counts (a flow dated before the first is carried\n"
           "forward to it).\n") +
       kDatesFooter);
-  commands.Add(xnpv, [xnpv_options, read] { return RunXnpv(*xnpv_options, read); });
+  xnpv.SetAction([xnpv_options, read] { return RunXnpv(*xnpv_options, read); });
 
   auto xirr_options = std::make_shared<FlowOptions>();
-  CLI::App* xirr = calc.add_subcommand(
+  Command xirr = calc.AddSubcommand(
       "xirr", "The rate a year at which dated cash flows have a net present value of 0");
-  AddDatedFlows(*xirr, *xirr_options);
-  AddGuess(*xirr, *xirr_options, "a year");
-  AddOutputOptions(*xirr, xirr_options->output);
-  xirr->footer(
+  AddDatedFlows(xirr, *xirr_options);
+  AddGuess(xirr, *xirr_options, "a year");
+  AddOutputOptions(xirr, xirr_options->output);
+  xirr.Footer(
       std::string("\nA spreadsheet's XIRR: the rate compounded yearly, a year being 365 days.\n") +
       kGuessFooter + "\n" + kDatesFooter);
-  commands.Add(xirr, [xirr_options, read] { return RunXirr(*xirr_options, read); });
+  xirr.SetAction([xirr_options, read] { return RunXirr(*xirr_options, read); });
 }
 
 }  // namespace cli

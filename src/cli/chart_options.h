@@ -3,12 +3,9 @@
 #include <string>
 
 #include "cli/cli_run.h"
+#include "cli/command.h"
 #include "cli/loan_chart.h"
 #include "cli/output_format.h"
-
-namespace CLI {
-class App;
-}
 
 // --chart and --svg FILE of the commands that chart a loan.
 namespace cli {
@@ -21,7 +18,7 @@ struct ChartOptions {
 
 // --chart (not with --csv or --json) and --svg FILE (with none of them nor
 // --output); the command's output options are added first.
-void AddChartOptions(CLI::App& command, ChartOptions& options);
+void AddChartOptions(Command& command, ChartOptions& options);
 
 // The chart asked for: the text chart printed as the output options say, or
 // the SVG document written whole into its file (to standard output for -).

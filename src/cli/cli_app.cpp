@@ -3,17 +3,111 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/calc_command.h"
 #include "cli/cash_flow_command.h"
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/ledger_command.h"
 #include "cli/ledger_edit_command.h"
 #include "cli/rate_command.h"
 #include "cli/schedule_command.h"
 #include "program/version.h"
 
+// CLI11, the option parser, is included here alone: the subcommands declare
+// their options through cli/command.h.
 namespace cli {
+
+class CommandActions {
+ public:
+  void Add(const CLI::App* subcommand, CommandAction action) {
+    actions_.emplace_back(subcommand, std::move(action));
+  }
+  // The action of the subcommand the command line named; none when it named
+  // no such subcommand.
+  const CommandAction* Chosen() const {
+    for (const auto& [subcommand, action] : actions_) {
+      if (subcommand->parsed()) return &action;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::pair<const CLI::App*, CommandAction>> actions_;
+};
+
+Option& Option::Required() {
+  option_->required();
+  return *this;
+}
+
+Option& Option::TypeName(std::string_view name) {
+  option_->type_name(std::string(name));
+  return *this;
+}
+
+Option& Option::Excludes(Option other) {
+  option_->excludes(other.option_);
+  return *this;
+}
+
+Option& Option::Needs(Option other) {
+  option_->needs(other.option_);
+  return *this;
+}
+
+Option& Option::OneOfAnyCase(const std::vector<std::string>& choices) {
+  option_->check(CLI::IsMember(choices, CLI::ignore_case).description(""));
+  return *this;
+}
+
+Command Command::AddSubcommand(std::string_view name, std::string_view description) {
+  app_->require_subcommand(0, 1);
+  return {*app_->add_subcommand(std::string(name), std::string(description)), *actions_};
+}
+
+Command Command::AddOptionGroup(std::string_view name, std::string_view description) {
+  return {*app_->add_option_group(std::string(name), std::string(description)), *actions_};
+}
+
+void Command::RequireOptions(int count) { app_->require_option(count); }
+
+void Command::Footer(std::string_view text) { app_->footer(std::string(text)); }
+
+Option Command::AddOption(std::string_view name, std::string& value, std::string_view help) {
+  return Option(app_->add_option(std::string(name), value, std::string(help)));
+}
+
+Option Command::AddOption(std::string_view name, std::optional<std::string>& value,
+                          std::string_view help) {
+  return Option(app_->add_option(std::string(name), value, std::string(help)));
+}
+
+Option Command::AddOption(std::string_view name, std::vector<std::string>& values,
+                          std::string_view help) {
+  return Option(app_->add_option(std::string(name), values, std::string(help)));
+}
+
+Option Command::AddOption(std::string_view name, std::function<void(const std::string&)> store,
+                          std::string_view help) {
+  return Option(app_->add_option_function<std::string>(std::string(name), std::move(store),
+                                                       std::string(help)));
+}
+
+Option Command::AddFlag(std::string_view name, bool& value, std::string_view help) {
+  return Option(app_->add_flag(std::string(name), value, std::string(help)));
+}
+
+std::optional<Option> Command::FindOption(std::string_view name) {
+  CLI::Option* option = app_->get_option_no_throw(std::string(name));
+  if (option == nullptr) return std::nullopt;
+  return Option(option);
+}
+
+void Command::SetAction(CommandAction action) { actions_->Add(app_, std::move(action)); }
+
 namespace {
 
 constexpr const char* kDescription =
@@ -98,14 +192,14 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
   CLI::App app{kDescription, "quidqt-cli"};
   app.set_version_flag("--version", std::string(program::kVersion));
   app.footer(kFooter);
-  app.require_subcommand(0, 1);
-  Commands commands;
-  CLI::App& calc = AddCalcCommand(app, commands);
-  AddRateCommand(calc, commands);
-  AddScheduleCommand(calc, commands, host.utf8);
-  AddCashFlowCommands(calc, commands, host.read);
-  CLI::App& ledger = AddLedgerCommand(app, commands, host.read, host.utf8);
-  AddLedgerEditCommands(ledger, commands, host.read, host.write);
+  CommandActions actions;
+  Command program(app, actions);
+  Command calc = AddCalcCommand(program);
+  AddRateCommand(calc);
+  AddScheduleCommand(calc, host.utf8);
+  AddCashFlowCommands(calc, host.read);
+  Command ledger = AddLedgerCommand(program, host.read, host.utf8);
+  AddLedgerEditCommands(ledger, host.read, host.write);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
@@ -121,7 +215,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
     const auto named = NamedCommands(app);
     return Usage(named, NotUnderstood(named).value_or(EchoedWords(error.what())));
   }
-  const CommandAction* action = commands.Chosen();
+  const CommandAction* action = actions.Chosen();
   if (action == nullptr) {
     const auto named = NamedCommands(app);
     return Usage(named, "a command is needed: " + SubcommandNames(*named.back(), "or"));

@@ -1,6 +1,6 @@
 #include "cli/input_options.h"
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "cli/cli_run.h"
 #include "engine/calc/loan_method.h"
@@ -68,13 +68,13 @@ std::string OutsideText(In input, const entry::ValueLimits& limits, entry::Limit
 
 std::string_view OptionName(In input) { return entry::InputRecordOf(input).option; }
 
-void AddInputOptions(CLI::App& command, std::span<const In> inputs, InputTexts& storage) {
+void AddInputOptions(Command& command, std::span<const In> inputs, InputTexts& storage) {
   storage.inputs.assign(inputs.begin(), inputs.end());
   storage.texts.assign(inputs.size(), std::string());
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    command.add_option(std::string(OptionName(inputs[i])), storage.texts[i], HelpText(inputs[i]))
-        ->required()
-        ->type_name("NUMBER");
+    command.AddOption(OptionName(inputs[i]), storage.texts[i], HelpText(inputs[i]))
+        .Required()
+        .TypeName("NUMBER");
   }
 }
 
@@ -105,13 +105,13 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given) 
   return inputs;
 }
 
-void AddMethodOption(CLI::App& command, std::string& method) {
-  command
-      .add_option("--method", method,
-                  "loan method: A, add-on installments (equal payments, interest on the unpaid "
-                  "balance), or E, equal principal reduction")
-      ->check(CLI::IsMember({"A", "E"}, CLI::ignore_case).description(""))
-      ->type_name("A|E");
+Option AddMethodOption(Command& command, std::string& method) {
+  return command
+      .AddOption("--method", method,
+                 "loan method: A, add-on installments (equal payments, interest on the unpaid "
+                 "balance), or E, equal principal reduction")
+      .OneOfAnyCase({"A", "E"})
+      .TypeName("A|E");
 }
 
 calc::CalcMethod MethodOf(std::string_view method) {

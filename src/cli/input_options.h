@@ -6,13 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "cli/command.h"
 #include "cli/output_format.h"
 #include "engine/calc/calc_inputs.h"
 #include "engine/calc/loan_method.h"
-
-namespace CLI {
-class App;
-}
 
 // The calculators' inputs as command-line options: one option per input,
 // read with the prompts' number rules, limits and remarks.
@@ -28,7 +25,7 @@ struct InputTexts {
 };
 
 // Adds a required option for each input, in order, with its help text.
-void AddInputOptions(CLI::App& command, std::span<const calc::CalcInput> inputs,
+void AddInputOptions(Command& command, std::span<const calc::CalcInput> inputs,
                      InputTexts& storage);
 
 // The inputs as the prompts would take them: commas are dropped, the text
@@ -45,7 +42,7 @@ std::variant<double, std::string> ReadInput(calc::CalcInput input, const std::st
                                             std::int16_t payment_count = 0);
 
 // --method A|E (either case), A when not given.
-void AddMethodOption(CLI::App& command, std::string& method);
+Option AddMethodOption(Command& command, std::string& method);
 calc::CalcMethod MethodOf(std::string_view method);
 
 // What a calculator subcommand's options hold once the command line is

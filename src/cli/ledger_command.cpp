@@ -1,10 +1,9 @@
 #include "cli/ledger_command.h"
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/chart_options.h"
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/ledger_check.h"
 #include "cli/ledger_journal.h"
 #include "cli/ledger_output.h"
@@ -96,14 +95,14 @@ CliRun RunCheck(const FileReader& read, const std::string& path) {
   return run;
 }
 
-void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read, bool utf8) {
-  CLI::App* command = ledger.add_subcommand(
+void AddShow(Command& ledger, const FileReader& read, bool utf8) {
+  Command command = ledger.AddSubcommand(
       "show", "The loan's terms and every line, as the printed ledger lays them out");
   auto options = std::make_shared<ShowOptions>();
-  AddLedgerPath(*command, options->path);
-  AddOutputOptions(*command, options->output);
-  AddChartOptions(*command, options->chart);
-  command->footer(
+  AddLedgerPath(command, options->path);
+  AddOutputOptions(command, options->output);
+  AddChartOptions(command, options->chart);
+  command.Footer(
       "\nPlain text is the printed ledger without its page breaks. --csv and --json give\n"
       "each line's number, ISO date, amount, the payment's interest and principal, the\n"
       "balances due before and after it and the scheduled balance (kept under method E).\n"
@@ -116,60 +115,60 @@ void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read, bool 
       "--chart and --svg draw the balance due after each payment beside the planned\n"
       "balance (calc schedule's for the file's terms), and each calendar year's interest\n"
       "and principal.");
-  commands.Add(command, [read, options, utf8] { return RunShow(read, *options, utf8); });
+  command.SetAction([read, options, utf8] { return RunShow(read, *options, utf8); });
 }
 
-void AddExport(CLI::App& ledger, Commands& commands, const FileReader& read) {
-  CLI::App* command = ledger.add_subcommand(
+void AddExport(Command& ledger, const FileReader& read) {
+  Command command = ledger.AddSubcommand(
       "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read");
   auto options = std::make_shared<ExportOptions>();
-  AddLedgerPath(*command, options->path);
-  CLI::App* format = command->add_option_group("format");
-  format->add_flag("--csv", options->output.csv, "CSV: a header line, then a record a line");
-  CLI::Option* journal = format->add_flag("--journal", options->journal,
-                                          "a plain-text accounting journal, a transaction a line");
-  format->require_option(1);
+  AddLedgerPath(command, options->path);
+  Command format = command.AddOptionGroup("format");
+  format.AddFlag("--csv", options->output.csv, "CSV: a header line, then a record a line");
+  const Option journal = format.AddFlag("--journal", options->journal,
+                                        "a plain-text accounting journal, a transaction a line");
+  format.RequireOptions(1);
   const auto account = [&](const char* name, std::string& storage, const std::string& help) {
-    command->add_option(name, storage, help + " (default " + storage + ")")
-        ->type_name("NAME")
-        ->needs(journal);
+    command.AddOption(name, storage, help + " (default " + storage + ")")
+        .TypeName("NAME")
+        .Needs(journal);
   };
   account("--account", options->accounts.loan, "the loan's account in the journal");
   account("--from", options->accounts.from, "the account the payments come from");
-  AddOutputFileOption(*command, options->output);
-  command->footer(
+  AddOutputFileOption(command, options->output);
+  command.Footer(
       "\nThe journal opens with the loan's opening balance (the loan's account against\n"
       "equity:opening balances), then a transaction for each payment: paid from --from,\n"
       "its interest to expenses:interest and its principal off the loan, so the loan's\n"
       "balance after each is the ledger's balance due after the payment. A ledger with a\n"
       "date the calendar does not have is no journal (ledger check lists them).");
-  commands.Add(command, [read, options] { return RunExport(read, *options); });
+  command.SetAction([read, options] { return RunExport(read, *options); });
 }
 
-void AddCheck(CLI::App& ledger, Commands& commands, const FileReader& read) {
-  CLI::App* command = ledger.add_subcommand(
+void AddCheck(Command& ledger, const FileReader& read) {
+  Command command = ledger.AddSubcommand(
       "check", "Check the file: size, signature, line count, dates, every line computed again");
   auto path = std::make_shared<std::string>();
-  AddLedgerPath(*command, *path);
-  command->footer(
+  AddLedgerPath(command, *path);
+  command.Footer(
       "\nEach line is computed again from the line above it under the file's method and\n"
       "compared to the cent, as the screen shows it. Prints \"ok\" (exit code 0), or each\n"
       "problem on a line of its own by line number (the opening line is 0) and their\n"
       "count on standard error (exit code 1).");
-  commands.Add(command, [read, path] { return RunCheck(read, *path); });
+  command.SetAction([read, path] { return RunCheck(read, *path); });
 }
 
 }  // namespace
 
-CLI::App& AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read, bool utf8) {
-  CLI::App* ledger = app.add_subcommand(
+Command AddLedgerCommand(Command& program, const FileReader& read, bool utf8) {
+  // RunCli tells when none of its subcommands is named.
+  Command ledger = program.AddSubcommand(
       "ledger",
       "The ledger files of the loan tracker: show, export, check; new, add, insert, delete");
-  ledger->require_subcommand(0, 1);  // RunCli tells when none is named
-  AddShow(*ledger, commands, read, utf8);
-  AddExport(*ledger, commands, read);
-  AddCheck(*ledger, commands, read);
-  return *ledger;
+  AddShow(ledger, read, utf8);
+  AddExport(ledger, read);
+  AddCheck(ledger, read);
+  return ledger;
 }
 
 }  // namespace cli

@@ -1,13 +1,12 @@
 #include "cli/ledger_edit_command.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
 
 #include "cli/cli_run.h"
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/input_options.h"
 #include "cli/ledger_dates.h"
 #include "cli/ledger_output.h"
@@ -190,27 +189,26 @@ CliRun RunNew(const FileReader& read, const FileWriter& write, const NewOptions&
   return Save(write, edit);
 }
 
-void AddNew(CLI::App& ledger, Commands& commands, const FileReader& read, const FileWriter& write) {
-  CLI::App* command = ledger.add_subcommand(
+void AddNew(Command& ledger, const FileReader& read, const FileWriter& write) {
+  Command command = ledger.AddSubcommand(
       "new", "A new ledger file: the loan's terms, as the tracker's Alt-F3 asks them");
   auto options = std::make_shared<NewOptions>();
-  AddLedgerPath(*command, options->path);
-  command->add_option("--opened", options->opened, "the date the loan was opened (see below)")
-      ->required()
-      ->type_name("DATE");
-  AddInputOptions(*command, kLoanTerms, options->terms);
-  AddMethodOption(*command, options->method);
-  command->get_option("--method")->required();
-  command->add_flag("--overwrite", options->overwrite,
-                    "replace FILE if it exists (it is kept as its .BAK backup)");
-  command->footer(
+  AddLedgerPath(command, options->path);
+  command.AddOption("--opened", options->opened, "the date the loan was opened (see below)")
+      .Required()
+      .TypeName("DATE");
+  AddInputOptions(command, kLoanTerms, options->terms);
+  AddMethodOption(command, options->method).Required();
+  command.AddFlag("--overwrite", options->overwrite,
+                  "replace FILE if it exists (it is kept as its .BAK backup)");
+  command.Footer(
       "\nWrites the file Alt-F3 writes for the same answers: the terms and the opening\n"
       "line (the principal lent on the date opened), and prints it. --payment is the\n"
       "scheduled monthly payment. A DATE is month-day-year as the tracker's date prompt\n"
       "takes it (3-5-91, 03/05/1991: a year of two digits is 1980-2079, of three 1900\n"
       "plus it, of four itself, 1980 to 2107) or year-month-day (1991-03-05), and a day\n"
       "the calendar has. A FILE named *.BAK is refused, as the tracker never opens one.");
-  commands.Add(command, [read, write, options] { return RunNew(read, write, *options); });
+  command.SetAction([read, write, options] { return RunNew(read, write, *options); });
 }
 
 // ---------------------------------------------------------------------------
@@ -318,35 +316,34 @@ CliRun RunAddCsv(const FileReader& read, EditedLedger& edit, const FileWriter& w
   return Save(write, edit);
 }
 
-void AddAdd(CLI::App& ledger, Commands& commands, const FileReader& read, const FileWriter& write) {
-  CLI::App* command = ledger.add_subcommand(
+void AddAdd(Command& ledger, const FileReader& read, const FileWriter& write) {
+  Command command = ledger.AddSubcommand(
       "add", "Add a payment as the last line, as the tracker's Y does, or many from a CSV file");
   auto options = std::make_shared<AddOptions>();
-  AddLedgerPath(*command, options->path);
-  CLI::App* source =
-      command->add_option_group("payment", "one payment by its --date, or many from --csv");
-  CLI::Option* date =
-      source->add_option("--date", options->date, "the payment's date")->type_name("DATE");
-  CLI::Option* csv = source->add_option("--csv", options->csv, "the payments of a CSV file")
-                         ->type_name("PAYMENTS.csv");
-  source->require_option(1);
+  AddLedgerPath(command, options->path);
+  Command source =
+      command.AddOptionGroup("payment", "one payment by its --date, or many from --csv");
+  const Option date =
+      source.AddOption("--date", options->date, "the payment's date").TypeName("DATE");
+  const Option csv = source.AddOption("--csv", options->csv, "the payments of a CSV file")
+                         .TypeName("PAYMENTS.csv");
+  source.RequireOptions(1);
   command
-      ->add_option("--amount", options->amount,
-                   "the payment in dollars, above 0, at most 50,000; without it the last line's "
-                   "amount, as the tracker offers it")
-      ->type_name("NUMBER")
-      ->needs(date);
+      .AddOption("--amount", options->amount,
+                 "the payment in dollars, above 0, at most 50,000; without it the last line's "
+                 "amount, as the tracker offers it")
+      .TypeName("NUMBER")
+      .Needs(date);
   command
-      ->add_option("--date-column", options->columns.date,
-                   "the CSV's column of dates (default date)")
-      ->type_name("NAME")
-      ->needs(csv);
+      .AddOption("--date-column", options->columns.date, "the CSV's column of dates (default date)")
+      .TypeName("NAME")
+      .Needs(csv);
   command
-      ->add_option("--amount-column", options->columns.amount,
-                   "the CSV's column of amounts (default amount)")
-      ->type_name("NAME")
-      ->needs(csv);
-  command->footer(
+      .AddOption("--amount-column", options->columns.amount,
+                 "the CSV's column of amounts (default amount)")
+      .TypeName("NAME")
+      .Needs(csv);
+  command.Footer(
       "\nThe line is computed from the one before it under the file's method, and the\n"
       "file saved as the tracker saves it, the previous one kept as its .BAK backup.\n"
       "A DATE is month-day-year as the tracker's date prompt takes it or year-month-day\n"
@@ -357,11 +354,11 @@ void AddAdd(CLI::App& ledger, Commands& commands, const FileReader& read, const 
       "sign: a bank's export shows a payment as money out (-258.14, (258.14)), a\n"
       "spreadsheet as it is (258.14); a \"$\" and commas are allowed. All or none: a bad\n"
       "row is told by its line number and nothing is written.");
-  commands.Add(command,
-               OnOpened(read, options, [read, write](EditedLedger& edit, const AddOptions& given) {
-                 if (given.csv) return RunAddCsv(read, edit, write, given);
-                 return RunAdd(edit, write, given);
-               }));
+  command.SetAction(
+      OnOpened(read, options, [read, write](EditedLedger& edit, const AddOptions& given) {
+        if (given.csv) return RunAddCsv(read, edit, write, given);
+        return RunAdd(edit, write, given);
+      }));
 }
 
 // ---------------------------------------------------------------------------
@@ -417,58 +414,54 @@ CliRun RunDelete(EditedLedger& edit, const FileWriter& write, const std::string&
   return Save(write, edit);
 }
 
-void AddInsert(CLI::App& ledger, Commands& commands, const FileReader& read,
-               const FileWriter& write) {
-  CLI::App* command =
-      ledger.add_subcommand("insert", "Insert a payment above a line, as the tracker's Ins does");
+void AddInsert(Command& ledger, const FileReader& read, const FileWriter& write) {
+  Command command =
+      ledger.AddSubcommand("insert", "Insert a payment above a line, as the tracker's Ins does");
   auto options = std::make_shared<InsertOptions>();
-  AddLedgerPath(*command, options->path);
-  command->add_option("--above", options->above, "the number of the line it goes above, 1 to 480")
-      ->required()
-      ->type_name("N");
-  command->add_option("--date", options->date, "the payment's date")->required()->type_name("DATE");
-  command
-      ->add_option("--amount", options->amount, "the payment in dollars, above 0, at most 50,000")
-      ->required()
-      ->type_name("NUMBER");
-  command->footer(
+  AddLedgerPath(command, options->path);
+  command.AddOption("--above", options->above, "the number of the line it goes above, 1 to 480")
+      .Required()
+      .TypeName("N");
+  command.AddOption("--date", options->date, "the payment's date").Required().TypeName("DATE");
+  command.AddOption("--amount", options->amount, "the payment in dollars, above 0, at most 50,000")
+      .Required()
+      .TypeName("NUMBER");
+  command.Footer(
       "\nThe payment becomes line N; it and every later line are numbered and computed\n"
       "again under the file's method, and the file saved as the tracker saves it, the\n"
       "previous one kept as its .BAK backup. The DATE (as ledger add takes it) lies\n"
       "between those of the lines around it. Prints the lines in view after it.");
-  commands.Add(command,
-               OnOpened(read, options, [write](EditedLedger& edit, const InsertOptions& given) {
-                 return RunInsert(edit, write, given);
-               }));
+  command.SetAction(
+      OnOpened(read, options, [write](EditedLedger& edit, const InsertOptions& given) {
+        return RunInsert(edit, write, given);
+      }));
 }
 
-void AddDelete(CLI::App& ledger, Commands& commands, const FileReader& read,
-               const FileWriter& write) {
-  CLI::App* command = ledger.add_subcommand("delete", "Delete a line, as the tracker's Del does");
+void AddDelete(Command& ledger, const FileReader& read, const FileWriter& write) {
+  Command command = ledger.AddSubcommand("delete", "Delete a line, as the tracker's Del does");
   auto options = std::make_shared<DeleteOptions>();
-  AddLedgerPath(*command, options->path);
-  command->add_option("--line", options->line, "the number of the line, 1 to 480")
-      ->required()
-      ->type_name("N");
-  command->footer(
+  AddLedgerPath(command, options->path);
+  command.AddOption("--line", options->line, "the number of the line, 1 to 480")
+      .Required()
+      .TypeName("N");
+  command.Footer(
       "\nEvery later line moves up, is numbered and computed again under the file's\n"
       "method, and the file is saved as the tracker saves it, the previous one kept as\n"
       "its .BAK backup. The opening line (0) is never deleted. Prints the lines in view\n"
       "after it.");
-  commands.Add(command,
-               OnOpened(read, options, [write](EditedLedger& edit, const DeleteOptions& given) {
-                 return RunDelete(edit, write, given.line);
-               }));
+  command.SetAction(
+      OnOpened(read, options, [write](EditedLedger& edit, const DeleteOptions& given) {
+        return RunDelete(edit, write, given.line);
+      }));
 }
 
 }  // namespace
 
-void AddLedgerEditCommands(CLI::App& ledger, Commands& commands, const FileReader& read,
-                           const FileWriter& write) {
-  AddNew(ledger, commands, read, write);
-  AddAdd(ledger, commands, read, write);
-  AddInsert(ledger, commands, read, write);
-  AddDelete(ledger, commands, read, write);
+void AddLedgerEditCommands(Command& ledger, const FileReader& read, const FileWriter& write) {
+  AddNew(ledger, read, write);
+  AddAdd(ledger, read, write);
+  AddInsert(ledger, read, write);
+  AddDelete(ledger, read, write);
 }
 
 }  // namespace cli

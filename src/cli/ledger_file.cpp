@@ -1,9 +1,7 @@
 #include "cli/ledger_file.h"
 
-#include <CLI/CLI.hpp>
-
-#include "pc/keys/dos_error.h"
 #include "engine/tracker/file_errors.h"
+#include "pc/keys/dos_error.h"
 
 namespace cli {
 
@@ -49,10 +47,8 @@ std::string LineCountNote(const LedgerFile& file) {
          " are read\n";
 }
 
-void AddLedgerPath(CLI::App& command, std::string& path) {
-  command.add_option("FILE", path, "a ledger file of QUIDQT's loan tracker")
-      ->required()
-      ->type_name("");
+void AddLedgerPath(Command& command, std::string& path) {
+  command.AddOption("FILE", path, "a ledger file of QUIDQT's loan tracker").Required().TypeName("");
 }
 
 }  // namespace cli

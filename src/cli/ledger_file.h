@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/command.h"
 #include "engine/tracker/tracker_date.h"
 #include "engine/tracker/tracker_image.h"
-
-namespace CLI {
-class App;
-}
 
 // The ledger files the ledger subcommands read.
 namespace cli {
@@ -65,6 +62,6 @@ std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const st
 std::string LineCountNote(const LedgerFile& file);
 
 // The FILE argument of a ledger subcommand.
-void AddLedgerPath(CLI::App& command, std::string& path);
+void AddLedgerPath(Command& command, std::string& path);
 
 }  // namespace cli

@@ -1,27 +1,26 @@
 #include "cli/output_format.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
 
 #include "engine/output/text_fields.h"
 
 namespace cli {
 
-void AddOutputOptions(CLI::App& command, OutputOptions& options) {
-  CLI::Option* csv =
-      command.add_flag("--csv", options.csv, "print CSV: a header line, then plain numbers");
-  CLI::Option* json = command.add_flag("--json", options.json, "print JSON, numbers as numbers");
-  csv->excludes(json);
+void AddOutputOptions(Command& command, OutputOptions& options) {
+  Option csv =
+      command.AddFlag("--csv", options.csv, "print CSV: a header line, then plain numbers");
+  const Option json = command.AddFlag("--json", options.json, "print JSON, numbers as numbers");
+  csv.Excludes(json);
   AddOutputFileOption(command, options);
 }
 
-void AddOutputFileOption(CLI::App& command, OutputOptions& options) {
+void AddOutputFileOption(Command& command, OutputOptions& options) {
   command
-      .add_option_function<std::string>(
+      .AddOption(
           "--output", [&options](const std::string& path) { options.output = path; },
           "write the output to FILE instead of standard output, whole or not at all (- is "
           "standard output)")
-      ->type_name("FILE");
+      .TypeName("FILE");
 }
 
 CliRun Printed(std::string text, const OutputOptions& options) {

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-
-namespace CLI {
-class App;
-}
+#include "cli/command.h"
 
 // How a command that prints a table prints it, and where.
 namespace cli {
@@ -23,9 +20,9 @@ struct OutputOptions {
 };
 
 // --csv, --json (not both) and --output FILE.
-void AddOutputOptions(CLI::App& command, OutputOptions& options);
+void AddOutputOptions(Command& command, OutputOptions& options);
 // --output FILE alone.
-void AddOutputFileOption(CLI::App& command, OutputOptions& options);
+void AddOutputFileOption(Command& command, OutputOptions& options);
 
 // A successful run that prints text: to standard output (also for
 // --output -), or whole into the --output file (an empty name is a bad

@@ -1,9 +1,8 @@
 #include "cli/rate_command.h"
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
@@ -48,17 +47,17 @@ CliRun RunRate(const CalculatorOptions& options) {
 
 }  // namespace
 
-void AddRateCommand(CLI::App& calc, Commands& commands) {
-  CLI::App* command = calc.add_subcommand(
+void AddRateCommand(Command& calc) {
+  Command command = calc.AddSubcommand(
       "rate", "Find the annual rate of a loan from its principal, payment and term");
   auto options = std::make_shared<CalculatorOptions>();
-  AddInputOptions(*command, kRateInputs, options->inputs);
-  AddMethodOption(*command, options->method);
-  AddOutputOptions(*command, options->output);
-  command->footer(
+  AddInputOptions(command, kRateInputs, options->inputs);
+  AddMethodOption(command, options->method);
+  AddOutputOptions(command, options->output);
+  command.Footer(
       "\nThe rate is the one at which calc payment gives the payment to the cent, with the\n"
       "fewest decimals that do (2 to 8); from 0% to 35%, the rates the screens accept.");
-  commands.Add(command, [options] { return RunRate(*options); });
+  command.SetAction([options] { return RunRate(*options); });
 }
 
 }  // namespace cli

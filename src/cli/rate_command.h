@@ -1,15 +1,10 @@
 #pragma once
-
-namespace CLI {
-class App;
-}
+#include "cli/command.h"
 
 namespace cli {
 
-class Commands;
-
 // quidqt-cli calc rate: the annual rate of a loan from its principal, monthly
 // payment and number of payments, under method A or E.
-void AddRateCommand(CLI::App& calc, Commands& commands);
+void AddRateCommand(Command& calc);
 
 }  // namespace cli

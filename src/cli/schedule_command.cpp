@@ -1,19 +1,18 @@
 #include "cli/schedule_command.h"
 
-#include <CLI/CLI.hpp>
 #include <cmath>
 #include <limits>
 #include <memory>
 
+#include "cli/chart_options.h"
+#include "cli/command.h"
+#include "cli/input_options.h"
+#include "cli/output_format.h"
+#include "cli/row_output.h"
 #include "engine/calc/amortization_schedule.h"
 #include "engine/calc/calculations.h"
 #include "engine/calc/calculator_records.h"
 #include "engine/calc/loan_method.h"
-#include "cli/chart_options.h"
-#include "cli/commands.h"
-#include "cli/input_options.h"
-#include "cli/output_format.h"
-#include "cli/row_output.h"
 #include "engine/output/cents.h"
 #include "engine/output/money_format.h"
 #include "engine/output/text_fields.h"
@@ -113,17 +112,17 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
 
 }  // namespace
 
-void AddScheduleCommand(CLI::App& calc, Commands& commands, bool utf8) {
+void AddScheduleCommand(Command& calc, bool utf8) {
   const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
-  CLI::App* command = calc.add_subcommand(
+  Command command = calc.AddSubcommand(
       "schedule", "The month-by-month amortization schedule of a planned loan, totals last");
   auto options = std::make_shared<CalculatorOptions>();
-  AddInputOptions(*command, loan_payment.prompts, options->inputs);
-  AddMethodOption(*command, options->method);
-  AddOutputOptions(*command, options->output);
+  AddInputOptions(command, loan_payment.prompts, options->inputs);
+  AddMethodOption(command, options->method);
+  AddOutputOptions(command, options->output);
   auto chart = std::make_shared<ChartOptions>();
-  AddChartOptions(*command, *chart);
-  command->footer(
+  AddChartOptions(command, *chart);
+  command.Footer(
       "\nMethod A: equal payments, interest monthly on the unpaid balance. Method E: the\n"
       "principal falls by principal / payments each month, interest monthly at rate / 12\n"
       "on the balance before the payment. The payment (A) or the principal (E), and the\n"
@@ -131,7 +130,7 @@ void AddScheduleCommand(CLI::App& calc, Commands& commands, bool utf8) {
       "left; so the totals are calc payment's to the cent and the last payment brings\n"
       "the balance to 0.00. --chart and --svg draw the balance month by month and each\n"
       "year's interest and principal (years of twelve payments from the first).");
-  commands.Add(command, [&loan_payment, options, chart, utf8] {
+  command.SetAction([&loan_payment, options, chart, utf8] {
     return RunSchedule(loan_payment, *options, *chart, utf8);
   });
 }

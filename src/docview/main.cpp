@@ -1,11 +1,7 @@
-#include <cstdio>
-#include <string>
 #include <string_view>
 
 #include "docview/quiddocs.h"
-#include "pc/machine/pc.h"
-#include "pc/terminal/terminal.h"
-#include "program/command_line.h"
+#include "terminal_program/terminal_main.h"
 
 namespace {
 
@@ -29,15 +25,6 @@ constexpr std::string_view kHelp =
 
 // QUIDDOCS, the reader of the documents that ship with the system.
 int main(int argc, char** argv) {
-  if (const auto exit_code = program::HandleCommandLine({"quiddocs", kHelp}, argc, argv)) {
-    return *exit_code;
-  }
-  std::string error;
-  auto terminal = pc::Terminal::Open(&error);
-  if (!terminal) {
-    std::fprintf(stderr, "quiddocs: %s\n", error.c_str());
-    return 1;
-  }
-  pc::Pc machine(*terminal, pc::HostPcConfig());
-  return docview::RunQuiddocs(machine);
+  return program::TerminalMain({.help = {"quiddocs", kHelp}, .run = docview::RunQuiddocs}, argc,
+                               argv);
 }

@@ -1,11 +1,7 @@
-#include <cstdio>
-#include <string>
 #include <string_view>
 
 #include "installer/installer.h"
-#include "pc/machine/pc.h"
-#include "pc/terminal/terminal.h"
-#include "program/command_line.h"
+#include "terminal_program/terminal_main.h"
 
 namespace {
 
@@ -31,15 +27,6 @@ constexpr std::string_view kHelp =
 // INSTALL runs on its own: the distribution it copies is the directory this
 // executable lies in.
 int main(int argc, char** argv) {
-  if (const auto exit_code = program::HandleCommandLine({"quidqt-install", kHelp}, argc, argv)) {
-    return *exit_code;
-  }
-  std::string error;
-  auto terminal = pc::Terminal::Open(&error);
-  if (!terminal) {
-    std::fprintf(stderr, "quidqt-install: %s\n", error.c_str());
-    return 1;
-  }
-  pc::Pc machine(*terminal, pc::HostPcConfig());
-  return install::RunInstall(machine);
+  return program::TerminalMain({.help = {"quidqt-install", kHelp}, .run = install::RunInstall},
+                               argc, argv);
 }

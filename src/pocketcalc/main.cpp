@@ -1,12 +1,8 @@
-#include <cstdio>
-#include <string>
 #include <string_view>
 
-#include "pc/machine/pc.h"
 #include "pc/machine/shared_video.h"
-#include "pc/terminal/terminal.h"
 #include "pocketcalc/tallypad.h"
-#include "program/command_line.h"
+#include "terminal_program/terminal_main.h"
 
 namespace {
 
@@ -32,15 +28,8 @@ constexpr std::string_view kHelp =
 // Started by QUIDQT, TALLYPAD shares its screen and pops up over it; run
 // alone, it starts over a blank screen.
 int main(int argc, char** argv) {
-  if (const auto exit_code = program::HandleCommandLine({"tallypad", kHelp}, argc, argv)) {
-    return *exit_code;
-  }
-  std::string error;
-  auto terminal = pc::Terminal::Open(&error);
-  if (!terminal) {
-    std::fprintf(stderr, "tallypad: %s\n", error.c_str());
-    return 1;
-  }
-  pc::Pc machine(*terminal, pc::HostPcConfig(), pc::InheritedVideoBlock());
-  return pocketcalc::RunTallypad(machine);
+  return program::TerminalMain({.help = {"tallypad", kHelp},
+                                .video_block = pc::InheritedVideoBlock,
+                                .run = pocketcalc::RunTallypad},
+                               argc, argv);
 }

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "program/command_line.h"
-
 namespace shell {
 namespace {
 
@@ -33,8 +31,6 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-  return program::HandleCommandLine({.name = "quidqt", .help = kHelp}, argc, argv);
-}
+program::ProgramHelp QuidqtHelp() { return {.name = "quidqt", .help = kHelp}; }
 
 }  // namespace shell

@@ -1,10 +1,9 @@
 #pragma once
-#include <optional>
+#include "program/command_line.h"
 
 namespace shell {
 
-// QUIDQT's command line (program/command_line with QUIDQT's help): answers
-// the exit code when the run ends there, none when QUIDQT is to start.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// QUIDQT's name and --help text for program/command_line.
+program::ProgramHelp QuidqtHelp();
 
 }  // namespace shell

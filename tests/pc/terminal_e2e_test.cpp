@@ -2,8 +2,6 @@
 // and the terminal is given back as it was found.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "pc/terminal/terminal.h"
 #include "pc/machine/video.h"
+#include "pc/terminal/terminal.h"
 #include "tmux_session.h"
 
 namespace {
@@ -265,61 +263,17 @@ TEST_F(AtTheMenuBar, ALoanPaymentTypedWithCommasAndTheRateConverter) {
 
 // ---------------------------------------------------------------------------
 // Handing the terminal to a child program and taking it back. The host is
-// this test binary itself, run in tmux as the parent (it presents a screen,
-// runs QUIDQT_HANDOFF_CHILD between SuspendForChild and ResumeAfterChild)
-// or as a child that opens a Terminal of its own.
-
-void Paint(pc::VideoMemory& video, const std::string& text, int row, std::uint8_t attr) {
-  for (int y = 0; y < pc::kRows; ++y) {
-    for (int x = 0; x < pc::kColumns; ++x) video.Put(x, y, ' ', 0x17);
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) video.Put(static_cast<int>(i) + 2, row, static_cast<std::uint8_t>(text[i]), attr);
-  video.SetCursor(2, row + 1);
-}
-
-TEST(TerminalHandoffHost, RunsWhenToldTo) {
-  const char* role = std::getenv("QUIDQT_HANDOFF_ROLE");
-  if (role == nullptr) GTEST_SKIP() << "the host of the tmux runs of TerminalHandoff";
-  const fs::path dir = std::getenv("QUIDQT_HANDOFF_DIR");
-  std::string error;
-  auto terminal = pc::Terminal::Open(&error);
-  ASSERT_TRUE(terminal) << error;
-  pc::VideoMemory video;
-  if (std::string_view(role) == "child") {
-    Paint(video, "CHILD BOX", 10, 0x4F);
-    terminal->Present(video);
-    terminal->NextKey(true);
-    terminal.reset();
-    std::_Exit(0);  // nothing of the test runner's own is printed over the screen
-  }
-  Paint(video, "PARENT SCREEN", 0, 0x1F);
-  terminal->Present(video);
-  terminal->NextKey(true);  // the test is ready
-  terminal->SuspendForChild();
-  if (const pid_t child = fork(); child == 0) {
-    execl("/bin/sh", "sh", "-c", std::getenv("QUIDQT_HANDOFF_CHILD"), static_cast<char*>(nullptr));
-    _exit(127);
-  } else {
-    waitpid(child, nullptr, 0);
-  }
-  std::ofstream(dir / "child-ended") << "1";
-  while (!fs::exists(dir / "go")) std::this_thread::sleep_for(10ms);
-  terminal->ResumeAfterChild();
-  terminal->Present(video);
-  terminal->NextKey(true);
-  terminal.reset();
-  std::_Exit(0);
-}
+// terminal_handoff_host, run in tmux as the parent (it presents a screen,
+// runs the child command between SuspendForChild and ResumeAfterChild) or as
+// a child that opens a Terminal of its own.
 
 class TerminalHandoff : public TerminalRun {
  protected:
   // The parent in tmux; the child command runs with the run's directory in $D
-  // and this binary in $T.
+  // and the host in $T.
   void StartParent(const std::string& child) {
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    Start("export D=" + Quote(dir_.string()) + " T=" + Quote(self) + "\n" +
-          RecordedRun("QUIDQT_HANDOFF_ROLE=parent QUIDQT_HANDOFF_DIR=\"$D\" QUIDQT_HANDOFF_CHILD=" + Quote(child) +
-                      " \"$T\" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null"));
+    Start("export D=" + Quote(dir_.string()) + " T=" + Quote(TERMINAL_HANDOFF_HOST) + "\n" +
+          RecordedRun("\"$T\" parent \"$D\" " + Quote(child)));
   }
   std::string AlternateScreen() { return Tmux("display -p '#{alternate_on}'"); }
 
@@ -359,7 +313,7 @@ TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
 // A child that opens a Terminal of its own under the parent draws on the same
 // screen (no switch of screens) and leaves its drawing in place at exit.
 TEST_F(TerminalHandoff, AChildTerminalDrawsOverItsParentAndLeavesTheScreen) {
-  StartParent(R"(QUIDQT_HANDOFF_ROLE=child "$T" --gtest_filter=TerminalHandoffHost.RunsWhenToldTo 2>/dev/null
+  StartParent(R"("$T" child
 stty -g > "$D/child-after")");
   RunChildShowing("CHILD BOX");
   EXPECT_EQ(AlternateScreen(), "1\n");

@@ -144,6 +144,19 @@ TEST(ProgramCommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminal) {
   }
 }
 
+// Without a terminal, a program that is to start takes none: it says why, by
+// its own name, and ends with 1.
+TEST(ProgramCommandLine, WithoutATerminalEveryProgramSaysWhyAndEndsWithOne) {
+  for (const ProgramBinary& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    const ProgramRun run = RunProgram(program, "");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              std::string(program.name) + ": standard input and output must be a terminal\n");
+  }
+}
+
 // In a real terminal too, --help prints and ends at once: a program that
 // took the terminal would draw its screen and wait for keys instead.
 class HelpInATerminal : public tmux_session::Session {};

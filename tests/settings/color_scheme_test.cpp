@@ -82,16 +82,16 @@ TEST(ColorFile, ShortAndLongFiles) {
   EXPECT_EQ(scheme.TitleText, 4);
 }
 
+// Assertions are on in the sanitizer build (make test SANITIZE=...), which CI
+// runs; the build types' NDEBUG leaves them out elsewhere.
+#ifndef NDEBUG
 TEST(ColorSchemeDeathTest, EntryIsAFilePositionOneToTwenty) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are compiled out of this build";
-#else
   ColorScheme scheme;
   EXPECT_DEATH(scheme.Entry(0), "position");
   EXPECT_DEATH(scheme.Entry(21), "position");
   EXPECT_DEATH(std::as_const(scheme).Entry(21), "position");
-#endif
 }
+#endif
 
 // A directory of the test's own, removed at the end.
 struct TempDir {

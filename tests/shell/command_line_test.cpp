@@ -12,7 +12,8 @@ std::optional<int> Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "quidqt");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
-  return shell::HandleCommandLine(static_cast<int>(argv.size()), argv.data());
+  return program::HandleCommandLine(shell::QuidqtHelp(), static_cast<int>(argv.size()),
+                                    argv.data());
 }
 
 TEST(CommandLine, HelpAndVersionEndTheRunAnythingElseIsAUsageError) {

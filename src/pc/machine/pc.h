@@ -15,13 +15,14 @@ namespace pc {
 // One emulated PC for one program run: the devices the program speaks to.
 class Pc {
  public:
-  Pc(Host& host, PcConfig config, std::unique_ptr<VideoBlock> video_block = MakePrivateVideoBlock())
-      : host(host),
+  Pc(Host& front_end, PcConfig config,
+     std::unique_ptr<VideoBlock> video_block = MakePrivateVideoBlock())
+      : host(front_end),
         video(std::move(video_block)),
-        speaker(host),
+        speaker(front_end),
         crt(video, speaker),
-        keyboard(host, video),
-        timer(host, video),
+        keyboard(front_end, video),
+        timer(front_end, video),
         printer(std::move(config.printer)),
         dos(std::move(config)) {}
 

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_run.h"
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
+
+// The commands and options of quidqt-cli's command line, as each subcommand's
+// file declares them. The option parser itself is known to cli/cli_app.cpp
+// alone, which builds and reads these.
+namespace cli {
+
+// What a subcommand does once the command line is parsed; it reads the
+// options its subcommand stored.
+using CommandAction = std::function<CliRun()>;
+
+// The subcommands that do something, each with its action.
+class CommandActions;
+
+// An option of a command, to be told more about.
+class Option {
+ public:
+  explicit Option(CLI::Option* option) : option_(option) {}
+
+  // The command line must give it.
+  Option& Required();
+  // The value's name in the help (NUMBER, FILE; empty for none).
+  Option& TypeName(std::string_view name);
+  // Not both on one command line.
+  Option& Excludes(Option other);
+  // Only given together with the other.
+  Option& Needs(Option other);
+  // One of the choices, in either case.
+  Option& OneOfAnyCase(const std::vector<std::string>& choices);
+
+ private:
+  CLI::Option* option_;
+};
+
+// A command (the program, a subcommand or a group of a command's options).
+class Command {
+ public:
+  Command(CLI::App& app, CommandActions& actions) : app_(&app), actions_(&actions) {}
+
+  // A subcommand; a command line names at most one of a command's
+  // subcommands.
+  Command AddSubcommand(std::string_view name, std::string_view description);
+  // Options shown under a heading of their own, with what they are for.
+  Command AddOptionGroup(std::string_view name, std::string_view description = {});
+  // Of a group's options, exactly count are given.
+  void RequireOptions(int count);
+  // Text shown after the options in the help.
+  void Footer(std::string_view text);
+
+  // An option with a value (a positional argument when its name has no
+  // leading -), stored in value or given to store.
+  Option AddOption(std::string_view name, std::string& value, std::string_view help);
+  Option AddOption(std::string_view name, std::optional<std::string>& value, std::string_view help);
+  // An option given any number of times, its values in order.
+  Option AddOption(std::string_view name, std::vector<std::string>& values, std::string_view help);
+  Option AddOption(std::string_view name, std::function<void(const std::string&)> store,
+                   std::string_view help);
+  // An option without a value: true when given.
+  Option AddFlag(std::string_view name, bool& value, std::string_view help);
+  // An option added before, by its name; none when there is no such option.
+  std::optional<Option> FindOption(std::string_view name);
+
+  // What the subcommand does when the command line names it.
+  void SetAction(CommandAction action);
+
+ private:
+  CLI::App* app_;
+  CommandActions* actions_;
+};
+
+}  // namespace cli
