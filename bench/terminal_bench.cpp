@@ -43,6 +43,9 @@
 #include <thread>
 #include <vector>
 
+#include "tracker/ledger_lines.h"
+#include "tracker/tracker_image.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -71,7 +74,10 @@ bool UseValgrind() {
 class PtyRun {
  public:
   // Under callgrind, the run counts instructions: Zero and Dump bracket a key.
-  PtyRun(std::vector<std::string> argv, bool callgrind = false) : callgrind_(callgrind) {
+  // The program runs in `directory` when one is given, else in the
+  // callgrind run's own directory or the bench's.
+  PtyRun(std::vector<std::string> argv, bool callgrind = false, const fs::path& directory = {})
+      : callgrind_(callgrind) {
     if (callgrind_) {
       dir_ = fs::temp_directory_path() / ("quidqt-bench-" + std::to_string(getpid()));
       fs::create_directories(dir_);
@@ -84,7 +90,8 @@ class PtyRun {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
-      if (callgrind_) [[maybe_unused]] const int ignored = chdir(dir_.c_str());
+      const fs::path& cwd = !directory.empty() ? directory : dir_;
+      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
       std::vector<char*> args;
       for (std::string& a : argv) args.push_back(a.data());
       args.push_back(nullptr);
@@ -473,9 +480,10 @@ void Add(std::vector<Measured>& all, const std::string& name, const Figures& one
 
 // Runs the steps; with callgrind, counts instructions instead of bytes.
 std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char* ready,
-                                const std::vector<Step>& steps, bool callgrind, long* rss_kb) {
+                                const std::vector<Step>& steps, bool callgrind, long* rss_kb,
+                                const fs::path& directory = {}) {
   std::vector<Measured> all;
-  PtyRun run(argv, callgrind);
+  PtyRun run(argv, callgrind, directory);
   const auto quiet = callgrind ? 600ms : 80ms;
   if (!run.Started() || !run.ReadUntil(ready, callgrind ? 60s : 10s)) return all;
   run.ReadUntilQuiet(callgrind ? 2s : quiet);  // under valgrind start-up takes its time
@@ -523,6 +531,51 @@ const std::vector<Step>& QuidqtSteps() {
       {"menu bar repaint", "\x1b", "Depriciation"},
   };
   return steps;
+}
+
+// The loan tracker's ledger screen on a ledger of 480 payments: it opens on
+// the last lines; the view moves a page, then a line, each way.
+const std::vector<Step>& LedgerSteps() {
+  static const std::vector<Step> steps = {
+      {"", "x", "Depriciation"},         {"", "\x1bOR", "Work on Existing File"},
+      {"", "\x1b[1;5R", "Current Path"}, {"", "LEDGER.DAT\r", "Add More Data"},
+      {"ledger page up", "\x1b[5~"},     {"ledger page up", "\x1b[5~"},
+      {"ledger page up", "\x1b[5~"},     {"ledger line up", "\x1b[A"},
+      {"ledger line up", "\x1b[A"},      {"ledger line up", "\x1b[A"},
+      {"ledger line down", "\x1b[B"},    {"ledger line down", "\x1b[B"},
+      {"ledger line down", "\x1b[B"},    {"ledger page down", "\x1b[6~"},
+      {"ledger page down", "\x1b[6~"},   {"ledger page down", "\x1b[6~"},
+  };
+  return steps;
+}
+
+// A loan of 100,000 at 7.5 % over 480 monthly payments of 699.21, every
+// payment made, as the tracker writes its file.
+void WriteLedgerFile(const fs::path& path) {
+  tracker::LoanHeader header;
+  header.dateOpened = "1-1-85";
+  header.principal = 100000;
+  header.scheduledPayment = 699.21;
+  header.annualRate = 7.5;
+  header.method = tracker::kFileMethodA;
+  header.paymentCount = 480;
+  tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
+  for (int k = 1; k <= 480; ++k) {
+    tracker::LedgerLine line{
+        .date = std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12),
+        .amount = header.scheduledPayment};
+    line.number = static_cast<std::uint16_t>(k);
+    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
+    tracker::AddLine(ledger, line);
+  }
+  tracker::TrackerImage image;
+  std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), image.bytes.begin());
+  tracker::WriteNewFileContents(image, ledger.header);
+  tracker::SerializeLines(image, ledger);
+  tracker::StoreLineCount(image, static_cast<std::int16_t>(ledger.lines.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.InUse().data()),
+             static_cast<std::streamsize>(image.InUse().size()));
 }
 
 // dialog's own screens for the same kinds of update (it asks for the
@@ -606,6 +659,20 @@ void BM_ScriptedUpdates(benchmark::State& state) {
       return;
     }
     if (UseValgrind()) Merge(quidqt, RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), true, nullptr), true);
+    const fs::path ledger_dir =
+        fs::temp_directory_path() / ("quidqt-bench-ledger-" + std::to_string(getpid()));
+    fs::create_directories(ledger_dir);
+    WriteLedgerFile(ledger_dir / "LEDGER.DAT");
+    Merge(quidqt,
+          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), false, nullptr, ledger_dir),
+          false);
+    if (UseValgrind()) {
+      Merge(
+          quidqt,
+          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), true, nullptr, ledger_dir),
+          true);
+    }
+    fs::remove_all(ledger_dir);
     Print("quidqt", quidqt);
     Report(state, quidqt, "");
     state.counters["rss_kb_menu_bar"] = static_cast<double>(rss);

@@ -1,7 +1,10 @@
 #include "pc/frame_writer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "pc/terminal_keys.h"
 
@@ -118,6 +121,9 @@ struct Look {
   std::uint64_t Id() const { return bits & 0xFF'FFFF'FFFF; }
 };
 
+// What no cell looks like (Id keeps 40 bits).
+constexpr std::uint64_t kNoLook = ~std::uint64_t{0};
+
 Look LookOf(const Cell& cell, const InkTable& inks) {
   const std::uint8_t attr = cell.attr;
   if (inks.hidden[attr] || kBlankGlyph[cell.ch]) return {inks.blank[attr]};
@@ -190,7 +196,12 @@ class Writer {
   void EraseOutside();
 
  private:
-  void Row(int y);
+  using RowFlags = std::array<bool, kRows>;
+  void Row(int y, bool cells_known);
+  bool CanMoveRows() const { return caps_.scroll_region || caps_.insert_delete_line; }
+  void MoveRows(RowFlags& differs, RowFlags& uncovered);
+  void ScrollRows(int top, int bottom, int lines);
+  int RowCost(int y, bool whole) const;
   void LoadLooks(int y);
   void PutRun(int& x, int last, int y);
   void MoveTo(int x, int y);
@@ -243,10 +254,45 @@ class Writer {
   int row_ = -1;
   std::array<Look, kColumns> looks_;
   std::array<bool, kColumns> changed_;
+  // The hash of each row of the new frame, where rows may be moved.
+  std::array<std::uint64_t, kRows> next_hashes_;
 };
 
+// A row's cells as one number: equal rows hash the same.
+std::uint64_t RowHash(const Cell* row) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(row);
+  std::uint64_t hash = 0;
+  for (std::size_t i = 0; i < sizeof(Cell) * kColumns; i += sizeof hash) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    hash = (std::rotl(hash, 23) ^ word) * 0x9E3779B97F4A7C15;
+  }
+  return hash;
+}
+static_assert(sizeof(Cell) * kColumns % sizeof(std::uint64_t) == 0);
+
 void Writer::Frame() {
-  for (int y = 0; y < kRows; ++y) Row(y);
+  // The rows that differ from what the terminal shows; in another mode, all.
+  const bool same_mode = state_.frame_known && state_.frame.mode == next_.mode;
+  RowFlags differs{}, uncovered{};
+  for (int y = 0; y < kRows; ++y) {
+    differs[static_cast<std::size_t>(y)] =
+        !same_mode ||
+        std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0;
+  }
+  const bool moves_rows = CanMoveRows();
+  if (moves_rows) {
+    for (std::size_t y = 0; y < kRows; ++y) {
+      next_hashes_[y] =
+          differs[y] ? RowHash(&next_.At(0, static_cast<int>(y))) : state_.row_hashes[y];
+    }
+    if (same_mode) MoveRows(differs, uncovered);
+  }
+  for (int y = 0; y < kRows; ++y) {
+    const auto row = static_cast<std::size_t>(y);
+    if (differs[row]) Row(y, state_.frame_known && !uncovered[row]);
+  }
+  if (moves_rows) state_.row_hashes = next_hashes_;
   state_.frame = next_;
   state_.frame_known = true;
   const bool shown = next_.CursorShown();
@@ -259,14 +305,10 @@ void Writer::Frame() {
 
 // The changed cells of a row, left to right; a changed run of blanks that
 // reaches the end of the line may be erased instead, whichever is shorter.
-void Writer::Row(int y) {
+// Without its cells known, every cell is written.
+void Writer::Row(int y, bool cells_known) {
   const Cell* wanted = &next_.At(0, y);
-  const Cell* shown = &state_.frame.At(0, y);
-  const bool known = state_.frame_known;
-  // An unchanged row in the same mode looks the same.
-  if (known && state_.frame.mode == next_.mode && std::memcmp(wanted, shown, sizeof(Cell) * kColumns) == 0) {
-    return;
-  }
+  const bool known = cells_known;
   int first = kColumns, last = -1;
   int same_from = 0;  // where the looks equal to the last one's begin
   std::uint64_t* const shown_looks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
@@ -335,6 +377,148 @@ void Writer::Row(int y) {
     }
     break;
   }
+}
+
+// Rows that moved up or down together since the terminal showed them (a list
+// scrolled by a line, say): where the terminal can move rows and that is
+// shorter than writing them again, they are moved, and the rows the move
+// uncovers are written whole. At most one block moves in an update.
+void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
+  // A block that moved changes two neighbouring rows at least.
+  bool neighbours = false;
+  for (std::size_t y = 1; y < kRows && !neighbours; ++y) neighbours = differs[y] && differs[y - 1];
+  if (!neighbours) return;
+  const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
+  const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
+  // Whether row y of the new frame is the terminal's row y + by.
+  auto came_from = [&](int y, int shift) {
+    return y >= 0 && y < kRows && y + shift >= 0 && y + shift < kRows &&
+           wanted[static_cast<std::size_t>(y)] == shown[static_cast<std::size_t>(y + shift)];
+  };
+  // The block of most changed rows (two at least), the shortest move first:
+  // rows first..last were the terminal's rows first + by..last + by.
+  int first = 0, last = -1, by = 0, most = 1;
+  for (int start = 0; start < kRows; ++start) {
+    for (int from = 0; from < kRows; ++from) {
+      const int shift = from - start;
+      if (shift == 0 || !came_from(start, shift) || came_from(start - 1, shift)) continue;
+      int end = start, changed = differs[static_cast<std::size_t>(start)] ? 1 : 0;
+      while (came_from(end + 1, shift)) changed += differs[static_cast<std::size_t>(++end)] ? 1 : 0;
+      if (changed > most || (changed == most && last >= 0 && std::abs(shift) < std::abs(by))) {
+        first = start;
+        last = end;
+        by = shift;
+        most = changed;
+      }
+    }
+  }
+  if (last < 0) return;
+  for (int y = first; y <= last; ++y) {
+    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y + by), sizeof(Cell) * kColumns) != 0)
+      return;
+  }
+  // The region that moves, and the rows it uncovers.
+  const int lines = std::abs(by);
+  const int top = by > 0 ? first : first - lines;
+  const int bottom = by > 0 ? last + lines : last;
+  const int open_from = by > 0 ? last + 1 : top, open_to = by > 0 ? bottom : first - 1;
+  // Worth it when what it saves writing is more than its bytes and what
+  // writing the uncovered rows whole adds.
+  int saved = 0, lost = 0;
+  for (int y = first; y <= last; ++y) saved += RowCost(y, false);
+  for (int y = open_from; y <= open_to; ++y) lost += RowCost(y, true) - RowCost(y, false);
+  const Mark start = Save();
+  // New rows take the pen's background right across a wider terminal.
+  if (caps_.columns > kColumns) SetPlainPen();
+  ScrollRows(top, bottom, by);
+  if (saved <= static_cast<int>(out_.size() - start.length) + lost) {
+    Restore(start);
+    return;
+  }
+  // The terminal's rows as they stand now.
+  auto move_row = [&](int to, int from) {
+    std::memcpy(&state_.frame.At(0, to), &state_.frame.At(0, from), sizeof(Cell) * kColumns);
+    std::memcpy(&state_.looks[static_cast<std::size_t>(to * kColumns)],
+                &state_.looks[static_cast<std::size_t>(from * kColumns)],
+                sizeof(std::uint64_t) * kColumns);
+  };
+  if (by > 0) {
+    for (int y = top; y + lines <= bottom; ++y) move_row(y, y + lines);
+  } else {
+    for (int y = bottom; y - lines >= top; --y) move_row(y, y - lines);
+  }
+  for (int y = first; y <= last; ++y) differs[static_cast<std::size_t>(y)] = false;
+  // Without the late wrap the terminal's last cell is never written: moved
+  // up, it is written where it went.
+  if (!caps_.late_wrap && caps_.rows == kRows && caps_.columns == kColumns &&
+      last + by == kRows - 1) {
+    state_.looks[static_cast<std::size_t>(last * kColumns + kColumns - 1)] = kNoLook;
+    differs[static_cast<std::size_t>(last)] = true;
+  }
+  for (int y = open_from; y <= open_to; ++y) {
+    differs[static_cast<std::size_t>(y)] = true;
+    uncovered[static_cast<std::size_t>(y)] = true;
+  }
+}
+
+// Rows top..bottom moved up (lines > 0) or down by |lines|, rows outside them
+// staying: in a scroll region, or by deleting and inserting lines, whichever
+// is shorter. The cursor is then somewhere in the terminal's first column.
+void Writer::ScrollRows(int top, int bottom, int lines) {
+  const int n = std::abs(lines);
+  auto row_start = [](std::string& out, int y) {
+    out += "\x1b[";
+    if (y > 0) AppendNumber(out, y + 1);
+    out += 'H';
+  };
+  std::string by_region, by_lines;
+  if (caps_.scroll_region) {
+    by_region += "\x1b[";
+    AppendNumber(by_region, top + 1);
+    by_region += ';';
+    AppendNumber(by_region, bottom + 1);
+    by_region += 'r';
+    if (caps_.scroll_by_count && n > 1) {
+      AppendCsi(by_region, n, lines > 0 ? 'S' : 'T');
+    } else {
+      row_start(by_region, lines > 0 ? bottom : top);
+      for (int i = 0; i < n; ++i) by_region += lines > 0 ? std::string_view(caps_.index) : "\x1bM";
+    }
+    by_region += "\x1b[r";
+  }
+  if (caps_.insert_delete_line) {
+    row_start(by_lines, lines > 0 ? top : bottom - n + 1);
+    AppendCsi(by_lines, n, 'M');
+    row_start(by_lines, lines > 0 ? bottom - n + 1 : top);
+    AppendCsi(by_lines, n, 'L');
+  }
+  out_ += by_lines.empty() || (!by_region.empty() && by_region.size() < by_lines.size()) ? by_region
+                                                                                         : by_lines;
+  state_.position_known = false;
+}
+
+// About the bytes that bring row y to the new frame: its changed cells, and
+// the moves over unchanged ones or the unchanged ones again, whichever is
+// less; or, written whole, every cell up to the run of cells that ends it.
+int Writer::RowCost(int y, bool whole) const {
+  constexpr int kMove = 4;  // ESC [ n C, or an absolute move to a row's start
+  const Cell* wanted = &next_.At(0, y);
+  if (whole) {
+    int end = kColumns;
+    while (end > 1 && wanted[end - 2] == wanted[kColumns - 1]) --end;
+    return kMove + end + (end < kColumns ? 3 : 0);
+  }
+  const Cell* shown = &state_.frame.At(0, y);
+  int cost = 0, gap = kMove;  // the first changed cell is reached by a move
+  for (int x = 0; x < kColumns; ++x) {
+    if (wanted[x] == shown[x]) {
+      ++gap;
+    } else {
+      cost += 1 + std::min(gap, kMove);
+      gap = 0;
+    }
+  }
+  return cost;
 }
 
 void Writer::LoadLooks(int y) {
