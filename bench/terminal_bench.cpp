@@ -14,7 +14,10 @@
 // shortest SGR sequence from the pen before it (a blank's text colour does not
 // count) and its UTF-8 bytes; a changed run of blanks to the end of a row may
 // be erased instead; then the cursor is moved and shown or hidden as the
-// terminal shows it.
+// terminal shows it. Where rows show what other rows showed before (a list
+// moved by a line), the rows may be moved first, the way xterm can: in a
+// scroll region (csr, then index, reverse index or their counts) or by
+// deleting and inserting lines; the rows a move uncovers are blank.
 //
 // QUIDQT_BENCH_BINARY runs another quidqt (an older build, to compare);
 // QUIDQT_BENCH_IDLE_MS sets how long the idle measurement waits (default
@@ -445,6 +448,60 @@ Change MinimalBytes(const ScreenState& before, const ScreenState& after) {
   return change;
 }
 
+bool RowsLookSame(const ScreenState& a, int ya, const ScreenState& b, int yb) {
+  for (int x = 0; x < kCols; ++x) {
+    if (!a.At(x, ya).SameLook(b.At(x, yb))) return false;
+  }
+  return true;
+}
+
+int CupCost(int y) { return y == 0 ? 3 : 3 + Digits(y + 1); }
+
+// The fewest bytes with or without a block of rows moved first: rows
+// first..last showing the rows first + by..last + by showed.
+Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& after) {
+  Change best = MinimalBytes(before, after);
+  for (int by = -(kRowsN - 1); by < kRowsN; ++by) {
+    if (by == 0) continue;
+    for (int first = std::max(0, -by); first < kRowsN && first + by < kRowsN;) {
+      int last = first - 1;
+      bool changed = false;
+      while (last + 1 < kRowsN && last + 1 + by < kRowsN && RowsLookSame(after, last + 1, before, last + 1 + by)) {
+        ++last;
+        changed = changed || !RowsLookSame(after, last, before, last);
+      }
+      if (last < first) {
+        ++first;
+        continue;
+      }
+      if (changed) {
+        const int n = std::abs(by);
+        const int top = by > 0 ? first : first - n, bottom = by > 0 ? last + n : last;
+        ScreenState moved = before;
+        for (int y = top; y <= bottom; ++y) {
+          const int from = by > 0 ? y + n : y - n;
+          for (int x = 0; x < kCols; ++x) {
+            Shown& cell = moved.cells[static_cast<std::size_t>(y * kCols + x)];
+            cell = from >= top && from <= bottom ? before.At(x, from) : Shown{U' ', Style{.bg = before.pen.bg}};
+          }
+        }
+        // In a scroll region; the cursor then stands at home.
+        const int region = 4 + Digits(top + 1) + Digits(bottom + 1) +
+                           std::min(n * (by > 0 ? 1 : 2) + CupCost(by > 0 ? bottom : top), Csi(n)) + 3;
+        moved.cursor_x = moved.cursor_y = 0;
+        best.minimal = std::min(best.minimal, region + MinimalBytes(moved, after).minimal);
+        // Deleting and inserting lines; the cursor then stands on the row inserted at.
+        const int inserted = by > 0 ? bottom - n + 1 : top;
+        const int lines = CupCost(by > 0 ? top : bottom - n + 1) + Csi(n) + CupCost(inserted) + Csi(n);
+        moved.cursor_y = inserted;
+        best.minimal = std::min(best.minimal, lines + MinimalBytes(moved, after).minimal);
+      }
+      first = last + 1;
+    }
+  }
+  return best;
+}
+
 // ---------------------------------------------------------------------------
 // Scripted updates.
 
@@ -502,7 +559,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
     if (callgrind && *step.name) one.instructions = static_cast<double>(run.DumpCount());
     emulator.Feed(run.Output());
     one.bytes = static_cast<double>(run.Output().size());
-    one.minimal = MinimalBytes(before, emulator.State()).minimal;
+    one.minimal = MinimalBytesMovingRows(before, emulator.State()).minimal;
     one.writes = static_cast<double>(run.Writes() - writes);
     run.Forget();
     if (*step.name) Add(all, step.name, one);

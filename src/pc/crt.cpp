@@ -1,5 +1,7 @@
 #include "pc/crt.h"
 
+#include <algorithm>
+
 #include "pc/speaker.h"
 
 namespace pc {
@@ -11,6 +13,9 @@ std::uint8_t AttrAtCursor(const VideoMemory& video) {
   if (video.CursorX() >= kColumns || video.CursorY() >= kRows) return 0x07;
   return video.Attr(video.CursorX(), video.CursorY());
 }
+
+// The codes Write acts on instead of showing them.
+bool IsControl(std::uint8_t ch) { return ch == '\r' || ch == '\n' || ch == 8 || ch == 7; }
 
 }  // namespace
 
@@ -45,8 +50,8 @@ void Crt::ClrScr() {
 }
 
 void Crt::ClrEol() {
-  const int y = video_.CursorY();
-  for (int x = video_.CursorX(); x < window_.x2; ++x) video_.Put(x, y, ' ', text_attr_);
+  const int x = video_.CursorX();
+  if (x < window_.x2) video_.Fill(x, video_.CursorY(), window_.x2 - x, ' ', text_attr_);
 }
 
 void Crt::InsLine() {
@@ -68,32 +73,46 @@ void Crt::Newline() {
 }
 
 void Crt::Write(std::string_view text) {
-  for (const char c : text) {
-    const auto ch = static_cast<std::uint8_t>(c);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto ch = static_cast<std::uint8_t>(text[i]);
+    const int x = video_.CursorX(), y = video_.CursorY();
     switch (ch) {
       case '\r':
-        video_.SetCursor(window_.x1 - 1, video_.CursorY());
+        video_.SetCursor(window_.x1 - 1, y);
+        ++i;
         break;
       case '\n':
         Newline();
+        ++i;
         break;
       case 8:
-        if (video_.CursorX() > window_.x1 - 1) {
-          video_.SetCursor(video_.CursorX() - 1, video_.CursorY());
-        }
+        if (x > window_.x1 - 1) video_.SetCursor(x - 1, y);
+        ++i;
         break;
       case 7:
         speaker_.Beep();
+        ++i;
         break;
-      default:
-        video_.Put(video_.CursorX(), video_.CursorY(), ch, text_attr_);
-        if (video_.CursorX() + 1 >= window_.x2) {
-          video_.SetCursor(window_.x1 - 1, video_.CursorY());
+      default: {
+        // The characters up to a control code or the window's right edge, at
+        // once; the last column wraps to the next line.
+        int n = 1;
+        if (x < window_.x2 && y < kRows) {
+          const std::size_t end = std::min(text.size(), i + static_cast<std::size_t>(window_.x2 - x));
+          while (i + static_cast<std::size_t>(n) < end && !IsControl(static_cast<std::uint8_t>(text[i + n]))) ++n;
+          video_.PutText(x, y, text.data() + i, n, text_attr_);
+        } else {
+          video_.Put(x, y, ch, text_attr_);
+        }
+        i += static_cast<std::size_t>(n);
+        if (x + n >= window_.x2) {
+          video_.SetCursor(window_.x1 - 1, y);
           Newline();
         } else {
-          video_.SetCursor(video_.CursorX() + 1, video_.CursorY());
+          video_.SetCursor(x + n, y);
         }
         break;
+      }
     }
   }
 }
@@ -113,14 +132,13 @@ void Crt::BiosWriteCharAttr(std::uint8_t ch, std::uint8_t attr, int count) {
 void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
+  const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
   for (int y = rect.y1 - 1; y < rect.y2; ++y) {
     const int from = y + lines;
-    for (int x = rect.x1 - 1; x < rect.x2; ++x) {
-      if (from < rect.y2) {
-        video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
-      } else {
-        video_.Put(x, y, ' ', attr);
-      }
+    if (from < rect.y2) {
+      video_.CopyCells(x, from, x, y, width);
+    } else {
+      video_.Fill(x, y, width, ' ', attr);
     }
   }
 }
@@ -128,14 +146,13 @@ void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
 void Crt::BiosScrollDown(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
+  const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
   for (int y = rect.y2 - 1; y >= rect.y1 - 1; --y) {
     const int from = y - lines;
-    for (int x = rect.x1 - 1; x < rect.x2; ++x) {
-      if (from >= rect.y1 - 1) {
-        video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
-      } else {
-        video_.Put(x, y, ' ', attr);
-      }
+    if (from >= rect.y1 - 1) {
+      video_.CopyCells(x, from, x, y, width);
+    } else {
+      video_.Fill(x, y, width, ' ', attr);
     }
   }
 }

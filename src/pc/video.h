@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace pc {
@@ -45,6 +46,27 @@ class VideoMemory {
   void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
     bytes_[(y * kColumns + x) * 2] = ch;
     bytes_[(y * kColumns + x) * 2 + 1] = attr;
+  }
+
+  // Runs of n cells of row y from column x (within the row): characters in
+  // one attribute, one cell repeated, the cells of another row.
+  void PutText(int x, int y, const char* chars, int n, std::uint8_t attr) {
+    std::uint8_t* cell = bytes_ + (y * kColumns + x) * 2;
+    for (int i = 0; i < n; ++i, cell += 2) {
+      cell[0] = static_cast<std::uint8_t>(chars[i]);
+      cell[1] = attr;
+    }
+  }
+  void Fill(int x, int y, int n, std::uint8_t ch, std::uint8_t attr) {
+    std::uint8_t* cell = bytes_ + (y * kColumns + x) * 2;
+    for (int i = 0; i < n; ++i, cell += 2) {
+      cell[0] = ch;
+      cell[1] = attr;
+    }
+  }
+  void CopyCells(int from_x, int from_y, int x, int y, int n) {
+    std::memmove(bytes_ + (y * kColumns + x) * 2, bytes_ + (from_y * kColumns + from_x) * 2,
+                 static_cast<std::size_t>(n) * 2);
   }
 
   // BIOS cursor of page 0, 0-based.
