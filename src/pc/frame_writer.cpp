@@ -1,7 +1,6 @@
 #include "pc/frame_writer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -262,37 +261,60 @@ class Writer {
 std::uint64_t RowHash(const Cell* row) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(row);
   std::uint64_t hash = 0;
+#pragma GCC unroll 20
   for (std::size_t i = 0; i < sizeof(Cell) * kColumns; i += sizeof hash) {
     std::uint64_t word;
     std::memcpy(&word, bytes + i, sizeof word);
-    hash = (std::rotl(hash, 23) ^ word) * 0x9E3779B97F4A7C15;
+    hash = (hash + word) * 0x9E3779B97F4A7C15;
   }
   return hash;
 }
 static_assert(sizeof(Cell) * kColumns % sizeof(std::uint64_t) == 0);
 
+// A row of nothing but blanks, in whatever colours: four cells at a time
+// where they are spaces.
+bool BlankRow(const Cell* row) {
+  constexpr std::uint64_t kCharacters = 0x00FF'00FF'00FF'00FF, kSpaces = 0x0020'0020'0020'0020;
+  for (int x = 0; x < kColumns; x += 4) {
+    std::uint64_t cells;
+    std::memcpy(&cells, row + x, sizeof cells);
+    if ((cells & kCharacters) == kSpaces) continue;
+    for (int i = x; i < x + 4; ++i) {
+      if (!kBlankGlyph[row[i].ch]) return false;
+    }
+  }
+  return true;
+}
+static_assert(sizeof(Cell) == 2 && kColumns % 4 == 0);
+
 void Writer::Frame() {
   // The rows that differ from what the terminal shows; in another mode, all.
   const bool same_mode = state_.frame_known && state_.frame.mode == next_.mode;
   RowFlags differs{}, uncovered{};
-  for (int y = 0; y < kRows; ++y) {
-    differs[static_cast<std::size_t>(y)] =
-        !same_mode ||
-        std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0;
+  bool neighbours = false;  // two rows next to each other differ
+  std::uint32_t differing = 0;
+  for (std::size_t y = 0; y < kRows; ++y) {
+    differs[y] = !same_mode || std::memcmp(&next_.At(0, static_cast<int>(y)), &state_.frame.At(0, static_cast<int>(y)),
+                                           sizeof(Cell) * kColumns) != 0;
+    neighbours = neighbours || (differs[y] && y > 0 && differs[y - 1]);
+    differing |= differs[y] ? 1u << y : 0;
   }
-  const bool moves_rows = CanMoveRows();
-  if (moves_rows) {
+  // Rows can have moved as a block only where two neighbouring rows changed.
+  if (CanMoveRows() && same_mode && neighbours) {
     for (std::size_t y = 0; y < kRows; ++y) {
-      next_hashes_[y] =
-          differs[y] ? RowHash(&next_.At(0, static_cast<int>(y))) : state_.row_hashes[y];
+      if ((state_.hashed_rows >> y & 1) == 0) state_.row_hashes[y] = RowHash(&state_.frame.At(0, static_cast<int>(y)));
+      next_hashes_[y] = differs[y] ? RowHash(&next_.At(0, static_cast<int>(y))) : state_.row_hashes[y];
     }
-    if (same_mode) MoveRows(differs, uncovered);
+    MoveRows(differs, uncovered);
+    state_.row_hashes = next_hashes_;
+    state_.hashed_rows = (1u << kRows) - 1;
+  } else {
+    state_.hashed_rows &= ~differing;
   }
   for (int y = 0; y < kRows; ++y) {
     const auto row = static_cast<std::size_t>(y);
     if (differs[row]) Row(y, state_.frame_known && !uncovered[row]);
   }
-  if (moves_rows) state_.row_hashes = next_hashes_;
   state_.frame = next_;
   state_.frame_known = true;
   const bool shown = next_.CursorShown();
@@ -384,10 +406,6 @@ void Writer::Row(int y, bool cells_known) {
 // shorter than writing them again, they are moved, and the rows the move
 // uncovers are written whole. At most one block moves in an update.
 void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
-  // A block that moved changes two neighbouring rows at least.
-  bool neighbours = false;
-  for (std::size_t y = 1; y < kRows && !neighbours; ++y) neighbours = differs[y] && differs[y - 1];
-  if (!neighbours) return;
   const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
   const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
   // Whether row y of the new frame is the terminal's row y + by.
@@ -396,15 +414,37 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
            wanted[static_cast<std::size_t>(y)] == shown[static_cast<std::size_t>(y + shift)];
   };
   // The block of most changed rows (two at least), the shortest move first:
-  // rows first..last were the terminal's rows first + by..last + by.
+  // rows first..last, from a changed row that is not blank to a changed
+  // row, were the terminal's rows first + by..last + by. (Blank rows are
+  // drawn as cheaply where they stand.)
   int first = 0, last = -1, by = 0, most = 1;
+  // The rows a block came from show something else now: the changed rows of
+  // the terminal, by their hashes' top bits.
+  constexpr int kSlots = 64;
+  auto slot_of = [](std::uint64_t hash) { return static_cast<int>(hash >> 58); };
+  std::array<std::int8_t, kSlots> rows_by_hash;
+  rows_by_hash.fill(-1);
+  for (int from = 0; from < kRows; ++from) {
+    if (!differs[static_cast<std::size_t>(from)]) continue;
+    int slot = slot_of(shown[static_cast<std::size_t>(from)]);
+    while (rows_by_hash[static_cast<std::size_t>(slot)] >= 0) slot = (slot + 1) % kSlots;
+    rows_by_hash[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(from);
+  }
   for (int start = 0; start < kRows; ++start) {
-    for (int from = 0; from < kRows; ++from) {
+    if (!differs[static_cast<std::size_t>(start)]) continue;
+    const std::uint64_t hash = wanted[static_cast<std::size_t>(start)];
+    bool content = false;
+    for (int slot = slot_of(hash); rows_by_hash[static_cast<std::size_t>(slot)] >= 0; slot = (slot + 1) % kSlots) {
+      const int from = rows_by_hash[static_cast<std::size_t>(slot)];
       const int shift = from - start;
-      if (shift == 0 || !came_from(start, shift) || came_from(start - 1, shift)) continue;
-      int end = start, changed = differs[static_cast<std::size_t>(start)] ? 1 : 0;
-      while (came_from(end + 1, shift)) changed += differs[static_cast<std::size_t>(++end)] ? 1 : 0;
-      if (changed > most || (changed == most && last >= 0 && std::abs(shift) < std::abs(by))) {
+      if (from == start || shown[static_cast<std::size_t>(from)] != hash) continue;
+      if (!content && !(content = !BlankRow(&next_.At(0, start)))) break;
+      if (start > 0 && differs[static_cast<std::size_t>(start - 1)] && came_from(start - 1, shift)) continue;
+      int end = start, changed = 1;
+      for (int y = start + 1; came_from(y, shift); ++y) {
+        if (differs[static_cast<std::size_t>(y)]) end = y, ++changed;
+      }
+      if (changed > most || (changed == most && std::abs(shift) < std::abs(by))) {
         first = start;
         last = end;
         by = shift;
@@ -424,14 +464,17 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   const int open_from = by > 0 ? last + 1 : top, open_to = by > 0 ? bottom : first - 1;
   // Worth it when what it saves writing is more than its bytes and what
   // writing the uncovered rows whole adds.
-  int saved = 0, lost = 0;
-  for (int y = first; y <= last; ++y) saved += RowCost(y, false);
-  for (int y = open_from; y <= open_to; ++y) lost += RowCost(y, true) - RowCost(y, false);
+  constexpr int kShortestMove = 11;  // ESC [ 2 ; 3 r  ESC [ S  ESC [ r
+  int saved = 0;
+  for (int y = first; y <= last; ++y) saved += differs[static_cast<std::size_t>(y)] ? RowCost(y, false) : 0;
+  if (saved <= kShortestMove) return;
   const Mark start = Save();
   // New rows take the pen's background right across a wider terminal.
   if (caps_.columns > kColumns) SetPlainPen();
   ScrollRows(top, bottom, by);
-  if (saved <= static_cast<int>(out_.size() - start.length) + lost) {
+  int cost = static_cast<int>(out_.size() - start.length);
+  for (int y = open_from; y <= open_to && saved > cost; ++y) cost += RowCost(y, true) - RowCost(y, false);
+  if (saved <= cost) {
     Restore(start);
     return;
   }
@@ -497,20 +540,22 @@ void Writer::ScrollRows(int top, int bottom, int lines) {
   state_.position_known = false;
 }
 
-// About the bytes that bring row y to the new frame: its changed cells, and
-// the moves over unchanged ones or the unchanged ones again, whichever is
-// less; or, written whole, every cell up to the run of cells that ends it.
+// About the bytes that bring row y to the new frame, written whole (every
+// cell up to the blanks that end it, which an erase draws) or from the cells
+// that change: each, with a move over unchanged ones or those again, whichever
+// is less; never more than the row written whole.
 int Writer::RowCost(int y, bool whole) const {
   constexpr int kMove = 4;  // ESC [ n C, or an absolute move to a row's start
   const Cell* wanted = &next_.At(0, y);
-  if (whole) {
-    int end = kColumns;
-    while (end > 1 && wanted[end - 2] == wanted[kColumns - 1]) --end;
-    return kMove + end + (end < kColumns ? 3 : 0);
+  int tail = kColumns;
+  if (caps_.erase_line) {
+    while (tail > 0 && kBlankGlyph[wanted[tail - 1].ch]) --tail;
   }
+  const int whole_cost = kMove + tail + (tail < kColumns ? 3 : 0);
+  if (whole) return whole_cost;
   const Cell* shown = &state_.frame.At(0, y);
   int cost = 0, gap = kMove;  // the first changed cell is reached by a move
-  for (int x = 0; x < kColumns; ++x) {
+  for (int x = 0; x < kColumns && cost < whole_cost; ++x) {
     if (wanted[x] == shown[x]) {
       ++gap;
     } else {
@@ -518,7 +563,7 @@ int Writer::RowCost(int y, bool whole) const {
       gap = 0;
     }
   }
-  return cost;
+  return std::min(cost, whole_cost);
 }
 
 void Writer::LoadLooks(int y) {

@@ -57,8 +57,10 @@ struct Frame {
 struct TerminalState {
   Frame frame;
   std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
-  std::array<std::uint64_t, kRows>
-      row_hashes{};  // of each row's cells, where the writer can move rows
+  // Where the writer can move rows: a hash of each row's cells, for the rows
+  // whose bit is set (the others are hashed when next needed).
+  std::array<std::uint64_t, kRows> row_hashes{};
+  std::uint32_t hashed_rows = 0;
   CellStyle pen;
   int x = 0, y = 0;
   bool cursor_shown = true;

@@ -422,12 +422,14 @@ TEST(FrameWriter, TheProgramsScreensReachAnEmulator) {
   for (const ColourDepth depth : {ColourDepth::Xterm256, ColourDepth::Ansi16, ColourDepth::Ansi8}) {
     Headless machine;
     machine.Start([](Pc& pc) { return shell::RunQuidqt(pc); });
-    WriterRun run(Caps(depth));
+    WriterRun run(Caps(depth)), moving(WithRowMoves(Caps(depth), RowMoves::All));
     for (const char* key : keys) {
       SCOPED_TRACE(key);
       const Frame frame = Frame::Of(machine.Machine().video);
       run.Show(frame);
       ASSERT_EQ(Differences(run.emulator, frame, depth), "");
+      moving.Show(frame);
+      ASSERT_EQ(Differences(moving.emulator, frame, depth), "") << "moving rows";
       if (machine.Finished()) break;
       machine.Keys(key);
     }
