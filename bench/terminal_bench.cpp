@@ -46,8 +46,7 @@
 #include <thread>
 #include <vector>
 
-#include "tracker/ledger_lines.h"
-#include "tracker/tracker_image.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -62,14 +61,8 @@ std::string Binary() {
   return other && *other ? other : QUIDQT_BINARY;
 }
 
-bool Installed(const char* program) {
-  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool UseValgrind() {
-  const char* off = std::getenv("QUIDQT_BENCH_NO_VALGRIND");
-  return !(off && *off == '1') && Installed("valgrind") && Installed("callgrind_control");
-}
+using bench::Installed;
+using bench::UseValgrind;
 
 // ---------------------------------------------------------------------------
 // A program on a pseudo-terminal of 80 x 25.
@@ -606,35 +599,6 @@ const std::vector<Step>& LedgerSteps() {
   return steps;
 }
 
-// A loan of 100,000 at 7.5 % over 480 monthly payments of 699.21, every
-// payment made, as the tracker writes its file.
-void WriteLedgerFile(const fs::path& path) {
-  tracker::LoanHeader header;
-  header.dateOpened = "1-1-85";
-  header.principal = 100000;
-  header.scheduledPayment = 699.21;
-  header.annualRate = 7.5;
-  header.method = tracker::kFileMethodA;
-  header.paymentCount = 480;
-  tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
-  for (int k = 1; k <= 480; ++k) {
-    tracker::LedgerLine line{
-        .date = std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12),
-        .amount = header.scheduledPayment};
-    line.number = static_cast<std::uint16_t>(k);
-    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
-    tracker::AddLine(ledger, line);
-  }
-  tracker::TrackerImage image;
-  std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), image.bytes.begin());
-  tracker::WriteNewFileContents(image, ledger.header);
-  tracker::SerializeLines(image, ledger);
-  tracker::StoreLineCount(image, static_cast<std::int16_t>(ledger.lines.size()));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.InUse().data()),
-             static_cast<std::streamsize>(image.InUse().size()));
-}
-
 // dialog's own screens for the same kinds of update (it asks for the
 // keypad form of the arrows, SS3).
 std::vector<std::string> DialogInput() {
@@ -678,16 +642,25 @@ void Merge(std::vector<Measured>& into, const std::vector<Measured>& from, bool 
   }
 }
 
+// The goals some updates have: at most so many instructions, or bytes within
+// so many times the fewest.
+std::string Limit(std::string_view update) {
+  if (update == "ledger page up" || update == "ledger page down") return "instructions <= 100000";
+  if (update == "ledger line up" || update == "ledger line down") return "ratio <= 1.30";
+  return "";
+}
+
 void Print(const char* program, const std::vector<Measured>& all) {
-  std::printf("\n%-8s %-18s %8s %8s %6s %7s %13s\n", program, "update", "bytes", "minimal", "ratio", "writes",
-              "instructions");
+  std::printf("\n%-8s %-18s %8s %8s %6s %7s %13s  %s\n", program, "update", "bytes", "minimal",
+              "ratio", "writes", "instructions", "limit");
   for (const Measured& m : all) {
     const Figures& f = m.figures;
     const double n = f.count > 0 ? f.count : 1;
     char instructions[32] = "-";
     if (f.instructions > 0) std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / n);
-    std::printf("%-8s %-18s %8.1f %8.1f %6.2f %7.1f %13s\n", "", m.name.c_str(), f.bytes / n, f.minimal / n,
-                f.minimal > 0 ? f.bytes / f.minimal : 0.0, f.writes / n, instructions);
+    std::printf("%-8s %-18s %8.1f %8.1f %6.2f %7.1f %13s  %s\n", "", m.name.c_str(), f.bytes / n,
+                f.minimal / n, f.minimal > 0 ? f.bytes / f.minimal : 0.0, f.writes / n,
+                instructions, Limit(m.name).c_str());
   }
 }
 
@@ -719,7 +692,7 @@ void BM_ScriptedUpdates(benchmark::State& state) {
     const fs::path ledger_dir =
         fs::temp_directory_path() / ("quidqt-bench-ledger-" + std::to_string(getpid()));
     fs::create_directories(ledger_dir);
-    WriteLedgerFile(ledger_dir / "LEDGER.DAT");
+    bench::WriteLedgerFile(ledger_dir / "LEDGER.DAT");
     Merge(quidqt,
           RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), false, nullptr, ledger_dir),
           false);
@@ -799,5 +772,3 @@ void BM_IdleWaitingForKey(benchmark::State& state) {
 BENCHMARK(BM_IdleWaitingForKey)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

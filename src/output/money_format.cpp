@@ -1,6 +1,7 @@
 #include "output/money_format.h"
 
 #include <cmath>
+#include <optional>
 
 #include "output/text_fields.h"
 
@@ -25,16 +26,17 @@ double TakeGroups(double& x, double size) {
   return groups;
 }
 
-// Whether a non-negative remainder below a thousand rounds up to a thousand
-// at two decimals: its units group is then "000.00" with a carry of one into
-// the thousands.
-bool RoundsToAThousand(double x) { return ScaledMagnitude(x, 2) == std::uint64_t{100000}; }
+// The units group of a non-negative remainder below a thousand: three
+// digits, the point and two decimals ("000.00", "007.50", "123.46"), from its
+// cents. Rounding up to a thousand gives "000.00" and a carry of one into the
+// thousands.
+constexpr std::uint64_t kThousandInCents = 100000;
 
-// The units group: three digits, the point and two decimals ("000.00",
-// "007.50", "123.46").
-void AppendUnits(std::string& out, double x, bool carried) {
-  if (carried) {
+void AppendUnits(std::string& out, double x, std::optional<std::uint64_t> cents) {
+  if (cents == kThousandInCents) {
     out += "000.00";
+  } else if (cents) {
+    AppendScaled(out, *cents, false, 6, 2, '0');
   } else {
     AppendFixed(out, x, 6, 2, '0');
   }
@@ -57,8 +59,8 @@ std::string MoneyText(double amount) {
   // A negative amount never reaches a group: written without commas.
   if (x < 0) return FixedText(x, 14, 2);
   // The units group's carry, and a thousands carry, go up one group.
-  const bool carried = RoundsToAThousand(x);
-  if (carried) thousands += 1;
+  const std::optional<std::uint64_t> cents = ScaledMagnitude(x, 2);
+  if (cents == kThousandInCents) thousands += 1;
   if (thousands >= kThousand) {
     thousands -= kThousand;
     millions += 1;
@@ -74,7 +76,7 @@ std::string MoneyText(double amount) {
     return FixedText(x, 14, 2);
   }
   text += ',';
-  AppendUnits(text, x, carried);
+  AppendUnits(text, x, cents);
   return text;
 }
 
@@ -90,14 +92,14 @@ std::string MoneyShortText(double amount) {
     if (ScaledMagnitude(x, 2) == std::uint64_t{100000000}) return Millions(x);
     return FixedText(x, 10, 2);
   }
-  const bool carried = RoundsToAThousand(x);
-  if (carried) thousands += 1;
+  const std::optional<std::uint64_t> cents = ScaledMagnitude(x, 2);
+  if (cents == kThousandInCents) thousands += 1;
   if (thousands >= kThousand) return Millions(kMillion);
   if (thousands == 0) return FixedText(x, 10, 2);
   std::string text;
   AppendFixed(text, thousands, 3, 0);
   text += ',';
-  AppendUnits(text, x, carried);
+  AppendUnits(text, x, cents);
   return text;
 }
 

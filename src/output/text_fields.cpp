@@ -124,20 +124,16 @@ std::string RightAligned(std::string_view text, int width) {
   return std::string(pad > 0 ? static_cast<std::size_t>(pad) : 0, ' ').append(text);
 }
 
-void AppendFixed(std::string& out, double value, int width, int decimals, char fill) {
-  if (decimals < 0) decimals = 0;
-  const std::optional<std::uint64_t> scaled = ScaledMagnitude(value, decimals);
-  if (!scaled) {
-    out += std::isfinite(value) ? FixedTextByExpansion(value, width, decimals)
-                                : std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*');
-    return;
-  }
+void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int width, int decimals,
+                  char fill) {
+  decimals = std::min(std::max(decimals, 0), kMostScaledDecimals);
   // From the right, two digits at a time: the decimals, the point, the whole
-  // part (a zero at least). 20 digits, the point and a sign at most.
-  char buffer[24];
+  // part (a zero at least), the sign; then as much of the field's padding as
+  // the buffer holds. 20 digits, the point and a sign at most.
+  char buffer[64];
   char* const end = buffer + sizeof buffer;
   char* first = end;
-  std::uint64_t rest = *scaled;
+  std::uint64_t rest = scaled;
   auto pair = [&] {
     first -= 2;
     std::memcpy(first, &kDigitPairs[rest % 100 * 2], 2);
@@ -157,10 +153,26 @@ void AppendFixed(std::string& out, double value, int width, int decimals, char f
   } else {
     single();
   }
-  if (value < 0 && *scaled != 0) *--first = '-';
-  const int length = static_cast<int>(end - first);
-  if (width > length) out.append(static_cast<std::size_t>(width - length), fill);
-  out.append(first, static_cast<std::size_t>(length));
+  if (negative && scaled != 0) *--first = '-';
+  int pad = width - static_cast<int>(end - first);
+  const int room = static_cast<int>(first - buffer);
+  if (pad > room) {
+    out.append(static_cast<std::size_t>(pad - room), fill);
+    pad = room;
+  }
+  for (; pad > 0; --pad) *--first = fill;
+  out.append(first, static_cast<std::size_t>(end - first));
+}
+
+void AppendFixed(std::string& out, double value, int width, int decimals, char fill) {
+  if (decimals < 0) decimals = 0;
+  const std::optional<std::uint64_t> scaled = ScaledMagnitude(value, decimals);
+  if (!scaled) {
+    out += std::isfinite(value) ? FixedTextByExpansion(value, width, decimals)
+                                : std::string(static_cast<std::size_t>(width > 0 ? width : 1), '*');
+    return;
+  }
+  AppendScaled(out, *scaled, value < 0, width, decimals, fill);
 }
 
 std::string FixedText(double value, int width, int decimals) {

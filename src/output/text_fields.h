@@ -19,6 +19,10 @@ std::string FixedText(double value, int width, int decimals);
 // The same text at the end of out; a fill of '0' pads with zeros instead of
 // spaces (for a value that is not negative).
 void AppendFixed(std::string& out, double value, int width, int decimals, char fill = ' ');
+// The same for a number already scaled (ScaledMagnitude's) and its sign,
+// decimals from 0 to 19.
+void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int width, int decimals,
+                  char fill = ' ');
 
 // |value| x 10^decimals rounded to a whole number as FixedText rounds it (on
 // the exact binary value, halves away from zero): its digits without the
