@@ -120,8 +120,10 @@ std::optional<std::uint64_t> ScaledMagnitude(double value, int decimals) {
 }
 
 std::string RightAligned(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return std::string(pad > 0 ? static_cast<std::size_t>(pad) : 0, ' ').append(text);
+  const std::size_t size = std::max(text.size(), static_cast<std::size_t>(std::max(width, 0)));
+  std::string aligned(size, ' ');
+  text.copy(aligned.data() + (size - text.size()), text.size());
+  return aligned;
 }
 
 void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int width, int decimals,

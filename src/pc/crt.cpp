@@ -1,6 +1,9 @@
 #include "pc/crt.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 
 #include "pc/speaker.h"
 
@@ -14,8 +17,26 @@ std::uint8_t AttrAtCursor(const VideoMemory& video) {
   return video.Attr(video.CursorX(), video.CursorY());
 }
 
-// The codes Write acts on instead of showing them.
-bool IsControl(std::uint8_t ch) { return ch == '\r' || ch == '\n' || ch == 8 || ch == 7; }
+// The codes Write acts on instead of showing them: CR, LF, BS, BEL.
+constexpr std::array<bool, 256> MakeControls() {
+  std::array<bool, 256> controls{};
+  controls['\r'] = controls['\n'] = controls[8] = controls[7] = true;
+  return controls;
+}
+constexpr std::array<bool, 256> kControl = MakeControls();
+
+// How many characters the text starts with that are not control codes: eight
+// at a time while none is below 14 (every control code is).
+int GlyphRun(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101, kHighs = 0x8080'8080'8080'8080;
+  std::size_t n = 0;
+  for (std::uint64_t word; n + sizeof word <= text.size(); n += sizeof word) {
+    std::memcpy(&word, text.data() + n, sizeof word);
+    if (((word - kOnes * 14) & ~word & kHighs) != 0) break;
+  }
+  while (n < text.size() && !kControl[static_cast<std::uint8_t>(text[n])]) ++n;
+  return static_cast<int>(n);
+}
 
 }  // namespace
 
@@ -98,8 +119,9 @@ void Crt::Write(std::string_view text) {
         // once; the last column wraps to the next line.
         int n = 1;
         if (x < window_.x2 && y < kRows) {
-          const std::size_t end = std::min(text.size(), i + static_cast<std::size_t>(window_.x2 - x));
-          while (i + static_cast<std::size_t>(n) < end && !IsControl(static_cast<std::uint8_t>(text[i + n]))) ++n;
+          const int room =
+              static_cast<int>(std::min(text.size() - i, static_cast<std::size_t>(window_.x2 - x)));
+          n = GlyphRun(text.substr(i, static_cast<std::size_t>(room)));
           video_.PutText(x, y, text.data() + i, n, text_attr_);
         } else {
           video_.Put(x, y, ch, text_attr_);
@@ -133,10 +155,12 @@ void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
   const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
+  const int first_blank = rect.y2 - lines;  // the rows from here down are blanked
   for (int y = rect.y1 - 1; y < rect.y2; ++y) {
-    const int from = y + lines;
-    if (from < rect.y2) {
-      video_.CopyCells(x, from, x, y, width);
+    if (y < first_blank) {
+      video_.CopyCells(x, y + lines, x, y, width);
+    } else if (y > first_blank) {
+      video_.CopyCells(x, y - 1, x, y, width);  // a blank row already
     } else {
       video_.Fill(x, y, width, ' ', attr);
     }

@@ -132,7 +132,8 @@ Look LookOf(const Cell& cell, const InkTable& inks) {
 // ---------------------------------------------------------------------------
 // Sequences
 
-// The parameters of one SGR sequence, kept off the heap.
+// A short sequence, or the parameters of one, built off the heap and
+// appended at once.
 struct Params {
   char text[48];
   std::size_t size = 0;
@@ -140,6 +141,7 @@ struct Params {
   void operator+=(const char* s) {
     while (*s != '\0') text[size++] = *s++;
   }
+  void AppendTo(std::string& out) const { out.append(text, size); }
 };
 
 template <typename Out>
@@ -157,9 +159,24 @@ int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // ESC [ n c, with n left out when it is 1.
 void AppendCsi(std::string& out, int n, char final) {
-  out += "\x1b[";
-  if (n != 1) AppendNumber(out, n);
-  out += final;
+  Params sequence;
+  sequence += "\x1b[";
+  if (n != 1) AppendNumber(sequence, n);
+  sequence += final;
+  sequence.AppendTo(out);
+}
+
+// ESC [ row ; column H, either left out when it is 1 (the last when both are).
+void AppendCup(std::string& out, int row, int column) {
+  Params sequence;
+  sequence += "\x1b[";
+  if (row != 1 || column != 1) AppendNumber(sequence, row);
+  if (column != 1) {
+    sequence += ';';
+    AppendNumber(sequence, column);
+  }
+  sequence += 'H';
+  sequence.AppendTo(out);
 }
 int CsiLength(int n) { return 3 + (n == 1 ? 0 : Digits(n)); }
 
@@ -509,11 +526,7 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
 // is shorter. The cursor is then somewhere in the terminal's first column.
 void Writer::ScrollRows(int top, int bottom, int lines) {
   const int n = std::abs(lines);
-  auto row_start = [](std::string& out, int y) {
-    out += "\x1b[";
-    if (y > 0) AppendNumber(out, y + 1);
-    out += 'H';
-  };
+  auto row_start = [](std::string& out, int y) { AppendCup(out, y + 1, 1); };
   std::string by_region, by_lines;
   if (caps_.scroll_region) {
     by_region += "\x1b[";
@@ -665,6 +678,23 @@ int Writer::GapCost(int from, int to, int limit) const {
 // cells in between again.
 void Writer::MoveTo(int x, int y) {
   if (state_.position_known && state_.x == x && state_.y == y) return;
+  if (state_.position_known && state_.y == y && state_.x < x && state_.x < caps_.columns) {
+    // Right along the row, the commonest move: the column by number, right
+    // by a count, or the cells between again; the others are never shorter.
+    const int right = CsiLength(x - state_.x);
+    const bool by_column = caps_.column_address && CsiLength(x + 1) <= right;
+    const int best = by_column ? CsiLength(x + 1) : right;
+    if (row_ == y && GapCost(state_.x, x, best - 1) < best) {
+      for (int cx = state_.x; cx < x; ++cx)
+        AppendGlyph(looks_[static_cast<std::size_t>(cx)].Glyph());
+    } else if (by_column) {
+      AppendCsi(out_, x + 1, 'G');
+    } else {
+      AppendCsi(out_, x - state_.x, 'C');
+    }
+    state_.x = x;
+    return;
+  }
   enum class Way { Absolute, Relative, Return, Column, Rewrite } way = Way::Absolute;
   int best = y == 0 && x == 0 ? 3 : x == 0 ? 3 + Digits(y + 1) : 4 + Digits(y + 1) + Digits(x + 1);
   int up = 0, down = 0;
@@ -706,13 +736,7 @@ void Writer::MoveTo(int x, int y) {
   };
   switch (way) {
     case Way::Absolute:
-      out_ += "\x1b[";
-      if (y != 0 || x != 0) AppendNumber(out_, y + 1);
-      if (x != 0) {
-        out_ += ';';
-        AppendNumber(out_, x + 1);
-      }
-      out_ += 'H';
+      AppendCup(out_, y + 1, x + 1);
       break;
     case Way::Relative: {
       vertical_move();
@@ -803,9 +827,13 @@ void Writer::SetPen(const Look& look) {
     colours(a, pen, changed);
   }
   const Params& shorter = state_.pen_known && a.size <= b.size ? a : b;
-  out_ += "\x1b[";
-  out_.append(shorter.text, shorter.size - 1);  // without the last ';'
-  out_ += 'm';
+  Params sequence;
+  sequence += "\x1b[";
+  std::memcpy(sequence.text + sequence.size, shorter.text,
+              shorter.size - 1);  // without the last ';'
+  sequence.size += shorter.size - 1;
+  sequence += 'm';
+  sequence.AppendTo(out_);
   state_.pen = &shorter == &a ? changed : reset;
   state_.pen_known = true;
   PenChanged();
@@ -829,11 +857,7 @@ void Writer::SetCursorShown(bool shown) {
 void Writer::EraseOutside() {
   if (caps_.columns > kColumns) {
     for (int y = 0; y < kRows; ++y) {
-      out_ += "\x1b[";
-      AppendNumber(out_, y + 1);
-      out_ += ';';
-      AppendNumber(out_, kColumns + 1);
-      out_ += 'H';
+      AppendCup(out_, y + 1, kColumns + 1);
       SetPlainPen();
       if (caps_.erase_line) {
         out_ += "\x1b[K";
@@ -844,9 +868,7 @@ void Writer::EraseOutside() {
     state_.position_known = false;
   }
   if (caps_.rows > kRows) {
-    out_ += "\x1b[";
-    AppendNumber(out_, kRows + 1);
-    out_ += 'H';
+    AppendCup(out_, kRows + 1, 1);
     SetPlainPen();
     if (caps_.erase_line) {
       out_ += "\x1b[J";
