@@ -425,7 +425,7 @@ void Writer::Row(int y, bool cells_known) {
 void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
   const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
-  // Whether row y of the new frame is the terminal's row y + by.
+  // Whether row y of the new frame is the terminal's row y + shift.
   auto came_from = [&](int y, int shift) {
     return y >= 0 && y < kRows && y + shift >= 0 && y + shift < kRows &&
            wanted[static_cast<std::size_t>(y)] == shown[static_cast<std::size_t>(y + shift)];
@@ -481,7 +481,7 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   const int open_from = by > 0 ? last + 1 : top, open_to = by > 0 ? bottom : first - 1;
   // Worth it when what it saves writing is more than its bytes and what
   // writing the uncovered rows whole adds.
-  constexpr int kShortestMove = 11;  // ESC [ 2 ; 3 r  ESC [ S  ESC [ r
+  constexpr int kShortestMove = 13;  // none is shorter than ESC [ H  ESC [ M  ESC [ 2 H  ESC [ L
   int saved = 0;
   for (int y = first; y <= last; ++y) saved += differs[static_cast<std::size_t>(y)] ? RowCost(y, false) : 0;
   if (saved <= kShortestMove) return;

@@ -19,11 +19,8 @@ WriterCaps CapsOf(const TerminalDescription& d, int columns, int rows) {
   caps.column_address = d.hpa == "\x1b[%i%p1%dG";
   caps.late_wrap = !d.auto_margins || d.late_wrap;
   // Rows move only by the ECMA-48 forms the writer sends.
-  caps.scroll_region = d.csr == "\x1b[%i%p1%d;%p2%dr" &&
-                       (d.ind == "\n" || d.ind ==
-                                             "\x1b"
-                                             "D") &&
-                       d.ri == "\x1bM";
+  const bool index = d.ind == "\n" || d.ind == "\x1b\x44";  // LF or ESC D
+  caps.scroll_region = d.csr == "\x1b[%i%p1%d;%p2%dr" && index && d.ri == "\x1bM";
   if (caps.scroll_region) caps.index = d.ind;
   caps.scroll_by_count = caps.scroll_region && d.indn == "\x1b[%p1%dS" && d.rin == "\x1b[%p1%dT";
   caps.insert_delete_line = d.il == "\x1b[%p1%dL" && d.dl == "\x1b[%p1%dM";

@@ -139,9 +139,7 @@ enum class RowMoves { None, RegionByLineFeed, RegionByIndexAndCount, InsertDelet
 WriterCaps WithRowMoves(WriterCaps caps, RowMoves moves) {
   caps.scroll_region = moves == RowMoves::RegionByLineFeed ||
                        moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
-  caps.index = moves == RowMoves::RegionByIndexAndCount ? "\x1b"
-                                                          "D"
-                                                        : "\n";
+  caps.index = moves == RowMoves::RegionByIndexAndCount ? "\x1b\x44" : "\n";  // ESC D or LF
   caps.scroll_by_count = moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
   caps.insert_delete_line = moves == RowMoves::InsertDelete || moves == RowMoves::All;
   return caps;
@@ -547,9 +545,7 @@ TEST(FrameWriter, AListMovedByALineMovesItsRows) {
   const Case cases[] = {
       {RowMoves::RegionByLineFeed, 1, "\x1b[10;15r\x1b[15H\n\x1b[r"},
       {RowMoves::RegionByLineFeed, -1, "\x1b[10;15r\x1b[10H\x1bM\x1b[r"},
-      {RowMoves::RegionByIndexAndCount, 1,
-       "\x1b[10;15r\x1b[15H\x1b"
-       "D\x1b[r"},
+      {RowMoves::RegionByIndexAndCount, 1, "\x1b[10;15r\x1b[15H\x1b\x44\x1b[r"},
       {RowMoves::RegionByIndexAndCount, 3, "\x1b[10;15r\x1b[3S\x1b[r"},
       {RowMoves::RegionByIndexAndCount, -2, "\x1b[10;15r\x1b[2T\x1b[r"},
       {RowMoves::InsertDelete, 1, "\x1b[10H\x1b[M\x1b[15H\x1b[L"},

@@ -74,12 +74,12 @@ TEST(Terminfo, HowTheWriterMayMoveRows) {
   }
   TerminalDescription d;
   d.csr = "\x1b[%i%p1%d;%p2%dr";
-  d.ind = "\x1b" "D";
+  d.ind = "\x1b\x44";  // ESC D
   d.ri = "\x1bM";
   d.indn = "\x1b[%p1%dS";
   d.rin = "\x1b[%p1%dT";
   EXPECT_TRUE(CapsOf(d, 80, 25).scroll_region);
-  EXPECT_EQ(CapsOf(d, 80, 25).index, "\x1b" "D");
+  EXPECT_EQ(CapsOf(d, 80, 25).index, "\x1b\x44");
   EXPECT_TRUE(CapsOf(d, 80, 25).scroll_by_count);
   d.ri.clear();  // no way back up: neither the region nor its counts
   EXPECT_FALSE(CapsOf(d, 80, 25).scroll_region);
