@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: whether valgrind is there, a whole process's
-// instruction count under callgrind, and a ledger of 480 payments.
+// instruction count under callgrind, and a ledger of 480 payments (built as
+// the tests build theirs).
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tracker/ledger_lines.h"
-#include "tracker/tracker_image.h"
+#include "../tests/tracker/ledger_builder.h"
 
 namespace bench {
 
@@ -68,30 +68,19 @@ inline long CallgrindInstructions(const std::vector<std::string>& argv,
 // A loan of 100,000 at 7.5 % over 480 monthly payments of 699.21, every
 // payment made, as the tracker writes its file.
 inline void WriteLedgerFile(const std::filesystem::path& path) {
-  tracker::LoanHeader header;
-  header.dateOpened = "1-1-85";
-  header.principal = 100000;
-  header.scheduledPayment = 699.21;
-  header.annualRate = 7.5;
-  header.method = tracker::kFileMethodA;
-  header.paymentCount = 480;
-  tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
+  const tracker::LoanHeader loan{.dateOpened = "1-1-85",
+                                 .principal = 100000,
+                                 .scheduledPayment = 699.21,
+                                 .annualRate = 7.5,
+                                 .method = tracker::kFileMethodA,
+                                 .paymentCount = 480};
+  std::vector<tracker_test::Payment> payments;
   for (int k = 1; k <= 480; ++k) {
-    tracker::LedgerLine line{
-        .date = std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12),
-        .amount = header.scheduledPayment};
-    line.number = static_cast<std::uint16_t>(k);
-    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
-    tracker::AddLine(ledger, line);
+    payments.push_back({std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12), loan.scheduledPayment});
   }
-  tracker::TrackerImage image;
-  std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), image.bytes.begin());
-  tracker::WriteNewFileContents(image, ledger.header);
-  tracker::SerializeLines(image, ledger);
-  tracker::StoreLineCount(image, static_cast<std::int16_t>(ledger.lines.size()));
+  const tracker_test::Bytes file = tracker_test::FileOf(tracker_test::LedgerOf(loan, payments));
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.InUse().data()),
-             static_cast<std::streamsize>(image.InUse().size()));
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "pc/frame_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -212,10 +213,12 @@ class Writer {
   void EraseOutside();
 
  private:
-  using RowFlags = std::array<bool, kRows>;
+  using RowSet = std::uint32_t;  // bit y for row y
+  static constexpr RowSet kAllRows = (RowSet{1} << kRows) - 1;
+  static bool Holds(RowSet rows, int y) { return (rows >> y & 1) != 0; }
   void Row(int y, bool cells_known);
   bool CanMoveRows() const { return caps_.scroll_region || caps_.insert_delete_line; }
-  void MoveRows(RowFlags& differs, RowFlags& uncovered);
+  void MoveRows(RowSet& differing, RowSet& uncovered);
   void ScrollRows(int top, int bottom, int lines);
   int RowCost(int y, bool whole) const;
   void LoadLooks(int y);
@@ -307,30 +310,28 @@ static_assert(sizeof(Cell) == 2 && kColumns % 4 == 0);
 void Writer::Frame() {
   // The rows that differ from what the terminal shows; in another mode, all.
   const bool same_mode = state_.frame_known && state_.frame.mode == next_.mode;
-  RowFlags differs{}, uncovered{};
-  bool neighbours = false;  // two rows next to each other differ
-  std::uint32_t differing = 0;
-  for (std::size_t y = 0; y < kRows; ++y) {
-    differs[y] = !same_mode || std::memcmp(&next_.At(0, static_cast<int>(y)), &state_.frame.At(0, static_cast<int>(y)),
-                                           sizeof(Cell) * kColumns) != 0;
-    neighbours = neighbours || (differs[y] && y > 0 && differs[y - 1]);
-    differing |= differs[y] ? 1u << y : 0;
+  RowSet differing = same_mode ? 0 : kAllRows, uncovered = 0;
+  for (int y = 0; y < kRows && same_mode; ++y) {
+    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0) differing |= RowSet{1} << y;
   }
-  // Rows can have moved as a block only where two neighbouring rows changed.
-  if (CanMoveRows() && same_mode && neighbours) {
-    for (std::size_t y = 0; y < kRows; ++y) {
-      if ((state_.hashed_rows >> y & 1) == 0) state_.row_hashes[y] = RowHash(&state_.frame.At(0, static_cast<int>(y)));
-      next_hashes_[y] = differs[y] ? RowHash(&next_.At(0, static_cast<int>(y))) : state_.row_hashes[y];
+  if (CanMoveRows()) {
+    // Rows can have moved as a block only where two neighbouring rows changed.
+    if (same_mode && (differing & differing >> 1) != 0) {
+      for (int y = 0; y < kRows; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        if (!Holds(state_.hashed_rows, y)) state_.row_hashes[row] = RowHash(&state_.frame.At(0, y));
+        next_hashes_[row] = Holds(differing, y) ? RowHash(&next_.At(0, y)) : state_.row_hashes[row];
+      }
+      MoveRows(differing, uncovered);
+      state_.row_hashes = next_hashes_;
+      state_.hashed_rows = kAllRows;
+    } else {
+      state_.hashed_rows &= ~differing;
     }
-    MoveRows(differs, uncovered);
-    state_.row_hashes = next_hashes_;
-    state_.hashed_rows = (1u << kRows) - 1;
-  } else {
-    state_.hashed_rows &= ~differing;
   }
-  for (int y = 0; y < kRows; ++y) {
-    const auto row = static_cast<std::size_t>(y);
-    if (differs[row]) Row(y, state_.frame_known && !uncovered[row]);
+  for (RowSet rows = differing; rows != 0; rows &= rows - 1) {
+    const int y = std::countr_zero(rows);
+    Row(y, state_.frame_known && !Holds(uncovered, y));
   }
   state_.frame = next_;
   state_.frame_known = true;
@@ -422,7 +423,7 @@ void Writer::Row(int y, bool cells_known) {
 // scrolled by a line, say): where the terminal can move rows and that is
 // shorter than writing them again, they are moved, and the rows the move
 // uncovers are written whole. At most one block moves in an update.
-void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
+void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
   const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
   const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
   // Whether row y of the new frame is the terminal's row y + shift.
@@ -442,13 +443,13 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   std::array<std::int8_t, kSlots> rows_by_hash;
   rows_by_hash.fill(-1);
   for (int from = 0; from < kRows; ++from) {
-    if (!differs[static_cast<std::size_t>(from)]) continue;
+    if (!Holds(differing, from)) continue;
     int slot = slot_of(shown[static_cast<std::size_t>(from)]);
     while (rows_by_hash[static_cast<std::size_t>(slot)] >= 0) slot = (slot + 1) % kSlots;
     rows_by_hash[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(from);
   }
   for (int start = 0; start < kRows; ++start) {
-    if (!differs[static_cast<std::size_t>(start)]) continue;
+    if (!Holds(differing, start)) continue;
     const std::uint64_t hash = wanted[static_cast<std::size_t>(start)];
     bool content = false;
     for (int slot = slot_of(hash); rows_by_hash[static_cast<std::size_t>(slot)] >= 0; slot = (slot + 1) % kSlots) {
@@ -456,10 +457,10 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
       const int shift = from - start;
       if (from == start || shown[static_cast<std::size_t>(from)] != hash) continue;
       if (!content && !(content = !BlankRow(&next_.At(0, start)))) break;
-      if (start > 0 && differs[static_cast<std::size_t>(start - 1)] && came_from(start - 1, shift)) continue;
+      if (start > 0 && Holds(differing, start - 1) && came_from(start - 1, shift)) continue;
       int end = start, changed = 1;
       for (int y = start + 1; came_from(y, shift); ++y) {
-        if (differs[static_cast<std::size_t>(y)]) end = y, ++changed;
+        if (Holds(differing, y)) end = y, ++changed;
       }
       if (changed > most || (changed == most && std::abs(shift) < std::abs(by))) {
         first = start;
@@ -483,7 +484,7 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   // writing the uncovered rows whole adds.
   constexpr int kShortestMove = 13;  // none is shorter than ESC [ H  ESC [ M  ESC [ 2 H  ESC [ L
   int saved = 0;
-  for (int y = first; y <= last; ++y) saved += differs[static_cast<std::size_t>(y)] ? RowCost(y, false) : 0;
+  for (int y = first; y <= last; ++y) saved += Holds(differing, y) ? RowCost(y, false) : 0;
   if (saved <= kShortestMove) return;
   const Mark start = Save();
   // New rows take the pen's background right across a wider terminal.
@@ -507,17 +508,17 @@ void Writer::MoveRows(RowFlags& differs, RowFlags& uncovered) {
   } else {
     for (int y = bottom; y - lines >= top; --y) move_row(y, y - lines);
   }
-  for (int y = first; y <= last; ++y) differs[static_cast<std::size_t>(y)] = false;
+  for (int y = first; y <= last; ++y) differing &= ~(RowSet{1} << y);
   // Without the late wrap the terminal's last cell is never written: moved
   // up, it is written where it went.
   if (!caps_.late_wrap && caps_.rows == kRows && caps_.columns == kColumns &&
       last + by == kRows - 1) {
     state_.looks[static_cast<std::size_t>(last * kColumns + kColumns - 1)] = kNoLook;
-    differs[static_cast<std::size_t>(last)] = true;
+    differing |= RowSet{1} << last;
   }
   for (int y = open_from; y <= open_to; ++y) {
-    differs[static_cast<std::size_t>(y)] = true;
-    uncovered[static_cast<std::size_t>(y)] = true;
+    differing |= RowSet{1} << y;
+    uncovered |= RowSet{1} << y;
   }
 }
 

@@ -60,7 +60,7 @@ struct TerminalState {
   // Where the writer can move rows: a hash of each row's cells, for the rows
   // whose bit is set (the others are hashed when next needed).
   std::array<std::uint64_t, kRows> row_hashes{};
-  std::uint32_t hashed_rows = 0;
+  std::uint32_t hashed_rows = 0;  // bit y for row y
   CellStyle pen;
   int x = 0, y = 0;
   bool cursor_shown = true;

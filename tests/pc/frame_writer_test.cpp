@@ -267,20 +267,25 @@ struct WriterRun {
   }
 };
 
-TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
-  struct Kind {
-    const char* name;
-    WriterCaps caps;
-  };
-  const Kind kinds[] = {
+// The kinds of terminal the writer meets.
+struct TerminalKind {
+  const char* name;
+  WriterCaps caps;
+};
+
+std::vector<TerminalKind> TerminalKinds() {
+  return {
       {"xterm-256color", Caps(ColourDepth::Xterm256)},
       {"16 colours", Caps(ColourDepth::Ansi16)},
       {"8 colours", Caps(ColourDepth::Ansi8)},
       {"8 colours without bce", Caps(ColourDepth::Ansi8, false)},
       {"monochrome", Caps(ColourDepth::Mono, false)},
   };
+}
+
+TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
   int frames = 0;
-  for (const Kind& kind : kinds) {
+  for (const TerminalKind& kind : TerminalKinds()) {
     SCOPED_TRACE(kind.name);
     FrameMaker maker(static_cast<unsigned>(frames + 7));
     WriterRun run(kind.caps);
@@ -301,22 +306,13 @@ TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
 TEST(FrameWriter, ShiftedBlocksReachAnEmulatorOnEveryTerminal) {
   WriterCaps no_late_wrap = Caps(ColourDepth::Xterm256);
   no_late_wrap.late_wrap = false;
-  struct Kind {
-    const char* name;
-    WriterCaps caps;
-  };
-  const Kind kinds[] = {
-      {"xterm-256color", Caps(ColourDepth::Xterm256)},
-      {"16 colours", Caps(ColourDepth::Ansi16)},
-      {"8 colours without bce", Caps(ColourDepth::Ansi8, false)},
-      {"monochrome", Caps(ColourDepth::Mono, false)},
-      {"without the late wrap", no_late_wrap},
-      {"larger terminal", Caps(ColourDepth::Xterm256, true, 100, 30)},
-  };
+  std::vector<TerminalKind> kinds = TerminalKinds();
+  kinds.push_back({"without the late wrap", no_late_wrap});
+  kinds.push_back({"larger terminal", Caps(ColourDepth::Xterm256, true, 100, 30)});
   const RowMoves moves[] = {RowMoves::RegionByLineFeed, RowMoves::RegionByIndexAndCount,
                             RowMoves::InsertDelete, RowMoves::All};
   unsigned seed = 40;
-  for (const Kind& kind : kinds) {
+  for (const TerminalKind& kind : kinds) {
     for (const RowMoves move : moves) {
       SCOPED_TRACE(std::string(kind.name) + ", row moves " +
                    std::to_string(static_cast<int>(move)));
