@@ -188,7 +188,7 @@ TEST(FixedText, RoundsEveryKindOfDoubleAsTheWholeExpansionDoes) {
 }
 
 // Whole cents are the digits of the two-decimal text; 0 where they do not fit
-// 64 bits, and for what is not a number.
+// a signed 64-bit number, and for what is not a number.
 std::int64_t DigitsOfTheText(double value) {
   std::string digits = output::FixedText(value, 0, 2);
   std::erase(digits, '.');
