@@ -14,7 +14,10 @@
 // shortest SGR sequence from the pen before it (a blank's text colour does not
 // count) and its UTF-8 bytes; a changed run of blanks to the end of a row may
 // be erased instead; then the cursor is moved and shown or hidden as the
-// terminal shows it.
+// terminal shows it. Where rows show what other rows showed before (a list
+// moved by a line), the rows may be moved first, the way xterm can: in a
+// scroll region (csr, then index, reverse index or their counts) or by
+// deleting and inserting lines; the rows a move uncovers are blank.
 //
 // QUIDQT_BENCH_BINARY runs another quidqt (an older build, to compare);
 // QUIDQT_BENCH_IDLE_MS sets how long the idle measurement waits (default
@@ -43,6 +46,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -56,14 +61,8 @@ std::string Binary() {
   return other && *other ? other : QUIDQT_BINARY;
 }
 
-bool Installed(const char* program) {
-  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool UseValgrind() {
-  const char* off = std::getenv("QUIDQT_BENCH_NO_VALGRIND");
-  return !(off && *off == '1') && Installed("valgrind") && Installed("callgrind_control");
-}
+using bench::Installed;
+using bench::UseValgrind;
 
 // ---------------------------------------------------------------------------
 // A program on a pseudo-terminal of 80 x 25.
@@ -71,7 +70,10 @@ bool UseValgrind() {
 class PtyRun {
  public:
   // Under callgrind, the run counts instructions: Zero and Dump bracket a key.
-  PtyRun(std::vector<std::string> argv, bool callgrind = false) : callgrind_(callgrind) {
+  // The program runs in `directory` when one is given, else in the
+  // callgrind run's own directory or the bench's.
+  PtyRun(std::vector<std::string> argv, bool callgrind = false, const fs::path& directory = {})
+      : callgrind_(callgrind) {
     if (callgrind_) {
       dir_ = fs::temp_directory_path() / ("quidqt-bench-" + std::to_string(getpid()));
       fs::create_directories(dir_);
@@ -84,7 +86,8 @@ class PtyRun {
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
-      if (callgrind_) [[maybe_unused]] const int ignored = chdir(dir_.c_str());
+      const fs::path& cwd = !directory.empty() ? directory : dir_;
+      if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
       std::vector<char*> args;
       for (std::string& a : argv) args.push_back(a.data());
       args.push_back(nullptr);
@@ -438,6 +441,60 @@ Change MinimalBytes(const ScreenState& before, const ScreenState& after) {
   return change;
 }
 
+bool RowsLookSame(const ScreenState& a, int ya, const ScreenState& b, int yb) {
+  for (int x = 0; x < kCols; ++x) {
+    if (!a.At(x, ya).SameLook(b.At(x, yb))) return false;
+  }
+  return true;
+}
+
+int CupCost(int y) { return y == 0 ? 3 : 3 + Digits(y + 1); }
+
+// The fewest bytes with or without a block of rows moved first: rows
+// first..last showing the rows first + by..last + by showed.
+Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& after) {
+  Change best = MinimalBytes(before, after);
+  for (int by = -(kRowsN - 1); by < kRowsN; ++by) {
+    if (by == 0) continue;
+    for (int first = std::max(0, -by); first < kRowsN && first + by < kRowsN;) {
+      int last = first - 1;
+      bool changed = false;
+      while (last + 1 < kRowsN && last + 1 + by < kRowsN && RowsLookSame(after, last + 1, before, last + 1 + by)) {
+        ++last;
+        changed = changed || !RowsLookSame(after, last, before, last);
+      }
+      if (last < first) {
+        ++first;
+        continue;
+      }
+      if (changed) {
+        const int n = std::abs(by);
+        const int top = by > 0 ? first : first - n, bottom = by > 0 ? last + n : last;
+        ScreenState moved = before;
+        for (int y = top; y <= bottom; ++y) {
+          const int from = by > 0 ? y + n : y - n;
+          for (int x = 0; x < kCols; ++x) {
+            Shown& cell = moved.cells[static_cast<std::size_t>(y * kCols + x)];
+            cell = from >= top && from <= bottom ? before.At(x, from) : Shown{U' ', Style{.bg = before.pen.bg}};
+          }
+        }
+        // In a scroll region; the cursor then stands at home.
+        const int region = 4 + Digits(top + 1) + Digits(bottom + 1) +
+                           std::min(n * (by > 0 ? 1 : 2) + CupCost(by > 0 ? bottom : top), Csi(n)) + 3;
+        moved.cursor_x = moved.cursor_y = 0;
+        best.minimal = std::min(best.minimal, region + MinimalBytes(moved, after).minimal);
+        // Deleting and inserting lines; the cursor then stands on the row inserted at.
+        const int inserted = by > 0 ? bottom - n + 1 : top;
+        const int lines = CupCost(by > 0 ? top : bottom - n + 1) + Csi(n) + CupCost(inserted) + Csi(n);
+        moved.cursor_y = inserted;
+        best.minimal = std::min(best.minimal, lines + MinimalBytes(moved, after).minimal);
+      }
+      first = last + 1;
+    }
+  }
+  return best;
+}
+
 // ---------------------------------------------------------------------------
 // Scripted updates.
 
@@ -473,9 +530,10 @@ void Add(std::vector<Measured>& all, const std::string& name, const Figures& one
 
 // Runs the steps; with callgrind, counts instructions instead of bytes.
 std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char* ready,
-                                const std::vector<Step>& steps, bool callgrind, long* rss_kb) {
+                                const std::vector<Step>& steps, bool callgrind, long* rss_kb,
+                                const fs::path& directory = {}) {
   std::vector<Measured> all;
-  PtyRun run(argv, callgrind);
+  PtyRun run(argv, callgrind, directory);
   const auto quiet = callgrind ? 600ms : 80ms;
   if (!run.Started() || !run.ReadUntil(ready, callgrind ? 60s : 10s)) return all;
   run.ReadUntilQuiet(callgrind ? 2s : quiet);  // under valgrind start-up takes its time
@@ -494,7 +552,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
     if (callgrind && *step.name) one.instructions = static_cast<double>(run.DumpCount());
     emulator.Feed(run.Output());
     one.bytes = static_cast<double>(run.Output().size());
-    one.minimal = MinimalBytes(before, emulator.State()).minimal;
+    one.minimal = MinimalBytesMovingRows(before, emulator.State()).minimal;
     one.writes = static_cast<double>(run.Writes() - writes);
     run.Forget();
     if (*step.name) Add(all, step.name, one);
@@ -521,6 +579,22 @@ const std::vector<Step>& QuidqtSteps() {
       {"", "y"},
       {"highlight move", "\x1b[B"},
       {"menu bar repaint", "\x1b", "Depriciation"},
+  };
+  return steps;
+}
+
+// The loan tracker's ledger screen on a ledger of 480 payments: it opens on
+// the last lines; the view moves a page, then a line, each way.
+const std::vector<Step>& LedgerSteps() {
+  static const std::vector<Step> steps = {
+      {"", "x", "Depriciation"},         {"", "\x1bOR", "Work on Existing File"},
+      {"", "\x1b[1;5R", "Current Path"}, {"", "LEDGER.DAT\r", "Add More Data"},
+      {"ledger page up", "\x1b[5~"},     {"ledger page up", "\x1b[5~"},
+      {"ledger page up", "\x1b[5~"},     {"ledger line up", "\x1b[A"},
+      {"ledger line up", "\x1b[A"},      {"ledger line up", "\x1b[A"},
+      {"ledger line down", "\x1b[B"},    {"ledger line down", "\x1b[B"},
+      {"ledger line down", "\x1b[B"},    {"ledger page down", "\x1b[6~"},
+      {"ledger page down", "\x1b[6~"},   {"ledger page down", "\x1b[6~"},
   };
   return steps;
 }
@@ -568,16 +642,25 @@ void Merge(std::vector<Measured>& into, const std::vector<Measured>& from, bool 
   }
 }
 
+// The goals some updates have: at most so many instructions, or bytes within
+// so many times the fewest.
+std::string Limit(std::string_view update) {
+  if (update == "ledger page up" || update == "ledger page down") return "instructions <= 100000";
+  if (update == "ledger line up" || update == "ledger line down") return "ratio <= 1.30";
+  return "";
+}
+
 void Print(const char* program, const std::vector<Measured>& all) {
-  std::printf("\n%-8s %-18s %8s %8s %6s %7s %13s\n", program, "update", "bytes", "minimal", "ratio", "writes",
-              "instructions");
+  std::printf("\n%-8s %-18s %8s %8s %6s %7s %13s  %s\n", program, "update", "bytes", "minimal",
+              "ratio", "writes", "instructions", "limit");
   for (const Measured& m : all) {
     const Figures& f = m.figures;
     const double n = f.count > 0 ? f.count : 1;
     char instructions[32] = "-";
     if (f.instructions > 0) std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / n);
-    std::printf("%-8s %-18s %8.1f %8.1f %6.2f %7.1f %13s\n", "", m.name.c_str(), f.bytes / n, f.minimal / n,
-                f.minimal > 0 ? f.bytes / f.minimal : 0.0, f.writes / n, instructions);
+    std::printf("%-8s %-18s %8.1f %8.1f %6.2f %7.1f %13s  %s\n", "", m.name.c_str(), f.bytes / n,
+                f.minimal / n, f.minimal > 0 ? f.bytes / f.minimal : 0.0, f.writes / n,
+                instructions, Limit(m.name).c_str());
   }
 }
 
@@ -606,6 +689,20 @@ void BM_ScriptedUpdates(benchmark::State& state) {
       return;
     }
     if (UseValgrind()) Merge(quidqt, RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), true, nullptr), true);
+    const fs::path ledger_dir =
+        fs::temp_directory_path() / ("quidqt-bench-ledger-" + std::to_string(getpid()));
+    fs::create_directories(ledger_dir);
+    bench::WriteLedgerFile(ledger_dir / "LEDGER.DAT");
+    Merge(quidqt,
+          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), false, nullptr, ledger_dir),
+          false);
+    if (UseValgrind()) {
+      Merge(
+          quidqt,
+          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), true, nullptr, ledger_dir),
+          true);
+    }
+    fs::remove_all(ledger_dir);
     Print("quidqt", quidqt);
     Report(state, quidqt, "");
     state.counters["rss_kb_menu_bar"] = static_cast<double>(rss);
@@ -675,5 +772,3 @@ void BM_IdleWaitingForKey(benchmark::State& state) {
 BENCHMARK(BM_IdleWaitingForKey)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

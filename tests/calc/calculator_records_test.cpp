@@ -12,6 +12,7 @@
 
 #include "calculator_run.h"
 #include "engine/calc/loan_method.h"
+#include "engine/entry/input_records.h"
 #include "engine/output/table_lines.h"
 #include "pc/headless/headless.h"
 #include "pc/keys/scan_codes.h"
@@ -68,7 +69,7 @@ std::vector<const CalculatorRecord*> Calculators() {
 calc::CalcInputs FirstAnswers(const CalculatorRecord& record) {
   calc::CalcInputs inputs;
   for (const CalcInput input : record.prompts) {
-    calc::StoreInput(inputs, input, std::stod(AnswerOf(input).first));
+    entry::StoreInput(inputs, input, std::stod(AnswerOf(input).first));
   }
   return inputs;
 }
@@ -83,7 +84,7 @@ std::string FirstAnswerKeys(const CalculatorRecord& record) {
 // What the calculation gives as the table shows it; a special case by its
 // kind.
 std::string Shown(const CalculatorRecord& record, const calc::CalcInputs& inputs) {
-  const calc::CalcOutcome outcome = record.Calculate(inputs, calc::kMethodA);
+  const calc::CalcOutcome outcome = record.Calculate(inputs, calc::CalcMethod::A);
   if (const auto* special = std::get_if<calc::SpecialCaseMessage>(&outcome)) {
     return "special case " + std::to_string(static_cast<int>(special->kind));
   }
@@ -136,7 +137,7 @@ TEST(CalculatorRecords, ACalculationReadsTheInputsItsPromptsAskAndNoOther) {
     for (const Answer& answer : kAnswers) {
       SCOPED_TRACE(answer.first + " to " + answer.changed);
       calc::CalcInputs changed = first;
-      calc::StoreInput(changed, answer.input, std::stod(answer.changed));
+      entry::StoreInput(changed, answer.input, std::stod(answer.changed));
       if (Prompts(*record, answer.input)) {
         EXPECT_NE(Shown(*record, changed), shown) << "an input asked for nothing";
         continue;
@@ -172,7 +173,7 @@ TEST(CalculatorRecords, EachChangeListEntryAsksItsInputAgain) {
       const char letter =
           static_cast<char>(std::tolower(static_cast<unsigned char>(entry.hot_letter)));
       run.machine.Keys("y" + std::string(1, letter) + Value(answer.changed));
-      calc::StoreInput(inputs, *entry.input, std::stod(answer.changed));
+      entry::StoreInput(inputs, *entry.input, std::stod(answer.changed));
       EXPECT_TRUE(Shows(run.machine, Shown(*record, inputs))) << run.machine.Screen();
     }
     EXPECT_EQ(listed, std::set<CalcInput>(record->prompts.begin(), record->prompts.end()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -9,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/output/cents.h"
 #include "engine/output/text_fields.h"
+#include "whole_expansion.h"
 
 namespace {
 
@@ -123,30 +127,7 @@ TEST(FixedText, RoundsHalvesAwayFromZeroAndKeepsWideValuesWhole) {
 
 namespace {
 
-// The value rounded at decimals places, halves away from zero, from its whole
-// exact expansion (a double has at most 1,074 binary places).
-std::string RoundedFromWholeExpansion(double value, int decimals) {
-  std::vector<char> text(1500);
-  std::snprintf(text.data(), text.size(), "%.1100f", std::fabs(value));
-  std::string exact(text.data());
-  const std::size_t point = exact.find('.');
-  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
-  if (exact[point + 1 + decimals] >= '5') {
-    std::size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) {
-      digits.insert(digits.begin(), '1');
-    } else {
-      ++digits[i - 1];
-    }
-  }
-  const bool zero = digits.find_first_not_of('0') == std::string::npos;
-  std::string out = (value < 0 && !zero) ? "-" : "";
-  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
-  out.append(digits, 0, whole);
-  if (decimals > 0) out.append(".").append(digits, whole, std::string::npos);
-  return out;
-}
+using output_test::RoundedFromWholeExpansion;
 
 // Halves are judged on the exact binary value, however many digits it takes.
 TEST(FixedText, RoundsAsTheWholeExactExpansionDoes) {
@@ -165,6 +146,77 @@ TEST(FixedText, RoundsAsTheWholeExactExpansionDoes) {
           << tie;
     }
   }
+}
+
+// Every kind of double: subnormals, values whose digits take more than 64
+// bits, more decimals than a 64-bit number holds, and the edges between.
+TEST(FixedText, RoundsEveryKindOfDoubleAsTheWholeExpansionDoes) {
+  std::mt19937_64 random(1221);
+  std::vector<double> values = {std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(),
+                                0x1p64,
+                                0x1p64 - 2048,
+                                0x1p63,
+                                18446744073709551615.0,
+                                1844674407370955.1615,
+                                0.5,
+                                0.05,
+                                0.005};
+  for (int i = 0; i < 1500; ++i) {
+    double value = 0;
+    do {
+      value = std::bit_cast<double>(random());
+    } while (!std::isfinite(value));
+    values.push_back(value);
+  }
+  for (int i = 0; i < 500; ++i) {  // around 2^64 / 10^decimals
+    const int decimals = static_cast<int>(random() % 20);
+    values.push_back(std::ldexp(1.0, 64) / std::pow(10.0, decimals) *
+                     (1 + (static_cast<double>(random() % 2001) - 1000) * 1e-16));
+  }
+  for (const double value : values) {
+    for (const int decimals : {0, 1, 2, static_cast<int>(random() % 25)}) {
+      ASSERT_EQ(output::FixedText(value, 0, decimals), RoundedFromWholeExpansion(value, decimals))
+          << std::hexfloat << value << " " << decimals;
+    }
+  }
+  EXPECT_EQ(output::FixedText(-0.0, 5, 2), " 0.00");
+  EXPECT_EQ(output::FixedText(0.004, 6, 2), "  0.00");
+  EXPECT_EQ(output::FixedText(-0.005, 6, 2), " -0.01");
+  EXPECT_EQ(output::FixedText(7, -3, 0), "7");
+}
+
+// Whole cents are the digits of the two-decimal text; 0 where they do not fit
+// a signed 64-bit number, and for what is not a number.
+std::int64_t DigitsOfTheText(double value) {
+  std::string digits = output::FixedText(value, 0, 2);
+  std::erase(digits, '.');
+  std::int64_t cents = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cents);
+  return error == std::errc() && end == digits.data() + digits.size() ? cents : 0;
+}
+
+TEST(Cents, AreTheDigitsOfTheTwoDecimalText) {
+  std::mt19937_64 random(77);
+  std::uniform_real_distribution<double> exponent(-4, 19);
+  std::vector<double> values = {92233720368547744.0,
+                                92233720368547760.0,
+                                0x1p64 / 100,
+                                0.005,
+                                0.0049,
+                                1e17,
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()};
+  for (int i = 0; i < 20000; ++i) values.push_back(std::pow(10.0, exponent(random)));
+  for (const double value : values) {
+    ASSERT_EQ(output::Cents(value), DigitsOfTheText(value)) << std::hexfloat << value;
+    ASSERT_EQ(output::Cents(-value), DigitsOfTheText(-value)) << std::hexfloat << -value;
+  }
+  EXPECT_EQ(output::Cents(-0.005), -1);
+  EXPECT_EQ(output::Cents(-92233720368547744.0),
+            -9223372036854774400);  // the last double that fits
+  EXPECT_EQ(output::Cents(92233720368547760.0), 0) << "the next one does not";
 }
 
 }  // namespace

@@ -42,6 +42,26 @@ TEST_F(CrtTest, ControlCharacters) {
   EXPECT_EQ(crt.WhereX(), 5);
 }
 
+// A long text goes in runs up to a control code or the window's edge,
+// wherever they fall; codes below 32 other than CR, LF, BS and BEL are glyphs.
+TEST_F(CrtTest, LongTextsWrapAndStopAtControlCodesWhereverTheyFall) {
+  crt.Window(3, 2, 14, 5);  // 12 x 4
+  crt.SetTextAttr(0x2F);
+  crt.Write(
+      std::string_view("0123456789\x0b\x0c"
+                       "ABCDEFGHIJ\rZ\nabc\bd",
+                       30));
+  EXPECT_EQ(machine.Text(3, 2, 10), "0123456789");
+  EXPECT_EQ(machine.Char(13, 2), 0x0b);
+  EXPECT_EQ(machine.Char(14, 2), 0x0c);
+  EXPECT_EQ(machine.Text(3, 3, 10), "ZBCDEFGHIJ");
+  EXPECT_EQ(machine.Text(3, 4, 5), " abd ");  // LF keeps the column; BS steps back onto c
+  EXPECT_EQ(machine.Attr(14, 2), 0x2F);
+  EXPECT_EQ(machine.Text(15, 2, 1), " ");  // nothing past the window
+  EXPECT_EQ(crt.WhereX(), 5);
+  EXPECT_EQ(crt.WhereY(), 3);
+}
+
 TEST_F(CrtTest, GotoXYIsWindowRelativeAndIgnoredOutside) {
   crt.Window(21, 5, 30, 9);
   crt.GotoXY(3, 2);

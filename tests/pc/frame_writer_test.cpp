@@ -133,6 +133,18 @@ WriterCaps Caps(ColourDepth depth, bool bce = true, int columns = kColumns, int 
   return caps;
 }
 
+// The ways a terminal may have of moving rows.
+enum class RowMoves { None, RegionByLineFeed, RegionByIndexAndCount, InsertDelete, All };
+
+WriterCaps WithRowMoves(WriterCaps caps, RowMoves moves) {
+  caps.scroll_region = moves == RowMoves::RegionByLineFeed ||
+                       moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
+  caps.index = moves == RowMoves::RegionByIndexAndCount ? "\x1b\x44" : "\n";  // ESC D or LF
+  caps.scroll_by_count = moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
+  caps.insert_delete_line = moves == RowMoves::InsertDelete || moves == RowMoves::All;
+  return caps;
+}
+
 // ---------------------------------------------------------------------------
 // Random frames: whole screens, and the small changes programs make.
 
@@ -201,6 +213,30 @@ class FrameMaker {
     return frame;
   }
 
+  // Rows moved up or down as a block, as a list scrolls, the rows it leaves
+  // filled anew; sometimes with a small change elsewhere.
+  Frame Shift(Frame frame) {
+    const int top = Below(kRows - 2), bottom = top + 2 + Below(kRows - top - 2);
+    const int lines = 1 + Below(std::min(5, bottom - top));
+    const Frame before = frame;
+    const bool up = Below(2) == 0;
+    for (int y = top; y <= bottom; ++y) {
+      const int from = up ? y + lines : y - lines;
+      if (from >= top && from <= bottom) {
+        for (int x = 0; x < kColumns; ++x) frame.At(x, y) = before.At(x, from);
+      } else {
+        const std::uint8_t attr = Attr();
+        const bool blank = Below(4) == 0;
+        for (int x = 0; x < kColumns; ++x)
+          frame.At(x, y) = {blank || Below(3) != 0 ? std::uint8_t{' '} : Char(), attr};
+      }
+    }
+    if (Below(3) == 0)
+      frame.cells[static_cast<std::size_t>(Below(kColumns * kRows))] = {Char(), Attr()};
+    MoveCursor(frame);
+    return frame;
+  }
+
  private:
   void MoveCursor(Frame& frame) {
     if (Below(6) == 0) {
@@ -231,20 +267,25 @@ struct WriterRun {
   }
 };
 
-TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
-  struct Kind {
-    const char* name;
-    WriterCaps caps;
-  };
-  const Kind kinds[] = {
+// The kinds of terminal the writer meets.
+struct TerminalKind {
+  const char* name;
+  WriterCaps caps;
+};
+
+std::vector<TerminalKind> TerminalKinds() {
+  return {
       {"xterm-256color", Caps(ColourDepth::Xterm256)},
       {"16 colours", Caps(ColourDepth::Ansi16)},
       {"8 colours", Caps(ColourDepth::Ansi8)},
       {"8 colours without bce", Caps(ColourDepth::Ansi8, false)},
       {"monochrome", Caps(ColourDepth::Mono, false)},
   };
+}
+
+TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
   int frames = 0;
-  for (const Kind& kind : kinds) {
+  for (const TerminalKind& kind : TerminalKinds()) {
     SCOPED_TRACE(kind.name);
     FrameMaker maker(static_cast<unsigned>(frames + 7));
     WriterRun run(kind.caps);
@@ -258,6 +299,62 @@ TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
     }
   }
   EXPECT_GE(frames, 5000);
+}
+
+// Blocks of rows moved up and down, on every kind of terminal with every way
+// of moving rows: the emulator shows each frame, and rows were moved.
+TEST(FrameWriter, ShiftedBlocksReachAnEmulatorOnEveryTerminal) {
+  WriterCaps no_late_wrap = Caps(ColourDepth::Xterm256);
+  no_late_wrap.late_wrap = false;
+  std::vector<TerminalKind> kinds = TerminalKinds();
+  kinds.push_back({"without the late wrap", no_late_wrap});
+  kinds.push_back({"larger terminal", Caps(ColourDepth::Xterm256, true, 100, 30)});
+  const RowMoves moves[] = {RowMoves::RegionByLineFeed, RowMoves::RegionByIndexAndCount,
+                            RowMoves::InsertDelete, RowMoves::All};
+  unsigned seed = 40;
+  for (const TerminalKind& kind : kinds) {
+    for (const RowMoves move : moves) {
+      SCOPED_TRACE(std::string(kind.name) + ", row moves " +
+                   std::to_string(static_cast<int>(move)));
+      FrameMaker maker(++seed);
+      WriterRun run(WithRowMoves(kind.caps, move));
+      TerminalState plain;  // the same frames where rows cannot move
+      run.emulator.Feed("\x1b[48;5;100m" +
+                        std::string(static_cast<std::size_t>(kind.caps.columns * 3), 'x'));
+      Frame frame = maker.Random();
+      int shorter = 0;
+      for (int step = 0; step < 250; ++step) {
+        if (maker.Below(60) == 0) run.state.Forget(), plain.Forget();
+        std::string bytes, plain_bytes;
+        if (step == 0) EraseOutsideFrame(run.caps, run.state, bytes);
+        WriteFrame(frame, run.caps, run.state, bytes);
+        WriteFrame(frame, kind.caps, plain, plain_bytes);
+        run.emulator.Feed(bytes);
+        ASSERT_EQ(Differences(run.emulator, frame, kind.caps.depth, kind.caps.late_wrap), "")
+            << "step " << step << ", bytes " << testing::PrintToString(bytes);
+        shorter += bytes.size() < plain_bytes.size();
+        frame = maker.Below(3) == 0 ? maker.Change(frame) : maker.Shift(frame);
+      }
+      EXPECT_GE(shorter, 100) << "updates shortened by moving rows";
+    }
+  }
+}
+
+// An update that moves no rows sends what it sends on a terminal that cannot
+// move them: frames whose rows all differ, changed in every other way.
+TEST(FrameWriter, UpdatesThatMoveNoRowsAreUnchanged) {
+  for (const ColourDepth depth : {ColourDepth::Xterm256, ColourDepth::Ansi8, ColourDepth::Mono}) {
+    FrameMaker maker(static_cast<unsigned>(depth) + 90);
+    WriterRun plain(Caps(depth)), moving(WithRowMoves(Caps(depth), RowMoves::All));
+    Frame frame = maker.Random();
+    for (int step = 0; step < 400; ++step) {
+      for (int y = 0; y < kRows; ++y) frame.At(0, y) = {static_cast<std::uint8_t>('A' + y), 0x1F};
+      ASSERT_EQ(testing::PrintToString(moving.Show(frame)),
+                testing::PrintToString(plain.Show(frame)))
+          << step;
+      frame = maker.Change(frame);
+    }
+  }
 }
 
 // A terminal that wraps as soon as its last column is written (auto margins
@@ -319,12 +416,14 @@ TEST(FrameWriter, TheProgramsScreensReachAnEmulator) {
   for (const ColourDepth depth : {ColourDepth::Xterm256, ColourDepth::Ansi16, ColourDepth::Ansi8}) {
     Headless machine;
     machine.Start([](Pc& pc) { return shell::RunQuidqt(pc); });
-    WriterRun run(Caps(depth));
+    WriterRun run(Caps(depth)), moving(WithRowMoves(Caps(depth), RowMoves::All));
     for (const char* key : keys) {
       SCOPED_TRACE(key);
       const Frame frame = Frame::Of(machine.Machine().video);
       run.Show(frame);
       ASSERT_EQ(Differences(run.emulator, frame, depth), "");
+      moving.Show(frame);
+      ASSERT_EQ(Differences(moving.emulator, frame, depth), "") << "moving rows";
       if (machine.Finished()) break;
       machine.Keys(key);
     }
@@ -412,6 +511,57 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
     std::string bytes;
     WriteFrame(c.after, Caps(ColourDepth::Xterm256), c.state, bytes);
     EXPECT_EQ(testing::PrintToString(bytes), testing::PrintToString(c.bytes));
+  }
+}
+
+// A list of six lines on rows 10-15 that moves by some lines, as the ledger
+// screen's view does: the rows are moved the shortest way the terminal has,
+// and only the lines that come into view are written.
+TEST(FrameWriter, AListMovedByALineMovesItsRows) {
+  auto list_from = [](int first) {
+    Frame frame = Blank(0x17);
+    for (int k = 0; k < 6; ++k) {
+      const int line = first + k;
+      const std::string text =
+          "   " + std::to_string(line) + "     " + std::to_string(line % 12 + 1) + "-1-" +
+          std::to_string(90 + line / 12) + "     $    " + std::to_string(line * 7919 % 1000) +
+          ".21     $  " + std::to_string(line * 104729 % 100000) + ".45     $  " +
+          std::to_string(line * 3571 % 100000) + ".87";
+      Write(frame, 0, 9 + k, text, line % 2 == 1 ? 0x1E : 0x1F);
+    }
+    frame.cursor_x = 22;
+    frame.cursor_y = 15;
+    return frame;
+  };
+  struct Case {
+    RowMoves moves;
+    int by;  // the first line shown goes from 10 to 10 + by
+    std::string starts;
+  };
+  const Case cases[] = {
+      {RowMoves::RegionByLineFeed, 1, "\x1b[10;15r\x1b[15H\n\x1b[r"},
+      {RowMoves::RegionByLineFeed, -1, "\x1b[10;15r\x1b[10H\x1bM\x1b[r"},
+      {RowMoves::RegionByIndexAndCount, 1, "\x1b[10;15r\x1b[15H\x1b\x44\x1b[r"},
+      {RowMoves::RegionByIndexAndCount, 3, "\x1b[10;15r\x1b[3S\x1b[r"},
+      {RowMoves::RegionByIndexAndCount, -2, "\x1b[10;15r\x1b[2T\x1b[r"},
+      {RowMoves::InsertDelete, 1, "\x1b[10H\x1b[M\x1b[15H\x1b[L"},
+      {RowMoves::InsertDelete, -1, "\x1b[15H\x1b[M\x1b[10H\x1b[L"},
+      {RowMoves::InsertDelete, 2, "\x1b[10H\x1b[2M\x1b[14H\x1b[2L"},
+      {RowMoves::All, 1, "\x1b[10H\x1b[M\x1b[15H\x1b[L"},  // shorter than the region's 18 bytes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.moves)) + " by " + std::to_string(c.by));
+    const Frame before = list_from(10), after = list_from(10 + c.by);
+    WriterRun moving(WithRowMoves(Caps(ColourDepth::Xterm256), c.moves)),
+        plain(Caps(ColourDepth::Xterm256));
+    moving.Show(before);
+    plain.Show(before);
+    const std::string bytes = moving.Show(after);
+    EXPECT_EQ(Differences(moving.emulator, after, ColourDepth::Xterm256), "");
+    EXPECT_EQ(testing::PrintToString(bytes.substr(0, c.starts.size())),
+              testing::PrintToString(c.starts));
+    EXPECT_LT(bytes.size() * 5, plain.Show(after).size() * std::abs(c.by) * 2)
+        << testing::PrintToString(bytes);
   }
 }
 

@@ -70,5 +70,40 @@ TEST(Terminfo, NoColourIsAskedByANonEmptyNoColor) {
   }
 }
 
+// Rows move by the ECMA-48 forms alone: a scroll region with index and
+// reverse index, their counts, insert and delete line.
+TEST(Terminfo, HowTheWriterMayMoveRows) {
+  std::string error;
+  for (const char* term : {"xterm-256color", "screen", "linux", "vt100"}) {
+    SCOPED_TRACE(term);
+    const auto d = LoadTerminfo(term, &error);
+    ASSERT_TRUE(d) << error;
+    const WriterCaps caps = CapsOf(*d, 80, 25, false);
+    EXPECT_TRUE(caps.scroll_region) << "ri is read without its padding: " << d->ri;
+    EXPECT_EQ(caps.index, "\n");
+    const std::string name = term;
+    EXPECT_EQ(caps.scroll_by_count, name == "xterm-256color" || name == "screen");
+    EXPECT_EQ(caps.insert_delete_line, name != "vt100");
+  }
+  TerminalDescription d;
+  d.csr = "\x1b[%i%p1%d;%p2%dr";
+  d.ind = "\x1b\x44";  // ESC D
+  d.ri = "\x1bM";
+  d.indn = "\x1b[%p1%dS";
+  d.rin = "\x1b[%p1%dT";
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).scroll_region);
+  EXPECT_EQ(CapsOf(d, 80, 25, false).index, "\x1b\x44");
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).scroll_by_count);
+  d.ri.clear();  // no way back up: neither the region nor its counts
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).scroll_region);
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).scroll_by_count);
+  d.il = "\x1b[%p1%dL";
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).insert_delete_line) << "insert without delete";
+  d.dl = "\x1b[%p1%dM";
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).insert_delete_line);
+  d.dl = "\x1b[%p1%dP";
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).insert_delete_line) << "another form";
+}
+
 }  // namespace
 }  // namespace pc

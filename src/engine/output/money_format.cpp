@@ -1,6 +1,7 @@
 #include "engine/output/money_format.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/output/text_fields.h"
 
@@ -25,19 +26,27 @@ double TakeGroups(double& x, double size) {
   return groups;
 }
 
-// The units group of a non-negative remainder below a thousand: three digits,
-// the point and two decimals ("000.00", "007.50", "123.46"). Rounding up to
-// a thousand gives "000.00" and a carry of one into the thousands.
-std::string UnitsGroup(double x, double& thousands) {
-  const std::string units = FixedText(x, 0, 2);
-  if (units == "1000.00") {
-    thousands += 1;
-    return "000.00";
+// The units group of a non-negative remainder below a thousand: three
+// digits, the point and two decimals ("000.00", "007.50", "123.46"), from its
+// cents. Rounding up to a thousand gives "000.00" and a carry of one into the
+// thousands.
+constexpr std::uint64_t kThousandInCents = 100000;
+
+void AppendUnits(std::string& out, double x, std::optional<std::uint64_t> cents) {
+  if (cents == kThousandInCents) {
+    out += "000.00";
+  } else if (cents) {
+    AppendScaled(out, *cents, false, 6, 2, '0');
+  } else {
+    AppendFixed(out, x, 6, 2, '0');
   }
-  return ZeroPadded(units, 6);
 }
 
-std::string Millions(double x) { return FixedText(x / kMillion, 6, 2) + " mil"; }
+std::string Millions(double x) {
+  std::string text;
+  AppendFixed(text, x / kMillion, 6, 2);
+  return text += " mil";
+}
 
 }  // namespace
 
@@ -49,18 +58,26 @@ std::string MoneyText(double amount) {
   double thousands = TakeGroups(x, kThousand);
   // A negative amount never reaches a group: written without commas.
   if (x < 0) return FixedText(x, 14, 2);
-  // The units group; its carry, and a thousands carry, go up one group.
-  const std::string units = UnitsGroup(x, thousands);
+  // The units group's carry, and a thousands carry, go up one group.
+  const std::optional<std::uint64_t> cents = ScaledMagnitude(x, 2);
+  if (cents == kThousandInCents) thousands += 1;
   if (thousands >= kThousand) {
     thousands -= kThousand;
     millions += 1;
   }
+  std::string text;
   if (millions != 0) {
-    return FixedText(millions, 3, 0) + "," + ZeroPadded(FixedText(thousands, 0, 0), 3) + "," +
-           units;
+    AppendFixed(text, millions, 3, 0);
+    text += ',';
+    AppendFixed(text, thousands, 3, 0, '0');
+  } else if (thousands != 0) {
+    AppendFixed(text, thousands, 7, 0);
+  } else {
+    return FixedText(x, 14, 2);
   }
-  if (thousands != 0) return FixedText(thousands, 7, 0) + "," + units;
-  return FixedText(x, 14, 2);
+  text += ',';
+  AppendUnits(text, x, cents);
+  return text;
 }
 
 std::string MoneyShortText(double amount) {
@@ -72,13 +89,18 @@ std::string MoneyShortText(double amount) {
   double thousands = TakeGroups(x, kThousand);
   if (x < 0) {
     // A negative amount that rounds to a million in size is a million.
-    if (FixedText(-x, 0, 2) == "1000000.00") return Millions(x);
+    if (ScaledMagnitude(x, 2) == std::uint64_t{100000000}) return Millions(x);
     return FixedText(x, 10, 2);
   }
-  const std::string units = UnitsGroup(x, thousands);
+  const std::optional<std::uint64_t> cents = ScaledMagnitude(x, 2);
+  if (cents == kThousandInCents) thousands += 1;
   if (thousands >= kThousand) return Millions(kMillion);
-  if (thousands != 0) return FixedText(thousands, 3, 0) + "," + units;
-  return FixedText(x, 10, 2);
+  if (thousands == 0) return FixedText(x, 10, 2);
+  std::string text;
+  AppendFixed(text, thousands, 3, 0);
+  text += ',';
+  AppendUnits(text, x, cents);
+  return text;
 }
 
 }  // namespace output

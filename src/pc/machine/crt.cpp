@@ -1,5 +1,10 @@
 #include "pc/machine/crt.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
 #include "pc/machine/speaker.h"
 
 namespace pc {
@@ -10,6 +15,27 @@ namespace {
 std::uint8_t AttrAtCursor(const VideoMemory& video) {
   if (video.CursorX() >= kColumns || video.CursorY() >= kRows) return 0x07;
   return video.Attr(video.CursorX(), video.CursorY());
+}
+
+// The codes Write acts on instead of showing them: CR, LF, BS, BEL.
+constexpr std::array<bool, 256> MakeControls() {
+  std::array<bool, 256> controls{};
+  controls['\r'] = controls['\n'] = controls[8] = controls[7] = true;
+  return controls;
+}
+constexpr std::array<bool, 256> kControl = MakeControls();
+
+// How many characters the text starts with that are not control codes: eight
+// at a time while none is below 14 (every control code is).
+int GlyphRun(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101, kHighs = 0x8080'8080'8080'8080;
+  std::size_t n = 0;
+  for (std::uint64_t word; n + sizeof word <= text.size(); n += sizeof word) {
+    std::memcpy(&word, text.data() + n, sizeof word);
+    if (((word - kOnes * 14) & ~word & kHighs) != 0) break;
+  }
+  while (n < text.size() && !kControl[static_cast<std::uint8_t>(text[n])]) ++n;
+  return static_cast<int>(n);
 }
 
 }  // namespace
@@ -45,8 +71,8 @@ void Crt::ClrScr() {
 }
 
 void Crt::ClrEol() {
-  const int y = video_.CursorY();
-  for (int x = video_.CursorX(); x < window_.x2; ++x) video_.Put(x, y, ' ', text_attr_);
+  const int x = video_.CursorX();
+  if (x < window_.x2) video_.Fill(x, video_.CursorY(), window_.x2 - x, ' ', text_attr_);
 }
 
 void Crt::InsLine() {
@@ -68,32 +94,47 @@ void Crt::Newline() {
 }
 
 void Crt::Write(std::string_view text) {
-  for (const char c : text) {
-    const auto ch = static_cast<std::uint8_t>(c);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto ch = static_cast<std::uint8_t>(text[i]);
+    const int x = video_.CursorX(), y = video_.CursorY();
     switch (ch) {
       case '\r':
-        video_.SetCursor(window_.x1 - 1, video_.CursorY());
+        video_.SetCursor(window_.x1 - 1, y);
+        ++i;
         break;
       case '\n':
         Newline();
+        ++i;
         break;
       case 8:
-        if (video_.CursorX() > window_.x1 - 1) {
-          video_.SetCursor(video_.CursorX() - 1, video_.CursorY());
-        }
+        if (x > window_.x1 - 1) video_.SetCursor(x - 1, y);
+        ++i;
         break;
       case 7:
         speaker_.Beep();
+        ++i;
         break;
-      default:
-        video_.Put(video_.CursorX(), video_.CursorY(), ch, text_attr_);
-        if (video_.CursorX() + 1 >= window_.x2) {
-          video_.SetCursor(window_.x1 - 1, video_.CursorY());
+      default: {
+        // The characters up to a control code or the window's right edge, at
+        // once; the last column wraps to the next line.
+        int n = 1;
+        if (x < window_.x2 && y < kRows) {
+          const int room =
+              static_cast<int>(std::min(text.size() - i, static_cast<std::size_t>(window_.x2 - x)));
+          n = GlyphRun(text.substr(i, static_cast<std::size_t>(room)));
+          video_.PutText(x, y, text.data() + i, n, text_attr_);
+        } else {
+          video_.Put(x, y, ch, text_attr_);
+        }
+        i += static_cast<std::size_t>(n);
+        if (x + n >= window_.x2) {
+          video_.SetCursor(window_.x1 - 1, y);
           Newline();
         } else {
-          video_.SetCursor(video_.CursorX() + 1, video_.CursorY());
+          video_.SetCursor(x + n, y);
         }
         break;
+      }
     }
   }
 }
@@ -113,14 +154,15 @@ void Crt::BiosWriteCharAttr(std::uint8_t ch, std::uint8_t attr, int count) {
 void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
+  const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
+  const int first_blank = rect.y2 - lines;  // the rows from here down are blanked
   for (int y = rect.y1 - 1; y < rect.y2; ++y) {
-    const int from = y + lines;
-    for (int x = rect.x1 - 1; x < rect.x2; ++x) {
-      if (from < rect.y2) {
-        video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
-      } else {
-        video_.Put(x, y, ' ', attr);
-      }
+    if (y < first_blank) {
+      video_.CopyCells(x, y + lines, x, y, width);
+    } else if (y > first_blank) {
+      video_.CopyCells(x, y - 1, x, y, width);  // a blank row already
+    } else {
+      video_.Fill(x, y, width, ' ', attr);
     }
   }
 }
@@ -128,14 +170,13 @@ void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
 void Crt::BiosScrollDown(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
+  const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
   for (int y = rect.y2 - 1; y >= rect.y1 - 1; --y) {
     const int from = y - lines;
-    for (int x = rect.x1 - 1; x < rect.x2; ++x) {
-      if (from >= rect.y1 - 1) {
-        video_.Put(x, y, video_.Char(x, from), video_.Attr(x, from));
-      } else {
-        video_.Put(x, y, ' ', attr);
-      }
+    if (from >= rect.y1 - 1) {
+      video_.CopyCells(x, from, x, y, width);
+    } else {
+      video_.Fill(x, y, width, ' ', attr);
     }
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace pc {
@@ -32,6 +34,12 @@ std::unique_ptr<VideoBlock> MakePrivateVideoBlock();
 // The 80 x 25 text screen in PC layout: per cell the character, then the
 // attribute (background x 16 + text colour, bit 7 blink). Page 0 only.
 class VideoMemory {
+  // A cell's two bytes, character first, as one 16-bit store writes them.
+  static constexpr std::uint16_t CellBytes(std::uint8_t ch, std::uint8_t attr) {
+    return std::endian::native == std::endian::little ? static_cast<std::uint16_t>(attr << 8 | ch)
+                                                      : static_cast<std::uint16_t>(ch << 8 | attr);
+  }
+
  public:
   VideoMemory();
   explicit VideoMemory(std::unique_ptr<VideoBlock> block);
@@ -45,6 +53,25 @@ class VideoMemory {
   void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
     bytes_[(y * kColumns + x) * 2] = ch;
     bytes_[(y * kColumns + x) * 2 + 1] = attr;
+  }
+
+  // Runs of n cells of row y from column x, within the row: characters in
+  // one attribute, one character throughout, the cells of another row.
+  void PutText(int x, int y, const char* chars, int n, std::uint8_t attr) {
+    std::uint8_t* cell = bytes_ + (y * kColumns + x) * 2;
+    for (int i = 0; i < n; ++i, cell += 2) {
+      const std::uint16_t pair = CellBytes(static_cast<std::uint8_t>(chars[i]), attr);
+      std::memcpy(cell, &pair, 2);
+    }
+  }
+  void Fill(int x, int y, int n, std::uint8_t ch, std::uint8_t attr) {
+    std::uint8_t* cell = bytes_ + (y * kColumns + x) * 2;
+    const std::uint16_t pair = CellBytes(ch, attr);
+    for (int i = 0; i < n; ++i, cell += 2) std::memcpy(cell, &pair, 2);
+  }
+  void CopyCells(int from_x, int from_y, int x, int y, int n) {
+    std::memmove(bytes_ + (y * kColumns + x) * 2, bytes_ + (from_y * kColumns + from_x) * 2,
+                 static_cast<std::size_t>(n) * 2);
   }
 
   // BIOS cursor of page 0, 0-based.

@@ -1,7 +1,10 @@
 #include "pc/terminal/frame_writer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "pc/terminal/terminal_keys.h"
 
@@ -118,6 +121,9 @@ struct Look {
   std::uint64_t Id() const { return bits & 0xFF'FFFF'FFFF; }
 };
 
+// What no cell looks like (Id keeps 40 bits).
+constexpr std::uint64_t kNoLook = ~std::uint64_t{0};
+
 Look LookOf(const Cell& cell, const InkTable& inks) {
   const std::uint8_t attr = cell.attr;
   if (inks.hidden[attr] || kBlankGlyph[cell.ch]) return {inks.blank[attr]};
@@ -127,7 +133,8 @@ Look LookOf(const Cell& cell, const InkTable& inks) {
 // ---------------------------------------------------------------------------
 // Sequences
 
-// The parameters of one SGR sequence, kept off the heap.
+// A short sequence, or the parameters of one, built off the heap and
+// appended at once.
 struct Params {
   char text[48];
   std::size_t size = 0;
@@ -135,6 +142,7 @@ struct Params {
   void operator+=(const char* s) {
     while (*s != '\0') text[size++] = *s++;
   }
+  void AppendTo(std::string& out) const { out.append(text, size); }
 };
 
 template <typename Out>
@@ -152,9 +160,24 @@ int Digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
 // ESC [ n c, with n left out when it is 1.
 void AppendCsi(std::string& out, int n, char final) {
-  out += "\x1b[";
-  if (n != 1) AppendNumber(out, n);
-  out += final;
+  Params sequence;
+  sequence += "\x1b[";
+  if (n != 1) AppendNumber(sequence, n);
+  sequence += final;
+  sequence.AppendTo(out);
+}
+
+// ESC [ row ; column H, either left out when it is 1 (the last when both are).
+void AppendCup(std::string& out, int row, int column) {
+  Params sequence;
+  sequence += "\x1b[";
+  if (row != 1 || column != 1) AppendNumber(sequence, row);
+  if (column != 1) {
+    sequence += ';';
+    AppendNumber(sequence, column);
+  }
+  sequence += 'H';
+  sequence.AppendTo(out);
 }
 int CsiLength(int n) { return 3 + (n == 1 ? 0 : Digits(n)); }
 
@@ -190,7 +213,14 @@ class Writer {
   void EraseOutside();
 
  private:
-  void Row(int y);
+  using RowSet = std::uint32_t;  // bit y for row y
+  static constexpr RowSet kAllRows = (RowSet{1} << kRows) - 1;
+  static bool Holds(RowSet rows, int y) { return (rows >> y & 1) != 0; }
+  void Row(int y, bool cells_known);
+  bool CanMoveRows() const { return caps_.scroll_region || caps_.insert_delete_line; }
+  void MoveRows(RowSet& differing, RowSet& uncovered);
+  void ScrollRows(int top, int bottom, int lines);
+  int RowCost(int y, bool whole) const;
   void LoadLooks(int y);
   void PutRun(int& x, int last, int y);
   void MoveTo(int x, int y);
@@ -243,10 +273,66 @@ class Writer {
   int row_ = -1;
   std::array<Look, kColumns> looks_;
   std::array<bool, kColumns> changed_;
+  // The hash of each row of the new frame, where rows may be moved.
+  std::array<std::uint64_t, kRows> next_hashes_;
 };
 
+// A row's cells as one number: equal rows hash the same.
+std::uint64_t RowHash(const Cell* row) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(row);
+  std::uint64_t hash = 0;
+#pragma GCC unroll 20
+  for (std::size_t i = 0; i < sizeof(Cell) * kColumns; i += sizeof hash) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    hash = (hash + word) * 0x9E3779B97F4A7C15;
+  }
+  return hash;
+}
+static_assert(sizeof(Cell) * kColumns % sizeof(std::uint64_t) == 0);
+
+// A row of nothing but blanks, in whatever colours: four cells at a time
+// where they are spaces.
+bool BlankRow(const Cell* row) {
+  constexpr std::uint64_t kCharacters = 0x00FF'00FF'00FF'00FF, kSpaces = 0x0020'0020'0020'0020;
+  for (int x = 0; x < kColumns; x += 4) {
+    std::uint64_t cells;
+    std::memcpy(&cells, row + x, sizeof cells);
+    if ((cells & kCharacters) == kSpaces) continue;
+    for (int i = x; i < x + 4; ++i) {
+      if (!kBlankGlyph[row[i].ch]) return false;
+    }
+  }
+  return true;
+}
+static_assert(sizeof(Cell) == 2 && kColumns % 4 == 0);
+
 void Writer::Frame() {
-  for (int y = 0; y < kRows; ++y) Row(y);
+  // The rows that differ from what the terminal shows; in another mode, all.
+  const bool same_mode = state_.frame_known && state_.frame.mode == next_.mode;
+  RowSet differing = same_mode ? 0 : kAllRows, uncovered = 0;
+  for (int y = 0; y < kRows && same_mode; ++y) {
+    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0) differing |= RowSet{1} << y;
+  }
+  if (CanMoveRows()) {
+    // Rows can have moved as a block only where two neighbouring rows changed.
+    if (same_mode && (differing & differing >> 1) != 0) {
+      for (int y = 0; y < kRows; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        if (!Holds(state_.hashed_rows, y)) state_.row_hashes[row] = RowHash(&state_.frame.At(0, y));
+        next_hashes_[row] = Holds(differing, y) ? RowHash(&next_.At(0, y)) : state_.row_hashes[row];
+      }
+      MoveRows(differing, uncovered);
+      state_.row_hashes = next_hashes_;
+      state_.hashed_rows = kAllRows;
+    } else {
+      state_.hashed_rows &= ~differing;
+    }
+  }
+  for (RowSet rows = differing; rows != 0; rows &= rows - 1) {
+    const int y = std::countr_zero(rows);
+    Row(y, state_.frame_known && !Holds(uncovered, y));
+  }
   state_.frame = next_;
   state_.frame_known = true;
   const bool shown = next_.CursorShown();
@@ -259,14 +345,10 @@ void Writer::Frame() {
 
 // The changed cells of a row, left to right; a changed run of blanks that
 // reaches the end of the line may be erased instead, whichever is shorter.
-void Writer::Row(int y) {
+// Without its cells known, every cell is written.
+void Writer::Row(int y, bool cells_known) {
   const Cell* wanted = &next_.At(0, y);
-  const Cell* shown = &state_.frame.At(0, y);
-  const bool known = state_.frame_known;
-  // An unchanged row in the same mode looks the same.
-  if (known && state_.frame.mode == next_.mode && std::memcmp(wanted, shown, sizeof(Cell) * kColumns) == 0) {
-    return;
-  }
+  const bool known = cells_known;
   int first = kColumns, last = -1;
   int same_from = 0;  // where the looks equal to the last one's begin
   std::uint64_t* const shown_looks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
@@ -335,6 +417,167 @@ void Writer::Row(int y) {
     }
     break;
   }
+}
+
+// Rows that moved up or down together since the terminal showed them (a list
+// scrolled by a line, say): where the terminal can move rows and that is
+// shorter than writing them again, they are moved, and the rows the move
+// uncovers are written whole. At most one block moves in an update.
+void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
+  const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
+  const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
+  // Whether row y of the new frame is the terminal's row y + shift.
+  auto came_from = [&](int y, int shift) {
+    return y >= 0 && y < kRows && y + shift >= 0 && y + shift < kRows &&
+           wanted[static_cast<std::size_t>(y)] == shown[static_cast<std::size_t>(y + shift)];
+  };
+  // The block of most changed rows (two at least), the shortest move first:
+  // rows first..last, from a changed row that is not blank to a changed
+  // row, were the terminal's rows first + by..last + by. (Blank rows are
+  // drawn as cheaply where they stand.)
+  int first = 0, last = -1, by = 0, most = 1;
+  // The rows a block came from show something else now: the changed rows of
+  // the terminal, by their hashes' top bits.
+  constexpr int kSlots = 64;
+  auto slot_of = [](std::uint64_t hash) { return static_cast<int>(hash >> 58); };
+  std::array<std::int8_t, kSlots> rows_by_hash;
+  rows_by_hash.fill(-1);
+  for (int from = 0; from < kRows; ++from) {
+    if (!Holds(differing, from)) continue;
+    int slot = slot_of(shown[static_cast<std::size_t>(from)]);
+    while (rows_by_hash[static_cast<std::size_t>(slot)] >= 0) slot = (slot + 1) % kSlots;
+    rows_by_hash[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(from);
+  }
+  for (int start = 0; start < kRows; ++start) {
+    if (!Holds(differing, start)) continue;
+    const std::uint64_t hash = wanted[static_cast<std::size_t>(start)];
+    bool content = false;
+    for (int slot = slot_of(hash); rows_by_hash[static_cast<std::size_t>(slot)] >= 0; slot = (slot + 1) % kSlots) {
+      const int from = rows_by_hash[static_cast<std::size_t>(slot)];
+      const int shift = from - start;
+      if (from == start || shown[static_cast<std::size_t>(from)] != hash) continue;
+      if (!content && !(content = !BlankRow(&next_.At(0, start)))) break;
+      if (start > 0 && Holds(differing, start - 1) && came_from(start - 1, shift)) continue;
+      int end = start, changed = 1;
+      for (int y = start + 1; came_from(y, shift); ++y) {
+        if (Holds(differing, y)) end = y, ++changed;
+      }
+      if (changed > most || (changed == most && std::abs(shift) < std::abs(by))) {
+        first = start;
+        last = end;
+        by = shift;
+        most = changed;
+      }
+    }
+  }
+  if (last < 0) return;
+  for (int y = first; y <= last; ++y) {
+    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y + by), sizeof(Cell) * kColumns) != 0)
+      return;
+  }
+  // The region that moves, and the rows it uncovers.
+  const int lines = std::abs(by);
+  const int top = by > 0 ? first : first - lines;
+  const int bottom = by > 0 ? last + lines : last;
+  const int open_from = by > 0 ? last + 1 : top, open_to = by > 0 ? bottom : first - 1;
+  // Worth it when what it saves writing is more than its bytes and what
+  // writing the uncovered rows whole adds.
+  constexpr int kShortestMove = 13;  // none is shorter than ESC [ H  ESC [ M  ESC [ 2 H  ESC [ L
+  int saved = 0;
+  for (int y = first; y <= last; ++y) saved += Holds(differing, y) ? RowCost(y, false) : 0;
+  if (saved <= kShortestMove) return;
+  const Mark start = Save();
+  // New rows take the pen's background right across a wider terminal.
+  if (caps_.columns > kColumns) SetPlainPen();
+  ScrollRows(top, bottom, by);
+  int cost = static_cast<int>(out_.size() - start.length);
+  for (int y = open_from; y <= open_to && saved > cost; ++y) cost += RowCost(y, true) - RowCost(y, false);
+  if (saved <= cost) {
+    Restore(start);
+    return;
+  }
+  // The terminal's rows as they stand now.
+  auto move_row = [&](int to, int from) {
+    std::memcpy(&state_.frame.At(0, to), &state_.frame.At(0, from), sizeof(Cell) * kColumns);
+    std::memcpy(&state_.looks[static_cast<std::size_t>(to * kColumns)],
+                &state_.looks[static_cast<std::size_t>(from * kColumns)],
+                sizeof(std::uint64_t) * kColumns);
+  };
+  if (by > 0) {
+    for (int y = top; y + lines <= bottom; ++y) move_row(y, y + lines);
+  } else {
+    for (int y = bottom; y - lines >= top; --y) move_row(y, y - lines);
+  }
+  for (int y = first; y <= last; ++y) differing &= ~(RowSet{1} << y);
+  // Without the late wrap the terminal's last cell is never written: moved
+  // up, it is written where it went.
+  if (!caps_.late_wrap && caps_.rows == kRows && caps_.columns == kColumns &&
+      last + by == kRows - 1) {
+    state_.looks[static_cast<std::size_t>(last * kColumns + kColumns - 1)] = kNoLook;
+    differing |= RowSet{1} << last;
+  }
+  for (int y = open_from; y <= open_to; ++y) {
+    differing |= RowSet{1} << y;
+    uncovered |= RowSet{1} << y;
+  }
+}
+
+// Rows top..bottom moved up (lines > 0) or down by |lines|, rows outside them
+// staying: in a scroll region, or by deleting and inserting lines, whichever
+// is shorter. The cursor is then somewhere in the terminal's first column.
+void Writer::ScrollRows(int top, int bottom, int lines) {
+  const int n = std::abs(lines);
+  auto row_start = [](std::string& out, int y) { AppendCup(out, y + 1, 1); };
+  std::string by_region, by_lines;
+  if (caps_.scroll_region) {
+    by_region += "\x1b[";
+    AppendNumber(by_region, top + 1);
+    by_region += ';';
+    AppendNumber(by_region, bottom + 1);
+    by_region += 'r';
+    if (caps_.scroll_by_count && n > 1) {
+      AppendCsi(by_region, n, lines > 0 ? 'S' : 'T');
+    } else {
+      row_start(by_region, lines > 0 ? bottom : top);
+      for (int i = 0; i < n; ++i) by_region += lines > 0 ? std::string_view(caps_.index) : "\x1bM";
+    }
+    by_region += "\x1b[r";
+  }
+  if (caps_.insert_delete_line) {
+    row_start(by_lines, lines > 0 ? top : bottom - n + 1);
+    AppendCsi(by_lines, n, 'M');
+    row_start(by_lines, lines > 0 ? bottom - n + 1 : top);
+    AppendCsi(by_lines, n, 'L');
+  }
+  out_ += by_lines.empty() || (!by_region.empty() && by_region.size() < by_lines.size()) ? by_region
+                                                                                         : by_lines;
+  state_.position_known = false;
+}
+
+// About the bytes that bring row y to the new frame, written whole (every
+// cell up to the blanks that end it, which an erase draws) or from the cells
+// that change: each, with a move over unchanged ones or those again, whichever
+// is less; never more than the row written whole.
+int Writer::RowCost(int y, bool whole) const {
+  constexpr int kMove = 4;  // ESC [ n C, or an absolute move to a row's start
+  const Cell* wanted = &next_.At(0, y);
+  int tail = kColumns;
+  if (caps_.erase_line) {
+    while (tail > 0 && kBlankGlyph[wanted[tail - 1].ch]) --tail;
+  }
+  const int whole_cost = kMove + tail + (tail < kColumns ? 3 : 0);
+  if (whole) return whole_cost;
+  const Cell* shown = &state_.frame.At(0, y);
+  int cost = 0, gap = kMove;  // the first changed cell is reached by a move
+  for (int x = 0; x < kColumns && cost < whole_cost; ++x) {
+    if (wanted[x] == shown[x]) {
+      ++gap;
+    } else {
+      cost += 1 + std::min(gap, kMove);
+      gap = 0;
+    }
+  }
+  return std::min(cost, whole_cost);
 }
 
 void Writer::LoadLooks(int y) {
@@ -436,6 +679,23 @@ int Writer::GapCost(int from, int to, int limit) const {
 // cells in between again.
 void Writer::MoveTo(int x, int y) {
   if (state_.position_known && state_.x == x && state_.y == y) return;
+  if (state_.position_known && state_.y == y && state_.x < x && state_.x < caps_.columns) {
+    // Right along the row, the commonest move: the column by number, right
+    // by a count, or the cells between again; the others are never shorter.
+    const int right = CsiLength(x - state_.x);
+    const bool by_column = caps_.column_address && CsiLength(x + 1) <= right;
+    const int best = by_column ? CsiLength(x + 1) : right;
+    if (row_ == y && GapCost(state_.x, x, best - 1) < best) {
+      for (int cx = state_.x; cx < x; ++cx)
+        AppendGlyph(looks_[static_cast<std::size_t>(cx)].Glyph());
+    } else if (by_column) {
+      AppendCsi(out_, x + 1, 'G');
+    } else {
+      AppendCsi(out_, x - state_.x, 'C');
+    }
+    state_.x = x;
+    return;
+  }
   enum class Way { Absolute, Relative, Return, Column, Rewrite } way = Way::Absolute;
   int best = y == 0 && x == 0 ? 3 : x == 0 ? 3 + Digits(y + 1) : 4 + Digits(y + 1) + Digits(x + 1);
   int up = 0, down = 0;
@@ -477,13 +737,7 @@ void Writer::MoveTo(int x, int y) {
   };
   switch (way) {
     case Way::Absolute:
-      out_ += "\x1b[";
-      if (y != 0 || x != 0) AppendNumber(out_, y + 1);
-      if (x != 0) {
-        out_ += ';';
-        AppendNumber(out_, x + 1);
-      }
-      out_ += 'H';
+      AppendCup(out_, y + 1, x + 1);
       break;
     case Way::Relative: {
       vertical_move();
@@ -574,9 +828,13 @@ void Writer::SetPen(const Look& look) {
     colours(a, pen, changed);
   }
   const Params& shorter = state_.pen_known && a.size <= b.size ? a : b;
-  out_ += "\x1b[";
-  out_.append(shorter.text, shorter.size - 1);  // without the last ';'
-  out_ += 'm';
+  Params sequence;
+  sequence += "\x1b[";
+  std::memcpy(sequence.text + sequence.size, shorter.text,
+              shorter.size - 1);  // without the last ';'
+  sequence.size += shorter.size - 1;
+  sequence += 'm';
+  sequence.AppendTo(out_);
   state_.pen = &shorter == &a ? changed : reset;
   state_.pen_known = true;
   PenChanged();
@@ -600,11 +858,7 @@ void Writer::SetCursorShown(bool shown) {
 void Writer::EraseOutside() {
   if (caps_.columns > kColumns) {
     for (int y = 0; y < kRows; ++y) {
-      out_ += "\x1b[";
-      AppendNumber(out_, y + 1);
-      out_ += ';';
-      AppendNumber(out_, kColumns + 1);
-      out_ += 'H';
+      AppendCup(out_, y + 1, kColumns + 1);
       SetPlainPen();
       if (caps_.erase_line) {
         out_ += "\x1b[K";
@@ -615,9 +869,7 @@ void Writer::EraseOutside() {
     state_.position_known = false;
   }
   if (caps_.rows > kRows) {
-    out_ += "\x1b[";
-    AppendNumber(out_, kRows + 1);
-    out_ += 'H';
+    AppendCup(out_, kRows + 1, 1);
     SetPlainPen();
     if (caps_.erase_line) {
       out_ += "\x1b[J";

@@ -20,6 +20,14 @@ struct WriterCaps {
   bool erase_line = false;      // ESC [ K (el)
   bool column_address = false;  // ESC [ n G (hpa)
   bool late_wrap = true;        // writing the last column wraps only at the next character (xenl)
+  // Moving rows: a scroll region (csr, ESC [ t ; b r) with index and reverse
+  // index (ind: LF or ESC D, ri: ESC M), and ESC [ n S / ESC [ n T (indn,
+  // rin) within it; or inserting and deleting lines (ESC [ n L, ESC [ n M:
+  // il, dl).
+  bool scroll_region = false;
+  std::string index = "\n";
+  bool scroll_by_count = false;
+  bool insert_delete_line = false;
   std::string cursor_invisible, cursor_visible;  // civis, cnorm; empty when missing
 };
 
@@ -49,6 +57,10 @@ struct Frame {
 struct TerminalState {
   Frame frame;
   std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
+  // Where the writer can move rows: a hash of each row's cells, for the rows
+  // whose bit is set (the others are hashed when next needed).
+  std::array<std::uint64_t, kRows> row_hashes{};
+  std::uint32_t hashed_rows = 0;  // bit y for row y
   CellStyle pen;
   int x = 0, y = 0;
   bool cursor_shown = true;

@@ -13,6 +13,7 @@ struct TerminalDescription {
   bool bce = false, auto_margins = false, late_wrap = false;
   // Capability strings without their padding; empty when missing.
   std::string cup, hpa, el, sgr0, smcup, rmcup, civis, cnorm, clear, bel;
+  std::string csr, ind, ri, indn, rin, il, dl;  // moving rows
 };
 
 // The entry of the TERM type; nullopt with the reason when there is none.

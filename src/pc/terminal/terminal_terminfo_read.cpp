@@ -39,6 +39,10 @@ constexpr std::pair<const char*, std::string TerminalDescription::*> kStrings[] 
     {"smcup", &TerminalDescription::smcup}, {"rmcup", &TerminalDescription::rmcup},
     {"civis", &TerminalDescription::civis}, {"cnorm", &TerminalDescription::cnorm},
     {"clear", &TerminalDescription::clear}, {"bel", &TerminalDescription::bel},
+    {"csr", &TerminalDescription::csr},     {"ind", &TerminalDescription::ind},
+    {"ri", &TerminalDescription::ri},       {"indn", &TerminalDescription::indn},
+    {"rin", &TerminalDescription::rin},     {"il", &TerminalDescription::il},
+    {"dl", &TerminalDescription::dl},
 };
 
 }  // namespace
