@@ -87,16 +87,22 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
-  CLI::App app{kDescription, "quidqt-cli"};
-  app.set_version_flag("--version", std::string(program::kVersion));
+void DefineCli(CLI::App& app, Commands& commands, const FileReader& read_file) {
+  app.name("quidqt-cli");
+  app.description(kDescription);
+  app.set_version_flag("--version", std::string(program::Version()));
   app.footer(kFooter);
   app.require_subcommand(0, 1);
-  Commands commands;
   CLI::App& calc = AddCalcCommand(app, commands);
   AddRateCommand(calc, commands);
   AddScheduleCommand(calc, commands);
   AddLedgerCommand(app, commands, read_file);
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
+  CLI::App app;
+  Commands commands;
+  DefineCli(app, commands, read_file);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

@@ -3,9 +3,20 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/commands.h"
 #include "cli/ledger_file.h"
 
+namespace CLI {
+class App;
+}
+
 namespace cli {
+
+// quidqt-cli's whole command tree on app: its description, footer, --version
+// and every subcommand with its options, their actions added to commands.
+// RunCli parses with it, and the manual page and the shell completions are
+// written from it (cli_pages), so that neither can drift from the options.
+void DefineCli(CLI::App& app, Commands& commands, const FileReader& read_file = NoFiles());
 
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
