@@ -8,7 +8,8 @@ namespace cli_pages {
 
 // The manual page (section 1, man(7) macros) of the program the tree
 // describes: its synopsis, description and footer, its options, and every
-// command with its own options, as their --help tells them.
+// command with its own options, as their --help tells them; SEE ALSO
+// names quidqt(1) and hledger(1).
 std::string ManPage(const CommandPage& program, std::string_view version_line,
                     std::string_view date);
 
