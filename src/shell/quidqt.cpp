@@ -7,6 +7,7 @@
 #include "pc/keys/box_chars.h"
 #include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
+#include "pc/machine/program_dir.h"
 #include "program/version.h"
 #include "screens/calculator_screen.h"
 #include "screens/rate_converter.h"
@@ -186,6 +187,10 @@ int RunQuidqt(pc::Pc& pc) {
   QuidqtState state;
   pc.crt.TextMode(saved_mode);
   if (!CheckDosVersion(pc)) return 0;
+  // The user's configuration directory, where QUIDQT.CFG and LPT1.TXT live
+  // when the program's own cannot be written, is made if it is missing; a
+  // failure shows when a file is written there.
+  if (const auto settings = pc::FindSettingsDir(pc.dos)) pc::MakeSettingsDir(*settings);
   settings::LoadColorScheme(pc, state.settings.colors);
   ShowTitleBox(pc);
   ShowDisclaimer(pc);
