@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t lines = file.ledger().lines.size();
   Require(lines >= 1 && lines <= tracker::kLedgerLines);
 
-  Require(LineEnds(cli::LedgerText(file.ledger())) == 7 + lines);
+  Require(LineEnds(cli::LedgerText(file)) == 8 + lines);
   Require(LineEnds(cli::LedgerCsv(file)) == 1 + lines);
+  Require(LineEnds(cli::LedgerShowCsv(file)) == 1 + lines);
   Require(LineEnds(cli::LedgerJson(file)) == 5 + lines);
   if (!cli::JournalProblem(file)) {
     // The terms, and a transaction of three postings a payment after the opening.

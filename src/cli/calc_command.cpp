@@ -51,7 +51,7 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
 CLI::App& AddCalcCommand(CLI::App& app, Commands& commands) {
   CLI::App* calc = app.add_subcommand("calc",
                                       "The calculators of the screens, a loan's rate and "
-                                      "its amortization schedule");
+                                      "its amortization schedule, cash flows' NPV and IRR");
   calc->require_subcommand(0, 1);  // RunCli tells when none is named
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
     if (record.Calculate == nullptr || !record.table) continue;

@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "cli/calc_command.h"
+#include "cli/cash_flow_command.h"
 #include "cli/commands.h"
 #include "cli/ledger_command.h"
+#include "cli/ledger_edit_command.h"
 #include "cli/rate_command.h"
 #include "cli/schedule_command.h"
 #include "program/version.h"
@@ -22,7 +24,8 @@ constexpr const char* kFooter =
     "\nEach subcommand has its --help. Values may be written with commas (8,000).\n"
     "Exit codes: 0 success; 1 a bad file or value, or a result the screen would\n"
     "refuse, told on one line of standard error; 2 a usage error. No file is written\n"
-    "but the one --output names, and that one whole or not at all.\n";
+    "but the one --output or --svg names and the ledger a ledger edit keeps, each\n"
+    "whole or not at all.\n";
 
 // The commands the command line named, from the program down to the last
 // (quidqt-cli, calc, payment).
@@ -87,7 +90,7 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
 
 }  // namespace
 
-void DefineCli(CLI::App& app, Commands& commands, const FileReader& read_file) {
+void DefineCli(CLI::App& app, Commands& commands, const CliHost& host) {
   app.name("quidqt-cli");
   app.description(kDescription);
   app.set_version_flag("--version", std::string(program::Version()));
@@ -95,14 +98,20 @@ void DefineCli(CLI::App& app, Commands& commands, const FileReader& read_file) {
   app.require_subcommand(0, 1);
   CLI::App& calc = AddCalcCommand(app, commands);
   AddRateCommand(calc, commands);
-  AddScheduleCommand(calc, commands);
-  AddLedgerCommand(app, commands, read_file);
+  AddScheduleCommand(calc, commands, host.utf8);
+  AddCashFlowCommands(calc, commands, host.read);
+  CLI::App& ledger = AddLedgerCommand(app, commands, host.read, host.utf8);
+  AddLedgerEditCommands(ledger, commands, host.read, host.write);
 }
 
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
+  return RunCli(arguments, CliHost{.read = read_file});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
   CLI::App app;
   Commands commands;
-  DefineCli(app, commands, read_file);
+  DefineCli(app, commands, host);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

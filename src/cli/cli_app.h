@@ -12,15 +12,25 @@ class App;
 
 namespace cli {
 
+// What a run is given of its host: the reader of the files it reads, the
+// writer of the ledger files it keeps, and whether the locale's characters
+// are UTF-8 (charts of block characters, else of plain ASCII).
+struct CliHost {
+  FileReader read = NoFiles();
+  FileWriter write = NoWrites();
+  bool utf8 = true;
+};
+
 // quidqt-cli's whole command tree on app: its description, footer, --version
 // and every subcommand with its options, their actions added to commands.
 // RunCli parses with it, and the manual page and the shell completions are
 // written from it (cli_pages), so that neither can drift from the options.
-void DefineCli(CLI::App& app, Commands& commands, const FileReader& read_file = NoFiles());
+void DefineCli(CLI::App& app, Commands& commands, const CliHost& host = {});
 
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
 // The ledger subcommands read their files with read_file.
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host);
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file = NoFiles());
 
 }  // namespace cli

@@ -23,6 +23,10 @@ struct CliRun {
 // A bad value: exit code 1 and the problem on one line of standard error.
 CliRun BadValue(std::string_view problem);
 
+// A text as a message repeats it: in double quotes, cut to its first 40
+// characters ("...").
+std::string Quoted(std::string_view text);
+
 // Lines of a message or remark as one line: each without its leading
 // spaces, one space between them.
 std::string OneLine(const std::vector<std::string_view>& lines);

@@ -102,24 +102,29 @@ void AddInputOptions(CLI::App& command, std::span<const In> inputs, InputTexts& 
   }
 }
 
+std::variant<double, std::string> ReadInput(In input, const std::string& text,
+                                            std::int16_t payment_count) {
+  const auto parsed = ParseInput(input, text);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return *problem;
+  const double value = std::get<double>(parsed);
+  const entry::ValueLimits limits = entry::LimitsOf(input, payment_count);
+  const entry::LimitCheck check = entry::CheckLimits(limits, value);
+  if (check == entry::LimitCheck::Inside) return value;
+  const std::string outside = OutsideText(input, limits, check, text);
+  const entry::LimitRemark remark = entry::RemarkOf(limits, check);
+  if (remark.gives_address) return outside;
+  return outside + ". " + OneLine({remark.lines.begin(), remark.lines.end()});
+}
+
 std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given) {
   calc::CalcInputs inputs;
   for (std::size_t i = 0; i < given.inputs.size(); ++i) {
     const In input = given.inputs[i];
-    const std::string& text = given.texts[i];
-    const std::string option = std::string(OptionName(input)) + ": ";
-    const auto parsed = ParseInput(input, text);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return option + *problem;
-    const double value = std::get<double>(parsed);
-    const entry::ValueLimits limits = entry::LimitsOf(input, inputs.PaymentCount);
-    const entry::LimitCheck check = entry::CheckLimits(limits, value);
-    if (check != entry::LimitCheck::Inside) {
-      const std::string outside = option + OutsideText(input, limits, check, text);
-      const entry::LimitRemark remark = entry::RemarkOf(limits, check);
-      if (remark.gives_address) return outside;
-      return outside + ". " + OneLine({remark.lines.begin(), remark.lines.end()});
+    const auto read = ReadInput(input, given.texts[i], inputs.PaymentCount);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+      return std::string(OptionName(input)) + ": " + *problem;
     }
-    calc::StoreInput(inputs, input, value);
+    calc::StoreInput(inputs, input, std::get<double>(read));
   }
   return inputs;
 }

@@ -38,6 +38,10 @@ void AddInputOptions(CLI::App& command, std::span<const calc::CalcInput> inputs,
 // it passes followed by the prompt's remark (not one that gives the maker's
 // address).
 std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
+// One input's text read as ReadInputs reads it, or its problem without the
+// option's name ("\"x\" is not a number", "0 is not above 0. ...").
+std::variant<double, std::string> ReadInput(calc::CalcInput input, const std::string& text,
+                                            std::int16_t payment_count = 0);
 
 // --method A|E (either case), A when not given.
 void AddMethodOption(CLI::App& command, std::string& method);

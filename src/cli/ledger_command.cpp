@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/ledger_check.h"
 #include "cli/ledger_journal.h"
@@ -15,6 +16,7 @@ namespace {
 struct ShowOptions {
   std::string path;
   OutputOptions output;
+  ChartOptions chart;
 };
 
 struct ExportOptions {
@@ -32,19 +34,24 @@ CliRun PrintedLedger(const LedgerFile& file, std::string text, const OutputOptio
   return run;
 }
 
-CliRun RunShow(const FileReader& read, const ShowOptions& options) {
+CliRun RunShow(const FileReader& read, const ShowOptions& options, bool utf8) {
   const auto opened = ReadLedgerFile(read, options.path);
   if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
   const LedgerFile& file = std::get<LedgerFile>(opened);
+  if (options.chart.wanted()) {
+    CliRun run = Charted(LedgerChart(file), options.chart, options.output, utf8);
+    if (run.exit_code == kSuccess) run.err = LineCountNote(file);
+    return run;
+  }
   switch (options.output.format()) {
     case Format::Csv:
-      return PrintedLedger(file, LedgerCsv(file), options.output);
+      return PrintedLedger(file, LedgerShowCsv(file), options.output);
     case Format::Json:
       return PrintedLedger(file, LedgerJson(file), options.output);
     case Format::Text:
       break;
   }
-  return PrintedLedger(file, LedgerText(file.ledger()), options.output);
+  return PrintedLedger(file, LedgerText(file), options.output);
 }
 
 // The journal's accounts: each a name the journal can hold, and each its own.
@@ -89,17 +96,27 @@ CliRun RunCheck(const FileReader& read, const std::string& path) {
   return run;
 }
 
-void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read) {
+void AddShow(CLI::App& ledger, Commands& commands, const FileReader& read, bool utf8) {
   CLI::App* command = ledger.add_subcommand(
       "show", "The loan's terms and every line, as the printed ledger lays them out");
   auto options = std::make_shared<ShowOptions>();
   AddLedgerPath(*command, options->path);
   AddOutputOptions(*command, options->output);
+  AddChartOptions(*command, options->chart);
   command->footer(
       "\nPlain text is the printed ledger without its page breaks. --csv and --json give\n"
       "each line's number, ISO date, amount, the payment's interest and principal, the\n"
-      "balances due before and after it and the scheduled balance (kept under method E).");
-  commands.Add(command, [read, options] { return RunShow(read, *options); });
+      "balances due before and after it and the scheduled balance (kept under method E).\n"
+      "Beside the nominal rate stands the true rate, a year, of the payments as made: the\n"
+      "XIRR of the balance lent on the opening date, each payment on its date and the\n"
+      "balance due after the last line on its date, compounded yearly over 365 days, so\n"
+      "10% paid monthly on time comes to about 10.47%. In text it is under the rate, in\n"
+      "JSON true_rate in the loan, in CSV a last column true_rate on the last line; where\n"
+      "there is none (no payment yet, a date off the calendar) the text says why.\n"
+      "--chart and --svg draw the balance due after each payment beside the planned\n"
+      "balance (calc schedule's for the file's terms), and each calendar year's interest\n"
+      "and principal.");
+  commands.Add(command, [read, options, utf8] { return RunShow(read, *options, utf8); });
 }
 
 void AddExport(CLI::App& ledger, Commands& commands, const FileReader& read) {
@@ -144,13 +161,15 @@ void AddCheck(CLI::App& ledger, Commands& commands, const FileReader& read) {
 
 }  // namespace
 
-void AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read) {
-  CLI::App* ledger =
-      app.add_subcommand("ledger", "The ledger files of the loan tracker: show, export, check");
+CLI::App& AddLedgerCommand(CLI::App& app, Commands& commands, const FileReader& read, bool utf8) {
+  CLI::App* ledger = app.add_subcommand(
+      "ledger",
+      "The ledger files of the loan tracker: show, export, check; new, add, insert, delete");
   ledger->require_subcommand(0, 1);  // RunCli tells when none is named
-  AddShow(*ledger, commands, read);
+  AddShow(*ledger, commands, read, utf8);
   AddExport(*ledger, commands, read);
   AddCheck(*ledger, commands, read);
+  return *ledger;
 }
 
 }  // namespace cli

@@ -13,6 +13,12 @@ FileReader NoFiles() {
   };
 }
 
+FileWriter NoWrites() {
+  return [](const std::string&, std::span<const std::uint8_t>, const std::string&) {
+    return pc::dos_error::kAccessDenied;
+  };
+}
+
 tracker::DateParts LedgerFile::DateOpened() const {
   return tracker::UnpackDate(parsed.packedDateOpened);
 }
@@ -25,12 +31,14 @@ std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const st
   const auto refused = [&path](std::string_view text) {
     return BadValue(path + ": " + std::string(text));
   };
-  const FileBytes file = read(path, tracker::kImageSize + 1);
+  FileBytes file = read(path, tracker::kImageSize + 1);
   if (file.error != pc::dos_error::kNone) return refused(tracker::OpenErrorText(file.error));
   if (file.bytes.size() > tracker::kImageSize) return refused(tracker::kTooLargeText);
   if (!tracker::HoldsLedger(file.bytes)) return refused(tracker::kNotLedgerText);
-  return LedgerFile{
-      .path = path, .size = file.bytes.size(), .parsed = tracker::ParseLedger(file.bytes)};
+  return LedgerFile{.path = path,
+                    .size = file.bytes.size(),
+                    .parsed = tracker::ParseLedger(file.bytes),
+                    .bytes = std::move(file.bytes)};
 }
 
 std::string LineCountNote(const LedgerFile& file) {

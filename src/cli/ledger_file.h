@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -29,11 +30,22 @@ using FileReader = std::function<FileBytes(const std::string& path, std::size_t 
 // A reader that finds no file.
 FileReader NoFiles();
 
+// Puts a whole new content in place of the file a path names, or creates it,
+// as QUIDQT saves a ledger: whole or not at all, the file that was there
+// first kept at backup_path (none when empty). Answers 0 when the file is in
+// place, otherwise the DOS error code of what failed. The program writes host
+// files; tests keep files of their own.
+using FileWriter = std::function<int(const std::string& path, std::span<const std::uint8_t> bytes,
+                                     const std::string& backup_path)>;
+// A writer that writes nothing: every write is access denied.
+FileWriter NoWrites();
+
 // A ledger file as QUIDQT's open reads it.
 struct LedgerFile {
   std::string path;  // as given
   std::size_t size = 0;
   tracker::ParsedLedger parsed;
+  std::vector<std::uint8_t> bytes;  // the file's, as read
 
   const tracker::Ledger& ledger() const { return parsed.ledger; }
   // The dates as stored: the date opened, and that of line k (0-based).

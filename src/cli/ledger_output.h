@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "cli/ledger_file.h"
 #include "engine/tracker/tracker_image.h"
@@ -25,9 +26,17 @@ struct PaymentSplit {
 std::optional<PaymentSplit> SplitPayment(const tracker::LedgerLine& previous,
                                          const tracker::LedgerLine& line);
 
-// The printed ledger's title, the loan's terms, a blank line, the headings
-// and every line, without the paper's top margin and page breaks.
-std::string LedgerText(const tracker::Ledger& ledger);
+// The ledger's true rate (tracker::TrueRate) as ledger show gives it: in
+// percent, or why there is none, on one line.
+std::variant<double, std::string> TrueRateOf(const LedgerFile& file);
+
+// The printed ledger's title, the loan's terms, a row with the true rate
+// under the nominal rate, a blank line, the headings and every line, without
+// the paper's top margin and page breaks.
+std::string LedgerText(const LedgerFile& file);
+// The title, the terms, a blank line, the headings and the lines given: the
+// ledger as its screen shows it, with no true rate.
+std::string LedgerViewText(const tracker::Ledger& ledger);
 
 // A header line and a record a line: number, ISO date, amount, the
 // payment's interest and principal (empty on the opening line, and where
@@ -35,8 +44,12 @@ std::string LedgerText(const tracker::Ledger& ledger);
 // due before and after the payment, the scheduled balance; amounts to the
 // cent as the screen rounds them.
 std::string LedgerCsv(const LedgerFile& file);
-// {"loan": the terms, "lines": the records of the CSV}; the opening line's
-// interest and principal are null.
+// That CSV with a column true_rate: the true rate on the last line, where
+// the flows end, empty on the others and where there is none.
+std::string LedgerShowCsv(const LedgerFile& file);
+// {"loan": the terms with the true rate after the rate (null where there is
+// none), "lines": the records of LedgerCsv}; the opening line's interest and
+// principal are null.
 std::string LedgerJson(const LedgerFile& file);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
@@ -8,8 +9,9 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "pc/keys/dos_error.h"
+#include "cli/text_chart.h"
 #include "pc/host_file/host_file.h"
+#include "pc/keys/dos_error.h"
 
 namespace {
 
@@ -20,6 +22,22 @@ cli::FileBytes ReadFile(const std::string& path, std::size_t limit) {
   return {.error = pc::DosErrorFromErrno(read.error), .bytes = std::move(read.bytes)};
 }
 
+// Saves a ledger file as QUIDQT saves one.
+int WriteFile(const std::string& path, std::span<const std::uint8_t> bytes,
+              const std::string& backup_path) {
+  return pc::ReplaceErrorCode(pc::ReplaceHostFile(path, bytes, backup_path));
+}
+
+// Whether the locale's characters are UTF-8, by the variables that name it
+// in their order of precedence.
+bool Utf8Locale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return cli::NamesUtf8(value);
+  }
+  return false;
+}
+
 // Writes a text to a stream; false when it could not be written whole.
 bool WriteAll(std::FILE* stream, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
@@ -28,7 +46,9 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const cli::CliRun run = cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), ReadFile);
+  const cli::CliRun run =
+      cli::RunCli(std::vector<std::string>(argv + 1, argv + argc),
+                  cli::CliHost{.read = ReadFile, .write = WriteFile, .utf8 = Utf8Locale()});
   WriteAll(stderr, run.err);
   if (run.output_path) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(run.out.data()),

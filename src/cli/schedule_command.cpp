@@ -5,13 +5,15 @@
 #include <limits>
 #include <memory>
 
-#include "engine/calc/amortization_schedule.h"
-#include "engine/calc/calculations.h"
-#include "engine/calc/calculator_records.h"
+#include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
+#include "engine/calc/amortization_schedule.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/calculator_records.h"
+#include "engine/calc/loan_method.h"
 #include "engine/output/cents.h"
 #include "engine/output/money_format.h"
 #include "engine/output/text_fields.h"
@@ -81,13 +83,20 @@ std::string Text(const std::string& loan, const calc::AmortizationSchedule& sche
          MoneyColumn(schedule.total_interest) + MoneyColumn(schedule.total_principal) + "\n";
 }
 
-CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorOptions& options) {
+CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorOptions& options,
+                   const ChartOptions& chart, bool utf8) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
   const std::uint8_t method = MethodOf(options.method);
   const calc::AmortizationSchedule schedule =
       calc::ScheduleOfLoan(inputs.Principal, inputs.Rate, inputs.PaymentCount, method);
+  if (chart.wanted()) {
+    const std::string letter = method == calc::kMethodE ? "E" : "A";
+    return Charted(
+        ScheduleChart(schedule, inputs.Principal, inputs.Rate, inputs.PaymentCount, letter), chart,
+        options.output, utf8);
+  }
   const auto loan = std::get<output::HistoryRow>(loan_payment.Calculate(inputs, method));
   const auto kind = output::TableKind::Payment;
   switch (options.output.format()) {
@@ -104,7 +113,7 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
 
 }  // namespace
 
-void AddScheduleCommand(CLI::App& calc, Commands& commands) {
+void AddScheduleCommand(CLI::App& calc, Commands& commands, bool utf8) {
   const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
   CLI::App* command = calc.add_subcommand(
       "schedule", "The month-by-month amortization schedule of a planned loan, totals last");
@@ -112,14 +121,19 @@ void AddScheduleCommand(CLI::App& calc, Commands& commands) {
   AddInputOptions(*command, loan_payment.prompts, options->inputs);
   AddMethodOption(*command, options->method);
   AddOutputOptions(*command, options->output);
+  auto chart = std::make_shared<ChartOptions>();
+  AddChartOptions(*command, *chart);
   command->footer(
       "\nMethod A: equal payments, interest monthly on the unpaid balance. Method E: the\n"
       "principal falls by principal / payments each month, interest monthly at rate / 12\n"
       "on the balance before the payment. The payment (A) or the principal (E), and the\n"
       "interest, are rounded to the cent as running totals, the third figure is what is\n"
       "left; so the totals are calc payment's to the cent and the last payment brings\n"
-      "the balance to 0.00.");
-  commands.Add(command, [&loan_payment, options] { return RunSchedule(loan_payment, *options); });
+      "the balance to 0.00. --chart and --svg draw the balance month by month and each\n"
+      "year's interest and principal (years of twelve payments from the first).");
+  commands.Add(command, [&loan_payment, options, chart, utf8] {
+    return RunSchedule(loan_payment, *options, *chart, utf8);
+  });
 }
 
 }  // namespace cli

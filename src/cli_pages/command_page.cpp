@@ -75,7 +75,8 @@ void AddEvery(const CommandPage& command, std::vector<const CommandPage*>& every
 ValueKind OptionPage::Kind() const {
   if (value.empty() && !Positional()) return ValueKind::None;
   const std::string& shown = value.empty() ? names.front() : value;
-  if (shown == "FILE") return ValueKind::File;
+  // FILE, or a file's name for an example (PAYMENTS.csv).
+  if (shown == "FILE" || shown.find('.') != std::string::npos) return ValueKind::File;
   if (shown.find('|') != std::string::npos) return ValueKind::Choice;
   return ValueKind::Typed;
 }

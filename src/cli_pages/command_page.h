@@ -12,8 +12,9 @@ class App;
 // written from.
 namespace cli_pages {
 
-// What an option's value is, for the completions: none (a flag), a file, one
-// of a few words ("A|E"), or anything typed (a number, a name).
+// What an option's value is, for the completions: none (a flag), a file
+// (FILE, or a name such as PAYMENTS.csv), one of a few words ("A|E"), or
+// anything typed (a number, a name).
 enum class ValueKind { None, File, Choice, Typed };
 
 struct OptionPage {

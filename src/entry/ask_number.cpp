@@ -12,9 +12,13 @@ namespace entry {
 void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
              std::uint8_t& EscapeFlag) {
   for (;;) {
-    std::string text = output::FixedText(value, 0, 2);
-    FieldEditor(pc, colors, text, EscapeFlag);
-    if (const auto number = ParseReal(text)) {
+    const std::optional<std::string> text = FieldEditor(pc, colors, output::FixedText(value, 0, 2));
+    if (!text) {
+      value = 1;
+      EscapeFlag = 1;
+      return;
+    }
+    if (const auto number = ParseReal(*text)) {
       value = *number;
       return;
     }
@@ -27,9 +31,13 @@ void AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double& value,
 void AskWhole(pc::Pc& pc, const settings::ColorScheme& colors, std::int64_t& value,
               std::uint8_t& EscapeFlag) {
   for (;;) {
-    std::string text = WholeText(value);
-    FieldEditor(pc, colors, text, EscapeFlag);
-    if (const auto number = ParseWhole(text)) {
+    const std::optional<std::string> text = FieldEditor(pc, colors, WholeText(value));
+    if (!text) {
+      value = 1;
+      EscapeFlag = 1;
+      return;
+    }
+    if (const auto number = ParseWhole(*text)) {
       value = *number;
       return;
     }

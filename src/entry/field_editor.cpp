@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "entry/hot_key_guard.h"
-#include "pc/machine/pc.h"
+#include "line_edit/line_edit.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 
 namespace entry {
 
@@ -12,107 +13,74 @@ namespace {
 
 bool IsFieldCharacter(std::uint8_t ch) { return (ch >= '0' && ch <= '9') || ch == ',' || ch == '.'; }
 
+// At the end of a full text a new character would fall out at once: it is
+// not taken, and the cursor stays on the field.
+constexpr line_edit::Rules kNumberField{
+    .capacity = kFieldLength, .takes = IsFieldCharacter, .cursor = line_edit::CursorRule::Free};
+
+bool IsHotKey(pc::BiosKey key) {
+  if (key.ch != 0) return false;
+  switch (key.scan) {
+    case pc::scan::AltP:
+    case pc::scan::AltC:
+    case pc::scan::AltN:
+    case pc::scan::AltM:
+    case pc::scan::F5:
+    case pc::scan::F10:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-void FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors, std::string& text,
-                 std::uint8_t& EscapeFlag) {
+std::optional<std::string> FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors,
+                                       std::string_view offered) {
   auto& crt = pc.crt;
   const int start_x = crt.WhereX();
   const int start_y = crt.WhereY();
-  if (text.size() > kFieldLength) text.resize(kFieldLength);
-  int index = static_cast<int>(text.size());
-  crt.Write(text);
+  line_edit::LineEdit line(kNumberField, offered);
+  crt.Write(line.Text());
 
-  const auto length = [&] { return static_cast<int>(text.size()); };
-  const auto to_index = [&] { crt.GotoXY(start_x + index, start_y); };
-  const auto redraw = [&] {
-    crt.GotoXY(start_x, start_y);
-    crt.ClrEol();
-    crt.Write(text);
-    to_index();
-  };
-
-  for (bool done = false; !done;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
-    if (ch == 0) {
-      const std::uint8_t scan = pc.keyboard.ReadKey();
-      switch (scan) {
-        case pc::scan::Home:
-          if (index > 0) {
-            index = 0;
-            to_index();
-          }
-          break;
-        case pc::scan::Left:
-          if (index >= 1) {
-            --index;
-            to_index();
-          }
-          break;
-        case pc::scan::Right:
-          if (index < length()) {
-            ++index;
-            to_index();
-          }
-          break;
-        case pc::scan::End:
-          if (index < length()) {
-            index = length();
-            to_index();
-          }
-          break;
-        case pc::scan::Del:
-          if (index < length()) {
-            text.erase(static_cast<std::size_t>(index), 1);
-            redraw();
-          }
-          break;
-        case pc::scan::AltP:
-        case pc::scan::AltC:
-        case pc::scan::AltN:
-        case pc::scan::AltM:
-        case pc::scan::F5:
-        case pc::scan::F10:
-          HotKeyGuard(pc, colors, scan, index);
-          break;
-        default:
-          break;
-      }
+  const auto index = [&] { return static_cast<int>(line.Index()); };
+  const auto to_index = [&] { crt.GotoXY(start_x + index(), start_y); };
+  for (;;) {
+    const pc::BiosKey key = pc.keyboard.ReadWholeKey();
+    if (IsHotKey(key)) {
+      HotKeyGuard(pc, colors, key.scan, index());
       continue;
     }
-    switch (ch) {
-      case 8:  // Backspace
-        if (index > 0) {
-          --index;
-          text.erase(static_cast<std::size_t>(index), 1);
-          redraw();
-        }
+    switch (line.Apply(key)) {
+      case line_edit::Change::None:
         break;
-      case pc::key_char::Enter:
+      case line_edit::Change::Moved:
+        to_index();
+        break;
+      case line_edit::Change::Inserted:
+      case line_edit::Change::Replaced:
+        // A longer text over the shorter one: nothing to clear.
+        crt.GotoXY(start_x, start_y);
+        crt.Write(line.Text());
+        to_index();
+        break;
+      case line_edit::Change::Erased:
+      case line_edit::Change::Deleted:
+        crt.GotoXY(start_x, start_y);
+        crt.ClrEol();
+        crt.Write(line.Text());
+        to_index();
+        break;
+      case line_edit::Change::Entered: {
         crt.WriteLn();
-        done = true;
-        break;
-      case pc::key_char::Esc:
-        text = "1";
-        EscapeFlag = 1;
-        done = true;
-        break;
-      default:
-        // At the end of a full text a new character would fall out at once:
-        // it is not taken, and the cursor stays on the field.
-        if (IsFieldCharacter(ch) && index < kFieldLength) {
-          const auto at = static_cast<std::size_t>(index);
-          text = text.substr(0, at) + static_cast<char>(ch) + text.substr(at);
-          ++index;
-          if (length() > kFieldLength) text.resize(kFieldLength);
-          crt.GotoXY(start_x, start_y);
-          crt.Write(text);
-          to_index();
-        }
-        break;
+        std::string text = line.Text();
+        std::erase(text, ',');
+        return text;
+      }
+      case line_edit::Change::Escaped:
+        return std::nullopt;
     }
   }
-  std::erase(text, ',');
 }
 
 }  // namespace entry

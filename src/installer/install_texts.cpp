@@ -39,6 +39,18 @@ constexpr CopyMessage kCopyMessages[] = {
 
 }  // namespace
 
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperCased(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
+  return upper;
+}
+
+std::string ProgramNamed(std::string_view before, std::string_view after) {
+  return std::string(before) + kProgramName + std::string(after);
+}
+
 std::string_view GreetingForHour(int hour) {
   if (hour < 12) return "Good Morning...";
   if (hour < 17) return "Good Afternoon...";

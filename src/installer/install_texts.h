@@ -14,6 +14,14 @@ inline constexpr std::uint64_t kLeastNeededBytes = 324000;
 // The typed destination path of choice 1 is held in a field of this size.
 inline constexpr std::size_t kPathField = 28;
 
+// A letter a-z upper-cased, every other character as it is; DOS names are
+// upper-cased so.
+char Upper(char c);
+std::string UpperCased(std::string_view text);
+
+// The system's name between two texts.
+std::string ProgramNamed(std::string_view before, std::string_view after = {});
+
 // "Good Morning..." before noon, "Good Afternoon..." to 16:59, then "Good Evening...".
 std::string_view GreetingForHour(int hour);
 

@@ -11,8 +11,6 @@
 namespace install {
 namespace {
 
-constexpr std::uint8_t kBlack = 0x00, kGreyBox = 0x77, kMagenta = 5;
-
 // The box's frame, columns 18-63 of rows 8-12, drawn in a window one column
 // wider so that its last corner does not scroll it.
 void DrawFrame(pc::Crt& crt) {
@@ -31,12 +29,6 @@ void DrawFrame(pc::Crt& crt) {
 
 }  // namespace
 
-pc::BiosKey ReadWholeKey(pc::Pc& pc) {
-  const std::uint8_t ch = pc.keyboard.ReadKey();
-  if (ch != 0) return {ch, 0};
-  return {0, pc.keyboard.ReadKey()};
-}
-
 bool QuitBox(pc::Pc& pc) {
   pc::Crt& crt = pc.crt;
   const pc::WindowRect window = crt.CurrentWindow();
@@ -54,9 +46,9 @@ bool QuitBox(pc::Pc& pc) {
   crt.WriteLn(std::string(kProgramName) + " is not properly installed.");
   crt.Write("    Do you wish to continue(Y/N):  ");
   for (;;) {
-    const pc::BiosKey key = ReadWholeKey(pc);
-    if (key.ch == 'N' || key.ch == 'n') return false;
-    if (key.ch == 'Y' || key.ch == 'y') break;
+    const pc::BiosKey key = pc.keyboard.ReadWholeKey();
+    if (IsNo(key.ch)) return false;
+    if (IsYes(key.ch)) break;
   }
   PutScreenBack(pc.video, screen);
   crt.SetTextAttr(attr);
@@ -66,7 +58,7 @@ bool QuitBox(pc::Pc& pc) {
 }
 
 std::optional<pc::BiosKey> ReadKeyWithQuitTest(pc::Pc& pc) {
-  const pc::BiosKey key = ReadWholeKey(pc);
+  const pc::BiosKey key = pc.keyboard.ReadWholeKey();
   if (key.ch == 0 && key.scan == pc::scan::AltQ && !QuitBox(pc)) return std::nullopt;
   return key;
 }

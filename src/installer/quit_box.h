@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "pc/keys/bios_key.h"
@@ -9,23 +10,22 @@ class Pc;
 
 namespace install {
 
-// One key read whole: a plain key as its character, an extended one as
-// character 0 and its scan code.
-pc::BiosKey ReadWholeKey(pc::Pc& pc);
+inline bool IsYes(std::uint8_t ch) { return ch == 'Y' || ch == 'y'; }
+inline bool IsNo(std::uint8_t ch) { return ch == 'N' || ch == 'n'; }
 
 // The QuitBox: a warning that the system is not properly installed and the
 // question whether to go on. True when the user goes on (Y): the screen, its
 // window, colours and cursor are as they were. False for N: the caller ends
 // the run.
-bool QuitBox(pc::Pc& pc);
+[[nodiscard]] bool QuitBox(pc::Pc& pc);
 
 // The Alt-Q test of a key wait: a key read whole, and on Alt-Q the QuitBox.
 // Nothing when the user chose there to leave; the Alt-Q key itself when the
 // user goes on.
-std::optional<pc::BiosKey> ReadKeyWithQuitTest(pc::Pc& pc);
+[[nodiscard]] std::optional<pc::BiosKey> ReadKeyWithQuitTest(pc::Pc& pc);
 
 // Waits for any key with the Alt-Q test; false when the user chose to leave.
 // Alt-Q answered with Y waits again, on the screen as it was.
-bool WaitForKey(pc::Pc& pc);
+[[nodiscard]] bool WaitForKey(pc::Pc& pc);
 
 }  // namespace install

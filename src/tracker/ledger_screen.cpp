@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "services/dos/program_launch.h"
-#include "entry/value_prompts.h"
-#include "services/help/help_viewer.h"
 #include "engine/output/output_target.h"
-#include "services/output/printed_reports.h"
-#include "services/output/printer_status.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
-#include "services/settings/color_scheme.h"
-#include "engine/tracker/ledger_lines.h"
+#include "engine/tracker/ledger_edits.h"
 #include "engine/tracker/ledger_table.h"
 #include "engine/tracker/ledger_view.h"
+#include "entry/value_prompts.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/dos/program_launch.h"
+#include "services/help/help_viewer.h"
+#include "services/output/printed_reports.h"
+#include "services/output/printer_status.h"
+#include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_boxes.h"
 #include "services/tracker/tracker_file.h"
 #include "tracker/tracker_prompts.h"
@@ -63,8 +63,8 @@ class LedgerScreenRun {
       if ((ch == 'Y' || ch == 'y') && access_ == LedgerAccess::ReadOnly) {
         RefuseReadOnly();
       } else if (ch == 'Y' || ch == 'y') {
-        AppendPayment();
-        if (header_.lineCount >= header_.paymentCount + 1) break;  // paid by count
+        AskAppend();
+        if (PaidByCount(header_)) break;
       } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
         break;
       } else if (ch == 0) {
@@ -104,10 +104,10 @@ class LedgerScreenRun {
         if (ViewPageDown(header_)) DrawTable();
         break;
       case pc::scan::Ins:
-        InsertPayment();
+        AskInsert();
         break;
       case pc::scan::Del:
-        DeletePayment();
+        AskDelete();
         break;
       default:
         break;
@@ -221,49 +221,38 @@ class LedgerScreenRun {
     return payment;
   }
 
-  void AppendPayment() {
+  void AskAppend() {
     ClearPromptArea();
-    if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
-    std::optional<Payment> payment = AskPayment(ledger_.lines.back().amount);
+    if (const auto refusal = AppendRefusal(ledger_)) return Refuse(*refusal);
+    std::optional<Payment> payment = AskPayment(AppendOffer(ledger_));
     if (!payment) return;
-    LedgerLine line{.date = std::move(payment->date), .amount = payment->amount};
-    line.number = static_cast<std::uint16_t>(ledger_.lines.size());
-    ComputeLine(header_, ledger_.lines.back(), line);
-    AddLine(ledger_, line);
-    AppendLine(items_.image, line);
+    AppendPayment(ledger_, items_.image, std::move(payment->date), payment->amount);
     ShowLastLines(header_);
     DrawTable();
   }
 
-  void InsertPayment() {
+  void AskInsert() {
     if (access_ == LedgerAccess::ReadOnly) return RefuseReadOnly();
     const std::optional<int> n = AskLine(kInsertQuestion);
     if (!n) return;
-    const int b = *n + 1;
-    if (b > header_.lineCount) return Refuse("Cannot insert above line " + std::to_string(*n));
-    if (ledger_.lines.size() >= kLedgerLines) return Refuse(kLedgerFullMessage);
-    std::optional<Payment> payment =
-        AskPayment(ledger_.lines[static_cast<std::size_t>(b - 1)].amount);
+    if (const auto refusal = InsertRefusal(ledger_, *n)) return Refuse(*refusal);
+    std::optional<Payment> payment = AskPayment(InsertOffer(ledger_, *n));
     if (!payment) return;
-    InsertLine(ledger_, b, std::move(payment->date), payment->amount);
-    AfterEdit(b);
+    InsertPayment(ledger_, items_.image, *n, std::move(payment->date), payment->amount);
+    ShowEdited(*n + 1);
   }
 
-  void DeletePayment() {
+  void AskDelete() {
     if (access_ == LedgerAccess::ReadOnly) return RefuseReadOnly();
     const std::optional<int> n = AskLine(kDeleteQuestion);
     if (!n) return;
-    const int b = *n + 1;
-    if (b > header_.lineCount) return Refuse("Cannot delete line " + std::to_string(*n));
-    DeleteLine(ledger_, b);
-    AfterEdit(b);
+    if (const auto refusal = DeleteRefusal(ledger_, *n)) return Refuse(*refusal);
+    DeletePayment(ledger_, items_.image, *n);
+    ShowEdited(*n + 1);
   }
 
-  // The lines from an insert or a delete on computed again, all lines
-  // written to the image again, and the view on them.
-  void AfterEdit(int b) {
-    RecomputeFrom(ledger_, b);
-    SerializeLines(items_.image, ledger_);
+  // The view on the lines from an insert or a delete on.
+  void ShowEdited(int b) {
     ShowLinesFrom(header_, b);
     DrawTable();
   }
@@ -278,11 +267,6 @@ class LedgerScreenRun {
 };
 
 }  // namespace
-
-std::string ReadOnlyText(std::size_t lines) {
-  return "Read only:  the file has " + std::to_string(lines) + " lines, more than the " +
-         std::to_string(kLedgerLines) + " a ledger takes.";
-}
 
 void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
                   LedgerAccess access) {

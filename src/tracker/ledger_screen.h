@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-#include <string>
 
 namespace pc {
 class Pc;
@@ -28,7 +26,5 @@ enum class LedgerAccess { Edit, ReadOnly };
 // refused by ReadOnlyText in the prompt area and the image is left as read.
 void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
                   LedgerAccess access);
-// Why a ledger of that many lines takes no change.
-std::string ReadOnlyText(std::size_t lines);
 
 }  // namespace tracker

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "services/dos/program_launch.h"
-#include "entry/hot_key_guard.h"
-#include "services/help/help_viewer.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
-#include "services/settings/color_scheme.h"
 #include "engine/tracker/tracker_date.h"
+#include "entry/hot_key_guard.h"
+#include "line_edit/line_edit.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/dos/program_launch.h"
+#include "services/help/help_viewer.h"
+#include "services/settings/color_scheme.h"
 
 namespace tracker {
 namespace {
@@ -22,6 +23,10 @@ bool IsDateCharacter(std::uint8_t ch) {
 }
 
 bool IsLineNumberCharacter(std::uint8_t ch) { return (ch >= '0' && ch <= '9') || ch == '-'; }
+
+constexpr line_edit::Rules kDateField{.capacity = kDateTextLength, .takes = IsDateCharacter};
+constexpr line_edit::Rules kLineNumberField{.capacity = kLineNumberLength,
+                                            .takes = IsLineNumberCharacter};
 
 // The last character typed taken off the screen: the cursor back one column
 // and the rest of the row cleared.
@@ -38,82 +43,86 @@ std::optional<int> IntegerOf(std::string_view text) {
   return value;
 }
 
+// What a service run over a prompt leaves of the text typed so far.
+enum class AfterService { TextShown, TextGone };
+using Service = std::function<AfterService(std::uint8_t scan)>;
+
+// A field typed at the cursor, every character echoed; Backspace takes the
+// last one back, and off the screen while it is shown there. Alt-C and F10
+// go to the service. The text at Enter, the cursor on the next row; nothing
+// after Esc.
+std::optional<std::string> TypeField(pc::Pc& pc, const line_edit::Rules& rules,
+                                     const Service& service) {
+  pc::Crt& crt = pc.crt;
+  line_edit::LineEdit line(rules, "");
+  std::size_t shown = 0;  // the characters of the text on the screen
+  for (;;) {
+    const pc::BiosKey key = pc.keyboard.ReadWholeKey();
+    if (key.ch == 0 && (key.scan == pc::scan::AltC || key.scan == pc::scan::F10)) {
+      if (service(key.scan) == AfterService::TextGone) shown = 0;
+      continue;
+    }
+    switch (line.Apply(key)) {
+      case line_edit::Change::Inserted:
+        crt.Write(line.Text().back());
+        ++shown;
+        break;
+      case line_edit::Change::Erased:
+        if (shown > 0) {
+          --shown;
+          EraseLast(crt);
+        }
+        break;
+      case line_edit::Change::Entered:
+        crt.WriteLn();
+        return line.Text();
+      case line_edit::Change::Escaped:
+        return std::nullopt;
+      default:
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc::Crt& crt = pc.crt;
-  constexpr std::string_view kQuestion = "Please enter date:  ";
-  crt.Write(kQuestion);
-  std::string text;
+  const Service over_the_prompt = [&](std::uint8_t scan) {
+    entry::HotKeyGuard(pc, colors, scan, 0);
+    return AfterService::TextShown;
+  };
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
-    if (ch == 0) {
-      const std::uint8_t scan = pc.keyboard.ReadKey();
-      if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
-    } else if (ch == pc::key_char::Enter) {
-      crt.WriteLn();
-      if (TypedDate(text)) return text;
-      crt.WriteLn(kDateRule);
-      crt.Write(kQuestion);
-      text.clear();
-    } else if (ch == pc::key_char::Esc) {
-      return std::nullopt;
-    } else if (ch == pc::key_char::Backspace) {
-      if (!text.empty()) {
-        text.pop_back();
-        EraseLast(crt);
-      }
-    } else if (IsDateCharacter(ch) && text.size() < kDateTextLength) {
-      text += static_cast<char>(ch);
-      crt.Write(static_cast<char>(ch));
-    }
+    pc.crt.Write("Please enter date:  ");
+    std::optional<std::string> text = TypeField(pc, kDateField, over_the_prompt);
+    if (!text || TypedDate(*text)) return text;
+    pc.crt.WriteLn(kDateRule);
   }
 }
 
 std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
                                  const std::function<void()>& redraw) {
   pc::Crt& crt = pc.crt;
-  std::string text;
-  std::size_t shown = 0;  // the characters of the text on the screen
+  const Service then_redraw = [&](std::uint8_t scan) {
+    if (scan == pc::scan::AltC) {
+      dos::RunPocketCalculator(pc, colors);
+    } else {
+      help::ShowHelp(pc, colors);
+    }
+    redraw();
+    return AfterService::TextGone;
+  };
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
-    if (ch == 0) {
-      const std::uint8_t scan = pc.keyboard.ReadKey();
-      if (scan != pc::scan::AltC && scan != pc::scan::F10) continue;
-      if (scan == pc::scan::AltC) {
-        dos::RunPocketCalculator(pc, colors);
-      } else {
-        help::ShowHelp(pc, colors);
-      }
-      redraw();
-      shown = 0;
-    } else if (ch == pc::key_char::Esc) {
-      return std::nullopt;
-    } else if (ch == pc::key_char::Backspace) {
-      if (text.empty()) continue;
-      text.pop_back();
-      if (shown > 0) {
-        --shown;
-        EraseLast(crt);
-      }
-    } else if (ch == pc::key_char::Enter) {
-      crt.WriteLn();
-      const std::optional<int> number = IntegerOf(text);
-      text.clear();
-      shown = 0;
-      if (!number) {
-        crt.WriteLn("Invalid Integer Representation...");
-        crt.Write("Please enter again:  ");
-      } else if (*number < 1 || *number > kHighestLineNumber) {
-        crt.Write("Please enter a number between 0 and " + std::to_string(kHighestLineNumber) +
-                  ":  ");
-      } else {
-        return number;
-      }
-    } else if (IsLineNumberCharacter(ch) && text.size() < kLineNumberLength) {
-      text += static_cast<char>(ch);
-      crt.Write(static_cast<char>(ch));
-      ++shown;
+    const std::optional<std::string> text = TypeField(pc, kLineNumberField, then_redraw);
+    if (!text) return std::nullopt;
+    const std::optional<int> number = IntegerOf(*text);
+    if (!number) {
+      crt.WriteLn("Invalid Integer Representation...");
+      crt.Write("Please enter again:  ");
+    } else if (*number < 1 || *number > kHighestLineNumber) {
+      crt.Write("Please enter a number between 0 and " + std::to_string(kHighestLineNumber) +
+                ":  ");
+    } else {
+      return number;
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/tracker/ledger_edits.h"  // kHighestLineNumber
+
 namespace pc {
 class Pc;
 }
@@ -18,11 +20,7 @@ namespace tracker {
 // (TypedDate) is answered by kDateRule on that row, and the question is
 // asked again on the next. Alt-C and F10 run the pocket calculator or help
 // over the prompt and put it back. The date as typed, or nothing after Esc.
-std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
-
-// The line numbers a ledger line can be named by: 1 to 480 (the opening
-// line, 0, is never named).
-inline constexpr int kHighestLineNumber = 480;
+[[nodiscard]] std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
 
 // A line number typed at the cursor after the caller's question: up to 5
 // digits and "-". A text that is no 16-bit integer, or a number outside
@@ -30,7 +28,7 @@ inline constexpr int kHighestLineNumber = 480;
 // pocket calculator or help; redraw then puts the screen and the question
 // back, and what was typed before stays in the entry unseen. Nothing after
 // Esc.
-std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
-                                 const std::function<void()>& redraw);
+[[nodiscard]] std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
+                                               const std::function<void()>& redraw);
 
 }  // namespace tracker

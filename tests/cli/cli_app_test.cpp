@@ -34,11 +34,14 @@ TEST(CliApp, UsageErrorsSayWhatWasNotUnderstood) {
       {{"--bogus"}, "quidqt-cli: no such option: --bogus", ""},
       {{"nope"}, "quidqt-cli: no such command: nope (the commands are calc and ledger)", ""},
       {{"ledger", "nope"},
-       "quidqt-cli: ledger: no such command: nope (the commands are show, export and check)",
+       "quidqt-cli: ledger: no such command: nope (the commands are show, export, check, new, add, "
+       "insert and delete)",
        "ledger "},
       {{"calc", "--bogus"}, "quidqt-cli: calc: no such option: --bogus", "calc "},
       {{}, "quidqt-cli: a command is needed: calc or ledger", ""},
-      {{"ledger"}, "quidqt-cli: ledger: a command is needed: show, export or check", "ledger "},
+      {{"ledger"},
+       "quidqt-cli: ledger: a command is needed: show, export, check, new, add, insert or delete",
+       "ledger "},
       // A mistyped option is told rather than the one it left missing.
       {{"calc", "payment", "--principle", "8000", "--rate", "10", "--payments", "60"},
        "quidqt-cli: calc payment: no such option: --principle",
@@ -77,7 +80,8 @@ TEST(CliApp, AnUnknownCalculatorListsTheCalculators) {
   EXPECT_TRUE(lines[0].starts_with(
       "quidqt-cli: calc: no such command: nope (the commands are payment, principal, payoff, "))
       << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(", how-long, rate and schedule)")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(", how-long, rate, schedule, npv, irr, xnpv and xirr)"))
+      << lines[0];
   EXPECT_EQ(lines[1], "Run quidqt-cli calc --help for more information.");
   EXPECT_NE(Cli({"calc"}).err.find("a command is needed: payment, principal, "), std::string::npos);
 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../calc/cash_flow_fixtures.h"
+#include "../tracker/rate_ledgers.h"
 #include "../tracker/tracker_run.h"
 #include "cli_test_support.h"
-#include "ledger_fixtures.h"
 #include "engine/output/text_fields.h"
 #include "engine/tracker/file_errors.h"
 #include "engine/tracker/ledger_table.h"
+#include "ledger_fixtures.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ cli::FileReader FixtureFiles() {
 }
 
 std::string Amount(double value) { return output::FixedText(value, 0, 2); }
+
+// A CSV text without the last cell of each line (a cell without commas).
+std::string WithoutLastColumn(const std::string& csv) {
+  std::string text;
+  for (const std::string& line : Lines(csv)) text += line.substr(0, line.rfind(',')) + "\n";
+  return text;
+}
 
 // The keys that create the fixture's ledger in QUIDQT's tracker, enter its
 // payments and leave.
@@ -84,7 +93,7 @@ TEST(LedgerShow, PrintsTheRowsOfTheLedgerScreen) {
     EXPECT_EQ(show.err, "");
     const std::vector<std::string> shown = Lines(show.out);
     const std::size_t count = fixture.ledger.lines.size();
-    ASSERT_EQ(shown.size(), 7 + count) << show.out;
+    ASSERT_EQ(shown.size(), 8 + count) << show.out;
 
     TrackerMenuRun run;
     run.Write("LOAN.DAT", FixtureBytes(name));
@@ -94,17 +103,20 @@ TEST(LedgerShow, PrintsTheRowsOfTheLedgerScreen) {
       std::string text = run.machine.Row(r);
       return text.erase(text.find_last_not_of(' ') + 1);
     };
-    // The title, the terms, the blank line and the headings of rows 1 to 8.
+    // The title, the terms, the blank line and the headings of rows 1 to 8,
+    // the true rate's row (which the screen has not) after the terms.
     EXPECT_EQ(shown[0], row(1)) << name;
-    for (std::size_t i = 1; i < 7; ++i) EXPECT_EQ(shown[i], row(static_cast<int>(i) + 2)) << name;
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(shown[i], row(static_cast<int>(i) + 2)) << name;
+    EXPECT_TRUE(shown[3].starts_with(std::string(32, ' ') + "True Rate:  ")) << shown[3];
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_EQ(shown[i], row(static_cast<int>(i) + 1)) << name;
     // The screen shows the last six lines; Up shows one more above them.
     const std::size_t first = count > 6 ? count - 6 : 0;
     for (std::size_t k = first; k < count; ++k) {
-      EXPECT_EQ(shown[7 + k], row(static_cast<int>(9 + k - first))) << name << " line " << k;
+      EXPECT_EQ(shown[8 + k], row(static_cast<int>(9 + k - first))) << name << " line " << k;
     }
     for (std::size_t k = first; k-- > 0;) {
       run.machine.Keys("{Up}");
-      EXPECT_EQ(shown[7 + k], row(9)) << name << " line " << k;
+      EXPECT_EQ(shown[8 + k], row(9)) << name << " line " << k;
     }
   }
 }
@@ -115,7 +127,8 @@ TEST(LedgerExport, TheFixturesGiveTheirCsvAndJournal) {
     const cli::CliRun csv = Ledger({"export", name, "--csv"}, FixtureFiles());
     EXPECT_EQ(csv.exit_code, cli::kSuccess) << csv.err;
     EXPECT_EQ(csv.out, FixtureText(fixture.name + ".csv")) << name;
-    EXPECT_EQ(Ledger({"show", name, "--csv"}, FixtureFiles()).out, csv.out) << name;
+    EXPECT_EQ(WithoutLastColumn(Ledger({"show", name, "--csv"}, FixtureFiles()).out), csv.out)
+        << name;
     const cli::CliRun journal = Ledger({"export", name, "--journal"}, FixtureFiles());
     EXPECT_EQ(journal.exit_code, cli::kSuccess) << journal.err;
     EXPECT_EQ(journal.out, FixtureText(fixture.name + ".journal")) << name;
@@ -166,7 +179,9 @@ TEST(LedgerShow, JsonHoldsTheTermsAndTheLines) {
       run.out,
       "{\n"
       "  \"loan\": {\"date_opened\": \"1991-01-01\", \"principal\": 100.00, "
-      "\"scheduled_payment\": 10.60, \"rate\": 12.00, \"payments\": 10, \"method\": \"E\"},\n"
+      "\"scheduled_payment\": 10.60, \"rate\": 12.00, \"true_rate\": 13.03341789, \"payments\": "
+      "10, "
+      "\"method\": \"E\"},\n"
       "  \"lines\": [\n"
       "    {\"number\": 0, \"date\": \"1991-01-01\", \"amount\": -100.00, \"interest\": null, "
       "\"principal\": null, \"balance_before\": 0.00, \"balance_after\": 100.00, "
@@ -179,6 +194,64 @@ TEST(LedgerShow, JsonHoldsTheTermsAndTheLines) {
       "\"scheduled_balance\": 80.00}\n"
       "  ]\n"
       "}\n");
+}
+
+// Beside the nominal rate, the true rate of the payments as made: in text
+// under "Rate:" to 4 decimals, in JSON after the rate, in CSV on the last
+// line; the spreadsheets' XIRR of the ledger's flows.
+TEST(LedgerShow, GivesTheTrueRateBesideTheNominalRate) {
+  std::map<std::string, Bytes> files;
+  for (const tracker_test::RateLedger& fixture : tracker_test::RateLedgers()) {
+    files[fixture.name + ".dat"] = tracker_test::FileOf(fixture.ledger);
+  }
+  int counted = 0;
+  for (const calc_test::CashFlowCase& c : calc_test::CashFlowCases()) {
+    if (c.kind != "ledger" || !c.name.starts_with("tracker/")) continue;
+    ++counted;
+    const std::string name = c.name.substr(c.name.rfind('/') + 1);
+    SCOPED_TRACE(name);
+    const cli::CliRun text = Ledger({"show", name}, Files(files));
+    ASSERT_EQ(text.exit_code, cli::kSuccess) << text.err;
+    EXPECT_EQ(Lines(text.out).at(3), std::string(32, ' ') +
+                                         "True Rate:  " + output::FixedText(c.expected, 7, 4) +
+                                         "%  XIRR of the payments made");
+    const cli::CliRun json = Ledger({"show", name, "--json"}, Files(files));
+    const std::string beside = "\"rate\": 10.00, \"true_rate\": ";
+    const std::size_t at = json.out.find(beside);
+    ASSERT_NE(at, std::string::npos) << json.out;
+    EXPECT_NEAR(std::stod(json.out.substr(at + beside.size())), c.expected, 5e-9);
+    const auto records = CsvRecords(Ledger({"show", name, "--csv"}, Files(files)).out);
+    ASSERT_GE(records.size(), 2u);
+    for (std::size_t k = 0; k + 1 < records.size(); ++k) EXPECT_EQ(records[k].at("true_rate"), "");
+    EXPECT_NEAR(std::stod(records.back().at("true_rate")), c.expected, 5e-9);
+  }
+  EXPECT_EQ(counted, 3);
+  EXPECT_EQ(Lines(Ledger({"show", "on_time.dat"}, Files(files)).out).at(3),
+            "                                True Rate:  10.4771%  XIRR of the payments made");
+}
+
+// Where there is no true rate the text says why; JSON has null, CSV nothing.
+TEST(LedgerShow, SaysWhyThereIsNoTrueRate) {
+  const tracker::LoanHeader loan = tracker_test::CarLoan();
+  const struct {
+    const char* why;
+    tracker::Ledger ledger;
+  } cases[] = {
+      {"no payment yet", tracker_test::LedgerOf(loan, {})},
+      {"line 2's date is not on the calendar",
+       tracker_test::LedgerOf(loan, {{"2-15-95", 258.14}, {"2-30-95", 258.14}})},
+      {"no rate balances the payments", tracker_test::LedgerOf(loan, {{"1-15-95", 8000}})},
+  };
+  for (const auto& c : cases) {
+    const cli::FileReader files = Files({{"LOAN.DAT", tracker_test::FileOf(c.ledger)}});
+    const cli::CliRun text = Ledger({"show", "LOAN.DAT"}, files);
+    EXPECT_EQ(text.exit_code, cli::kSuccess);
+    EXPECT_EQ(Lines(text.out).at(3), std::string(32, ' ') + "True Rate:  none: " + c.why);
+    EXPECT_NE(Ledger({"show", "LOAN.DAT", "--json"}, files).out.find("\"true_rate\": null"),
+              std::string::npos);
+    EXPECT_EQ(CsvRecords(Ledger({"show", "LOAN.DAT", "--csv"}, files).out).back().at("true_rate"),
+              "");
+  }
 }
 
 // A ledger of the given ledger file's bytes, as LOAN.DAT.

@@ -175,6 +175,21 @@ TEST_F(QuidqtCliBinary, ShowsExportsAndChecksALedgerFile) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"LOAN.DAT", "loan.journal"}));
 }
 
+// Dated cash flows from a CSV file: the spreadsheets' XIRR example.
+TEST_F(QuidqtCliBinary, ReadsCashFlowsFromACsvFile) {
+  std::ofstream(dir_ / "flows.csv") << "date,amount\n2008-01-01,-10000\n2008-03-01,2750\n"
+                                       "2008-10-30,4250\n2009-02-15,3250\n2009-04-01,2750\n";
+  const BinaryRun run = Run({"calc", "xirr", "--flows-csv", "flows.csv"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "Flows:              5, 2008-01-01 to 2009-04-01\n"
+            "Internal rate:      37.336253% a year\n");
+  const BinaryRun missing = Run({"calc", "xirr", "--flows-csv", "nowhere.csv"});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "quidqt-cli: nowhere.csv: ERROR:  File not found.\n");
+}
+
 TEST_F(QuidqtCliBinary, ABadLedgerFileIsNamedWithQuidqtsMessage) {
   const BinaryRun missing = Run({"ledger", "show", "nowhere/LOAN.DAT"});
   EXPECT_EQ(missing.exit_code, 1);

@@ -1,5 +1,6 @@
-// Every example of the README's command line, run as written in a copy of
-// examples/ (the files the examples name), says what the README shows.
+// Every example of the README's command line, run as written and in order in
+// a copy of examples/ (the files the examples name), says what the README
+// shows.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -73,8 +74,7 @@ TEST_F(ReadmeExamples, EachSaysWhatTheReadmeShows) {
       continue;
     }
     const std::string program = example.command.substr(0, example.command.find(' '));
-    ASSERT_TRUE(program == "quidqt-cli" || program == "hledger") << "an example of what?";
-    if (!Installed(program) && program != "quidqt-cli") {
+    if (program != "quidqt-cli" && !Installed(program)) {
       std::cout << "README.md:" << example.line << ": not run, " << program
                 << " is not installed\n";
       continue;

@@ -39,6 +39,7 @@ class SmallTree : public testing::Test {
     format->add_flag("--rich", flag_, "rich text");
     format->require_option(1);
     book->add_option("--mark", text_, "a mark")->type_name("NAME")->needs(plain);
+    book->add_option("--list", text_, "a list of marks")->type_name("MARKS.csv");
     book->footer("Its own footer.");
     page_ = cli_pages::DescribeCommand(app_);
   }
@@ -83,6 +84,8 @@ TEST_F(SmallTree, AnOptionsValueTellsItsKind) {
   EXPECT_EQ(Option(sum, "--csv").Kind(), ValueKind::None);
   EXPECT_EQ(Option(sum, "--output").Kind(), ValueKind::File);
   EXPECT_EQ(Option(sum, "--output").names, (std::vector<std::string>{"-o", "--output"}));
+  EXPECT_EQ(Option(book, "--list").Kind(), ValueKind::File);  // a file's name
+  EXPECT_EQ(Option(book, "--mark").Kind(), ValueKind::Typed);
   ASSERT_EQ(book.positionals.size(), 1u);
   EXPECT_TRUE(book.positionals[0].Positional());
   EXPECT_EQ(book.positionals[0].Kind(), ValueKind::File);
@@ -204,7 +207,7 @@ TEST_F(SmallTree, BashCompletesCommandsOptionsAndChoices) {
       {"tool sum --way ''", {"UP", "DOWN"}},
       {"tool sum --first ''", {}},                // a number to type
       {"tool sum --first --csv --w", {"--way"}},  // --csv taken as --first's value
-      {"tool book --", {"--help", "--mark", "--plain", "--rich"}},
+      {"tool book --", {"--help", "--mark", "--list", "--plain", "--rich"}},
   };
   for (const auto& [typed, expected] : cases) {
     std::vector<std::string> got = BashCompletes(script, typed);

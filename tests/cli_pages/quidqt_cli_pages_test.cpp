@@ -203,7 +203,7 @@ TEST(QuidqtCliManPage, TellsTheProgramsDescriptionAndFooter) {
   std::replace(flat.begin(), flat.end(), '\n', ' ');
   const Help help = HelpOf("");
   for (const char* said : {"the figures, limits and remarks of QUIDQT's screens",
-                           "Exit codes: 0 success;", "and that one whole or not at all."}) {
+                           "Each subcommand has its --help.", "Exit codes: 0 success;"}) {
     EXPECT_NE(help.text.find(said), std::string::npos) << said;
     EXPECT_NE(flat.find(said), std::string::npos) << said;
   }
@@ -262,18 +262,25 @@ TEST_F(QuidqtCliBashCompletion, CompletesCommandsOptionsChoicesAndFiles) {
   std::ofstream(dir_ / "CAR.DAT") << "";
   std::ofstream(dir_ / "car.csv") << "";
   using Words = std::vector<std::string>;
+  // A command's subcommands, as its help tells them.
+  const auto subcommands = [](const std::string& words) {
+    Words names = HelpOf(words).subcommands;
+    std::sort(names.begin(), names.end());
+    return names;
+  };
   const std::pair<std::string, Words> cases[] = {
-      {"quidqt-cli ''", {"calc", "ledger"}},
+      {"quidqt-cli ''", subcommands("")},
       {"quidqt-cli calc pay", {"payment", "payoff"}},
       {"quidqt-cli calc payment --pr", {"--principal"}},
       {"quidqt-cli calc payment --principal 8000 --ra", {"--rate"}},
       {"quidqt-cli calc payment --method ''", {"A", "E"}},
       {"quidqt-cli calc payment --principal ''", {}},
       {"quidqt-cli calc payment --output c", {"car.csv"}},
-      {"quidqt-cli ledger ''", {"check", "export", "show"}},
+      {"quidqt-cli ledger ''", subcommands("ledger")},
       {"quidqt-cli ledger show C", {"CAR.DAT"}},
       {"quidqt-cli ledger show CAR.DAT --j", {"--json"}},
       {"quidqt-cli ledger export CAR.DAT --jo", {"--journal"}},
+      {"quidqt-cli ledger add CAR.DAT --csv c", {"car.csv"}},  // a file of payments
       {"quidqt-cli --v", {"--version"}},
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(Completes(typed), expected) << typed;

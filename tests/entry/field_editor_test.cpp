@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "services/dos/screen_image.h"
 #include "pc/headless/headless.h"
+#include "services/dos/screen_image.h"
 #include "services/settings/color_scheme.h"
 #include "shell/quidqt.h"
 
@@ -13,18 +14,19 @@ namespace {
 
 const settings::ColorScheme kColors = settings::DefaultColors();
 
-// The editor run at column 10, row 5 of the screen, inside a window.
+// The editor run at column 10, row 5 of the screen, inside a window, and
+// what it answered: the text, or nothing after ESC.
 struct Editor {
   static constexpr int kColumn = 10, kRow = 5;
   pc::Headless machine;
-  std::string text;
-  std::uint8_t EscapeFlag = 0;
+  std::string offered;
+  std::optional<std::string> text;
 
-  explicit Editor(std::string start) : text(std::move(start)) {
+  explicit Editor(std::string start) : offered(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.GotoXY(kColumn - 4, kRow - 3);
-      entry::FieldEditor(pc, kColors, text, EscapeFlag);
+      text = entry::FieldEditor(pc, kColors, offered);
       return 0;
     });
   }
@@ -98,7 +100,6 @@ TEST(FieldEditor, KeyTable) {
     editor.machine.Keys("{Enter}");
     ASSERT_TRUE(editor.machine.Finished());
     EXPECT_EQ(editor.text, WithoutCommas(c.after));
-    EXPECT_EQ(editor.EscapeFlag, 0);
     EXPECT_EQ(editor.machine.CursorX(), 5) << "Enter goes to the next line of the window";
     EXPECT_EQ(editor.machine.CursorY(), Editor::kRow + 1);
   }
@@ -112,14 +113,13 @@ TEST(FieldEditor, CommasAreShownAndRemovedOnTheWayOut) {
   EXPECT_EQ(editor.text, "1000");
 }
 
-TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
+TEST(FieldEditor, EscInTheMiddleOfAnEditGivesNothing) {
   Editor editor("0.00");
   editor.machine.Keys("{Home}{Del}12{Right}");
   EXPECT_EQ(editor.Field(), Padded("12.00"));
   editor.machine.Keys("{Esc}");
   ASSERT_TRUE(editor.machine.Finished());
-  EXPECT_EQ(editor.text, "1");
-  EXPECT_EQ(editor.EscapeFlag, 1);
+  EXPECT_EQ(editor.text, std::nullopt);
   EXPECT_EQ(editor.machine.CursorY(), Editor::kRow) << "no line break";
   EXPECT_EQ(editor.machine.CursorX(), Editor::kColumn + 3);
 }
@@ -127,10 +127,10 @@ TEST(FieldEditor, EscInTheMiddleOfAnEditGivesOne) {
 // A screen full of text in several colours, the editor inside a window.
 struct GuardedEditor {
   pc::Headless machine;
-  std::string text;
-  std::uint8_t EscapeFlag = 0;
+  std::string offered;
+  std::optional<std::string> text;
 
-  explicit GuardedEditor(std::string start) : text(std::move(start)) {
+  explicit GuardedEditor(std::string start) : offered(std::move(start)) {
     machine.Start([this](pc::Pc& pc) {
       for (int row = 1; row <= 25; ++row) {
         pc.crt.SetTextAttr(static_cast<std::uint8_t>(0x10 * (row % 8) + row % 16));
@@ -140,7 +140,7 @@ struct GuardedEditor {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.SetTextAttr(0x2F);
       pc.crt.GotoXY(6, 2);
-      entry::FieldEditor(pc, kColors, text, EscapeFlag);
+      text = entry::FieldEditor(pc, kColors, offered);
       return 0;
     });
   }

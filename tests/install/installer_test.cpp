@@ -182,6 +182,37 @@ TEST_F(Installer, OffersItsOwnDirectoryAndSaysWhenAPathIsNotFound) {
   EXPECT_FALSE(Shows("Path not found!"));
 }
 
+// The offered source: Backspace shortens it and typing goes on after it; the
+// first character typed instead replaces it. Typed letters show as typed.
+TEST_F(Installer, TheOfferedSourceIsShortenedByBackspaceOrReplacedByTyping) {
+  Start(source_);
+  Keys("xx");
+  const std::string own = Upper(OwnDirectory());
+  const int field = 14 + 18;
+  Keys("{Bksp}");
+  EXPECT_EQ(machine_->Text(field, 8, static_cast<int>(own.size())),
+            own.substr(0, own.size() - 1) + " ");
+  EXPECT_EQ(machine_->CursorX(), field + static_cast<int>(own.size()) - 1);
+  const char last = static_cast<char>(std::tolower(static_cast<unsigned char>(own.back())));
+  Keys(std::string(1, last));
+  EXPECT_EQ(machine_->Text(field, 8, static_cast<int>(own.size())),
+            own.substr(0, own.size() - 1) + last);
+  Keys("{Esc}{F1}{Enter}");  // Esc and extended keys do nothing here
+  EXPECT_TRUE(Shows("Drive options found:")) << Screen();
+  EXPECT_EQ(machine_->Text(field, 8, static_cast<int>(own.size())),
+            own.substr(0, own.size() - 1) + last)
+      << "still as typed";
+
+  Start(source_);
+  Keys("xxe");
+  EXPECT_EQ(machine_->Text(14, 8, 41), "Source drive is:  e" + std::string(22, ' '));
+  EXPECT_EQ(machine_->CursorX(), field + 1);
+  Keys(":{Bksp}{Bksp}{Bksp}E:");
+  EXPECT_EQ(machine_->Text(14, 8, 41), "Source drive is:  E:" + std::string(21, ' '));
+  Keys("{Enter}");
+  EXPECT_TRUE(Shows("Drive options found:")) << Screen();
+}
+
 TEST_F(Installer, ListsTheDrivesAndRefusesOneWithoutADisk) {
   ToDrive(source_);
   EXPECT_TRUE(Shows("Drive options found:  [A] [B] [C] [D] [E] ")) << Screen();
@@ -277,6 +308,35 @@ TEST_F(Installer, ThePathEditorHoldsTwentyEightCharacters) {
   ToChoice(source_);
   Keys("cABCDEFG\\ABCDEFG\\ABCDEFG\\ABCDEFG\\ABC{Bksp}D{Enter}");
   EXPECT_TRUE(Shows("D:\\ABCDEFG\\ABCDEFG\\ABCDEFG\\ABCD ")) << Screen();
+}
+
+// Backspace takes the last character back, across the end of a row, clears
+// to the row's end in the green and goes on in light cyan. Esc goes back to
+// the four items.
+TEST_F(Installer, ThePathEditorTakesBackAcrossTheRowEndAndEscGoesBack) {
+  ToChoice(source_);
+  Keys("cab{Bksp}");
+  EXPECT_EQ(machine_->Text(20, 15, 23), "Enter Path to use:  \\a ");
+  EXPECT_EQ(machine_->CursorX(), 42);
+  EXPECT_EQ(machine_->Attr(41, 15), 0x2E);  // typed in yellow
+  EXPECT_EQ(machine_->Attr(42, 15), 0x20);
+  Keys("z");
+  EXPECT_EQ(machine_->Attr(42, 15), 0x2B);  // then light cyan
+  Keys("{Bksp}{Bksp}{Bksp}" + std::string(21, 'q'));
+  EXPECT_EQ(machine_->Text(41, 15, 20), std::string(20, 'q'));
+  EXPECT_EQ(machine_->Text(20, 16, 2), "q ");
+  Keys("{Bksp}{Bksp}");
+  EXPECT_EQ(machine_->Text(41, 15, 20), std::string(19, 'q') + " ");
+  EXPECT_EQ(machine_->Text(20, 16, 1), " ");
+  EXPECT_EQ(machine_->CursorX(), 60);
+  EXPECT_EQ(machine_->CursorY(), 15);
+  Keys("{Esc}");
+  EXPECT_EQ(machine_->Text(20, 7, 15), "Do you wish to:");
+  EXPECT_EQ(machine_->Attr(21, 9), 0x0B);  // item 1 lit
+  Keys("c");
+  EXPECT_EQ(machine_->Text(20, 15, 22), "Enter Path to use:  \\ ") << "the path starts empty";
+  Keys("{Enter}");
+  EXPECT_TRUE(Shows("D:\\ ")) << Screen();
 }
 
 TEST_F(Installer, UseNoDirectoryCopiesToTheDrivesRoot) {

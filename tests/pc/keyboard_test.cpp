@@ -22,6 +22,16 @@ TEST_F(KeyboardTest, InjectedKeysAreReadInOrderExtendedOnesAsZeroThenScan) {
   EXPECT_FALSE(keyboard.KeyPressed());
 }
 
+TEST_F(KeyboardTest, AWholeKeyIsAPlainCharacterOrZeroAndTheScanCode) {
+  keyboard.InjectKey(13, 28);
+  keyboard.InjectKey(0, 75);
+  keyboard.InjectKey('a', 30);
+  EXPECT_EQ(keyboard.ReadWholeKey(), (pc::BiosKey{13, 0}));
+  EXPECT_EQ(keyboard.ReadWholeKey(), (pc::BiosKey{0, 75}));
+  EXPECT_EQ(keyboard.ReadWholeKey(), (pc::BiosKey{'a', 0}));
+  EXPECT_FALSE(keyboard.KeyPressed());
+}
+
 TEST_F(KeyboardTest, InjectionInTheLastSlotStoresAt3ChAnd3DhAndWrapsTheTail) {
   keyboard.SetPointers(0x3C, 0x3C);
   keyboard.InjectKey(0, 59);

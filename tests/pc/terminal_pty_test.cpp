@@ -12,14 +12,15 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/terminal/terminal.h"
@@ -142,10 +143,17 @@ class FakeWindow {
   // The window-size requests written so far, as "rows;columns".
   std::vector<std::string> Requests() const {
     std::vector<std::string> requests;
-    const std::regex request("\x1b\\[8;([0-9]+;[0-9]+)t");
-    for (auto it = std::sregex_iterator(output_.begin(), output_.end(), request);
-         it != std::sregex_iterator(); ++it) {
-      requests.push_back((*it)[1]);
+    constexpr std::string_view kStart = "\x1b[8;";
+    for (std::size_t at = output_.find(kStart); at != std::string::npos;
+         at = output_.find(kStart, at + 1)) {
+      const std::size_t from = at + kStart.size();
+      const std::size_t end = output_.find_first_not_of("0123456789;", from);
+      const std::string size = output_.substr(from, end == std::string::npos ? end : end - from);
+      if (end != std::string::npos && output_[end] == 't' &&
+          std::count(size.begin(), size.end(), ';') == 1 && size.front() != ';' &&
+          size.back() != ';') {
+        requests.push_back(size);
+      }
     }
     return requests;
   }

@@ -15,5 +15,8 @@ std::string_view SaveErrorReason(int code);
 // The refusals of a file that opens: larger than the image, or no ledger.
 inline constexpr std::string_view kTooLargeText = "File size exceeds 32K!  Cannot open!";
 inline constexpr std::string_view kNotLedgerText = "File not QUIDQUOTIENT data file!";
+// The refusal of a ".BAK" path, its two rows.
+inline constexpr std::string_view kBackupRefusal = "Will not open Backup (*.BAK) file!";
+inline constexpr std::string_view kBackupRename = "Please rename extention (i.e. *.DAT,*.TXT).";
 
 }  // namespace tracker

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "pc/keys/dos_error.h"
+
 namespace pc {
 namespace {
 
@@ -193,6 +195,12 @@ int ReplaceHostFile(const std::string& given_path, std::span<const std::uint8_t>
   if (const int error = fresh.MoveTo(path)) return error;
   SyncDirectory(ParentOf(path));
   return 0;
+}
+
+int ReplaceErrorCode(int error) {
+  if (error == ENOENT) return dos_error::kPathNotFound;
+  if (error == EISDIR || error == EPERM) return dos_error::kAccessDenied;
+  return DosErrorFromErrno(error);
 }
 
 }  // namespace pc

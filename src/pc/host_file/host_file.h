@@ -21,6 +21,10 @@ namespace pc {
 // the very last step leaves the backup made).
 int ReplaceHostFile(const std::string& path, std::span<const std::uint8_t> data,
                     const std::string& backup_path = {});
+// The DOS error code of a ReplaceHostFile that failed with that errno, as a
+// save reports it: the new file is missing only when its directory is (path
+// not found); a directory or a device in the file's place is access denied.
+int ReplaceErrorCode(int error);
 
 // The first bytes of a host file, at most limit of them: a larger file is
 // never read further (read limit + 1 to tell that it is larger). error is 0,

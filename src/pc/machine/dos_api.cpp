@@ -550,13 +550,7 @@ int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::
     if (const int code = EntryError(found.path)) return code;
     backup = found.path;
   }
-  const int error = ReplaceHostFile(target.path, data, backup);
-  if (error == 0) return dos_error::kNone;
-  // The new file is missing only when its directory is; a directory or a
-  // device in the file's place is access denied.
-  if (error == ENOENT) return dos_error::kPathNotFound;
-  if (error == EISDIR || error == EPERM) return dos_error::kAccessDenied;
-  return DosErrorFromErrno(error);
+  return ReplaceErrorCode(ReplaceHostFile(target.path, data, backup));
 }
 
 }  // namespace pc

@@ -75,6 +75,12 @@ std::uint8_t Keyboard::ReadKey() {
   return key.ch;
 }
 
+BiosKey Keyboard::ReadWholeKey() {
+  const std::uint8_t ch = ReadKey();
+  if (ch != 0) return {ch, 0};
+  return {0, ReadKey()};
+}
+
 bool Keyboard::InjectKey(std::uint8_t ch, std::uint8_t scan) {
   return Store({ch, scan});
 }

@@ -27,6 +27,9 @@ class Keyboard {
   bool KeyPressed();
   // An extended key reads as 0, then its scan code on the next call.
   std::uint8_t ReadKey();
+  // One key read whole: a plain key as its character (scan code 0), an
+  // extended one as character 0 and its scan code.
+  BiosKey ReadWholeKey();
 
   // Puts a keystroke at the tail of the ring, as the menus do. A full ring
   // keeps the keys waiting in it and drops the new one; false then.

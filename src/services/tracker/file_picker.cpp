@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/tracker/backup_name.h"
+#include "engine/tracker/file_errors.h"
+#include "engine/tracker/path_field.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "services/dos/screen_image.h"
 #include "services/entry/any_key.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
 #include "services/settings/color_scheme.h"
-#include "engine/tracker/backup_name.h"
-#include "engine/tracker/path_field.h"
 #include "services/tracker/tracker_boxes.h"
 
 namespace tracker {
@@ -303,8 +304,7 @@ PickResult FilePicker(pc::Pc& pc, const settings::ColorScheme& colors, std::stri
 bool RefuseBackup(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path) {
   if (!IsBackupPath(path)) return false;
   OpenQuestionBox(pc, colors);
-  WriteRows(pc, {"Will not open Backup (*.BAK) file!", "Please rename extention (i.e. *.DAT,*.TXT).",
-                 "Press any key..."});
+  WriteRows(pc, {kBackupRefusal, kBackupRename, "Press any key..."});
   entry::WaitForAnyKey(pc);
   return true;
 }

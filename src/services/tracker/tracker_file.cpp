@@ -88,11 +88,7 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
 }
 
 LedgerFit ParseTrackerImage(TrackerItems& items) {
-  ParsedLedger parsed = ParseLedger({items.image.bytes.data(), items.fileLength}, kEveryLine);
-  items.ledger = std::move(parsed.ledger);
-  items.image.cursor = parsed.end;
-  if (items.ledger.lines.size() > kLedgerLines) return LedgerFit::TooLong;
-  return parsed.storedLineCount == items.ledger.lines.size() ? LedgerFit::Whole : LedgerFit::Short;
+  return ParseImage(items.image, items.fileLength, items.ledger);
 }
 
 bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tracker/file_errors.h"  // the open, create and save messages
-#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
+#include "engine/tracker/file_errors.h"   // the open, create and save messages
+#include "engine/tracker/ledger_edits.h"  // LedgerFit
 #include "engine/tracker/tracker_image.h"
+#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 
 namespace tracker {
 
@@ -25,12 +26,6 @@ bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
 // The open's steps for items.path: the size check, the open, "Reading
 // file...", the read and the signature check.
 bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
-// How the lines of a file fit the ledger table.
-enum class LedgerFit {
-  Whole,    // every line the file counts
-  Short,    // the count promised lines the file does not hold
-  TooLong,  // more lines than the table takes: only to be read
-};
 // The ledger of the image just read, every line the file holds; the cursor
 // ends after its last line.
 [[nodiscard]] LedgerFit ParseTrackerImage(TrackerItems& items);
