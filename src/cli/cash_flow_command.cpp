@@ -5,10 +5,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/calc/cash_flows.h"
 #include "cli/cash_flow_input.h"
 #include "cli/commands.h"
 #include "cli/output_format.h"
-#include "engine/calc/cash_flows.h"
 #include "engine/entry/number_text.h"
 #include "engine/output/text_fields.h"
 #include "engine/tracker/file_errors.h"

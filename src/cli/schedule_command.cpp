@@ -5,15 +5,15 @@
 #include <limits>
 #include <memory>
 
+#include "engine/calc/amortization_schedule.h"
+#include "engine/calc/calculations.h"
+#include "engine/calc/calculator_records.h"
+#include "engine/calc/loan_method.h"
 #include "cli/chart_options.h"
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output_format.h"
 #include "cli/row_output.h"
-#include "engine/calc/amortization_schedule.h"
-#include "engine/calc/calculations.h"
-#include "engine/calc/calculator_records.h"
-#include "engine/calc/loan_method.h"
 #include "engine/output/cents.h"
 #include "engine/output/money_format.h"
 #include "engine/output/text_fields.h"

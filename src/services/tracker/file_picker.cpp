@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "services/dos/screen_image.h"
+#include "services/entry/any_key.h"
+#include "pc/machine/pc.h"
+#include "pc/keys/scan_codes.h"
+#include "services/settings/color_scheme.h"
 #include "engine/tracker/backup_name.h"
 #include "engine/tracker/file_errors.h"
 #include "engine/tracker/path_field.h"
-#include "pc/keys/scan_codes.h"
-#include "pc/machine/pc.h"
-#include "services/dos/screen_image.h"
-#include "services/entry/any_key.h"
-#include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_boxes.h"
 
 namespace tracker {

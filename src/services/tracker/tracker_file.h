@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tracker/file_errors.h"   // the open, create and save messages
+#include "engine/tracker/file_errors.h"  // the open, create and save messages
+#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 #include "engine/tracker/ledger_edits.h"  // LedgerFit
 #include "engine/tracker/tracker_image.h"
-#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
 
 namespace tracker {
 
