@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,9 +41,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Roff text as it reads: escapes and font changes gone.
 std::string Plain(std::string text) {
-  static const std::regex font(R"(\\f[BIRP])");
-  text = std::regex_replace(text, font, "");
-  const std::pair<std::string, std::string> escapes[] = {{"\\-", "-"}, {"\\&", ""}, {"\\e", "\\"}};
+  const std::pair<std::string, std::string> escapes[] = {{"\\fB", ""}, {"\\fI", ""}, {"\\fR", ""},
+                                                         {"\\fP", ""}, {"\\-", "-"}, {"\\&", ""},
+                                                         {"\\e", "\\"}};
   for (const auto& [escape, plain] : escapes) {
     for (std::size_t at = 0; (at = text.find(escape, at)) != std::string::npos;) {
       text.replace(at, escape.size(), plain);
@@ -51,6 +51,18 @@ std::string Plain(std::string text) {
     }
   }
   return text;
+}
+
+// The bold words of a roff line (\fB...\fR), as they read.
+std::vector<std::string> BoldWords(const std::string& line) {
+  std::vector<std::string> words;
+  for (std::size_t at = 0; (at = line.find("\\fB", at)) != std::string::npos;) {
+    const std::size_t end = line.find("\\fR", at);
+    if (end == std::string::npos) break;
+    words.push_back(Plain(line.substr(at + 3, end - at - 3)));
+    at = end;
+  }
+  return words;
 }
 
 // An option of the page: its names and its text.
@@ -97,11 +109,7 @@ std::map<std::string, PageSection> Sections(const std::string& page) {
       tag_next = false;
       current->options.push_back({});
       option = &current->options.back();
-      static const std::regex bold(R"(\\fB([^\\]*(?:\\-[^\\]*)*)\\fR)");
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), bold);
-           it != std::sregex_iterator(); ++it) {
-        option->names.insert(Plain((*it)[1]));
-      }
+      for (const std::string& name : BoldWords(line)) option->names.insert(name);
       if (option->names.empty()) option->names.insert(Plain(line));  // a positional
       continue;
     }
@@ -124,20 +132,23 @@ Help HelpOf(const std::string& words) {
   const cli_test::ShellRun run = RunShell(Quote(QUIDQT_CLI_BINARY) + " " + words + " --help");
   EXPECT_EQ(run.exit_code, 0) << words;
   Help help{.text = run.out};
-  static const std::regex option(R"(^ +(?:(-[A-Za-z]),)?(--[a-z0-9-]+))");
-  static const std::regex positional(R"(^  ([A-Z]+) )");
-  static const std::regex subcommand(R"(^  ([a-z][a-z-]*) {2,})");
   std::string part;
   for (const std::string& line : Lines(run.out)) {
     if (!line.empty() && line.back() == ':' && line.find(' ') == std::string::npos) part = line;
-    std::smatch match;
-    if (std::regex_search(line, match, option)) {
-      if (match[1].matched) help.names.insert(match[1]);
-      help.names.insert(match[2]);
-    } else if (part == "Positionals:" && std::regex_search(line, match, positional)) {
-      help.names.insert(match[1]);
-    } else if (part == "Subcommands:" && std::regex_search(line, match, subcommand)) {
-      help.subcommands.push_back(match[1]);
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos || indent == 0 || indent > 4) continue;  // no entry's line
+    const std::string first = line.substr(indent, line.find(' ', indent) - indent);
+    if (first.starts_with('-')) {
+      // "-h,--help", "--principal": the names before the value's.
+      for (std::size_t at = 0; at < first.size();) {
+        const std::size_t comma = std::min(first.find(',', at), first.size());
+        help.names.insert(first.substr(at, comma - at));
+        at = comma + 1;
+      }
+    } else if (indent == 2 && part == "Positionals:") {
+      help.names.insert(first);
+    } else if (indent == 2 && part == "Subcommands:") {
+      help.subcommands.push_back(first);
     }
   }
   return help;
@@ -157,8 +168,12 @@ std::vector<std::string> EveryCommandOfTheHelp() {
 // A note the page adds to an option's text: "(required)", "(only with
 // --journal)", "(not with --json)".
 std::string WithoutNote(const std::string& text) {
-  static const std::regex note(R"( \((?:required|only with|not with)[^()]*\)$)");
-  return std::regex_replace(text, note, "");
+  const std::size_t open = text.rfind(" (");
+  if (open == std::string::npos || !text.ends_with(')')) return text;
+  for (const char* note : {"required", "only with", "not with"}) {
+    if (text.compare(open + 2, std::strlen(note), note) == 0) return text.substr(0, open);
+  }
+  return text;
 }
 
 TEST(QuidqtCliManPage, HasASectionForEveryCommandTheHelpTells) {
