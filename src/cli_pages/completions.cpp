@@ -168,7 +168,7 @@ std::string ZshFunction(const CommandPage& command, std::string_view program) {
   return name;
 }
 
-// A description in an _arguments spec's brackets.
+// A description in an _arguments form's brackets.
 std::string ZshBracketed(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -178,7 +178,7 @@ std::string ZshBracketed(std::string_view text) {
   return "[" + escaped + "]";
 }
 
-// A message or a name in a spec's colon-separated fields.
+// A message or a name in an _arguments form's colon-separated fields.
 std::string ZshField(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -201,9 +201,9 @@ std::string ZshAction(const OptionPage& option) {
   return " ";
 }
 
-// One option's spec: the options it excludes, its names, its description
+// One option's _arguments form: the options it excludes, its names, its description
 // and its value's message and action.
-std::string ZshOptionSpec(const OptionPage& option) {
+std::string ZshOptionForm(const OptionPage& option) {
   std::string excluded;
   if (EndsTheRun(option)) {
     excluded = "- *";
@@ -226,22 +226,22 @@ std::string ZshOptionSpec(const OptionPage& option) {
 void AddZshFunction(std::string& text, const CommandPage& command, std::string_view program) {
   for (const CommandPage& sub : command.subcommands) AddZshFunction(text, sub, program);
   text += ZshFunction(command, program) + "() {\n";
-  std::vector<std::string> specs;
-  for (const OptionPage* option : command.AllOptions()) specs.push_back(ZshOptionSpec(*option));
+  std::vector<std::string> forms;
+  for (const OptionPage* option : command.AllOptions()) forms.push_back(ZshOptionForm(*option));
   if (command.subcommands.empty()) {
     int position = 1;
     for (const OptionPage& positional : command.positionals) {
-      specs.push_back(Quoted(std::to_string(position++) + ":" + ZshField(positional.description) +
+      forms.push_back(Quoted(std::to_string(position++) + ":" + ZshField(positional.description) +
                              ":" + ZshAction(positional)));
     }
     text += "    _arguments -s -S";
-    for (const std::string& spec : specs) text += " \\\n        " + spec;
+    for (const std::string& form : forms) text += " \\\n        " + form;
     text += "\n}\n\n";
     return;
   }
   text += "    local curcontext=$curcontext state line ret=1\n";
   text += "    _arguments -C";
-  for (const std::string& spec : specs) text += " \\\n        " + spec;
+  for (const std::string& form : forms) text += " \\\n        " + form;
   text += " \\\n        '1:command:->command' \\\n        '*::argument:->argument' && ret=0\n";
   text += "    case $state in\n";
   text += "    command)\n";

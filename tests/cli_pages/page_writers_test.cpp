@@ -221,7 +221,7 @@ TEST_F(SmallTree, BashCompletesCommandsOptionsAndChoices) {
 TEST_F(SmallTree, ZshAndFishHaveEveryCommandAndOption) {
   const std::string zsh = cli_pages::ZshCompletion(page_);
   EXPECT_TRUE(zsh.starts_with("#compdef tool\n"));
-  const char* zsh_specs[] = {
+  const char* zsh_forms[] = {
       "'--first=[the first number]:NUMBER: '",
       "'--way=[how: up or down]:UP|DOWN:(UP DOWN)'",
       "'(--csv --json)--csv[as CSV]'",
@@ -230,7 +230,7 @@ TEST_F(SmallTree, ZshAndFishHaveEveryCommandAndOption) {
       "'sum:Add the numbers'",
       "_tool \"$@\"",
   };
-  for (const char* spec : zsh_specs) EXPECT_NE(zsh.find(spec), std::string::npos) << spec << zsh;
+  for (const char* form : zsh_forms) EXPECT_NE(zsh.find(form), std::string::npos) << form << zsh;
   const std::string fish = cli_pages::FishCompletion(page_);
   const char* fish_lines[] = {
       "complete -c tool -f\n",
