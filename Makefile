@@ -75,3 +75,39 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)
+
+# make install: the programs, the manual pages and the completions under
+# PREFIX (/usr/local unless told), below DESTDIR when it is set, the programs
+# stripped; make uninstall removes exactly what make install puts there (the
+# same PREFIX and DESTDIR).
+PREFIX ?= /usr/local
+DESTDIR ?=
+.PHONY: install uninstall installable deb package-check
+installable: $(BUILD)/build.ninja
+	@scripts/ensure-deps program
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS) pages
+
+install: installable
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(abspath $(PREFIX))' --strip
+
+uninstall: installable
+	DESTDIR='$(DESTDIR)' scripts/uninstall $(BUILD) '$(abspath $(PREFIX))'
+
+# make deb: the Debian package, $(DEB_BUILD)/package/quidquotient_*.deb, from a
+# build of its own that links the system's shared libtinfo; make
+# package-check builds it and checks it (lintian, installed into a scratch
+# root and removed again, its programs, pages and completions).
+DEB_BUILD ?= build-deb
+deb:
+	@scripts/ensure-deps package
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DQUIDQT_TESTS=OFF -DQUIDQT_SHARED_TERMINFO=ON >/dev/null
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+
+package-check: deb
+	scripts/package-check $(DEB_BUILD)
+
+clean: clean-deb
+.PHONY: clean-deb
+clean-deb:
+	rm -rf $(DEB_BUILD)

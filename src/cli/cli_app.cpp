@@ -20,23 +20,16 @@
 // their options through cli/command.h.
 namespace cli {
 
-class CommandActions {
- public:
-  void Add(const CLI::App* subcommand, CommandAction action) {
-    actions_.emplace_back(subcommand, std::move(action));
-  }
-  // The action of the subcommand the command line named; none when it named
-  // no such subcommand.
-  const CommandAction* Chosen() const {
-    for (const auto& [subcommand, action] : actions_) {
-      if (subcommand->parsed()) return &action;
-    }
-    return nullptr;
-  }
+void CommandActions::Add(const CLI::App* subcommand, CommandAction action) {
+  actions_.emplace_back(subcommand, std::move(action));
+}
 
- private:
-  std::vector<std::pair<const CLI::App*, CommandAction>> actions_;
-};
+const CommandAction* CommandActions::Chosen() const {
+  for (const auto& [subcommand, action] : actions_) {
+    if (subcommand->parsed()) return &action;
+  }
+  return nullptr;
+}
 
 Option& Option::Required() {
   option_->required();
@@ -184,15 +177,11 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
-  return RunCli(arguments, CliHost{.read = read_file});
-}
-
-CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
-  CLI::App app{kDescription, "quidqt-cli"};
-  app.set_version_flag("--version", std::string(program::kVersion));
+void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host) {
+  app.name("quidqt-cli");
+  app.description(kDescription);
+  app.set_version_flag("--version", std::string(program::Version()));
   app.footer(kFooter);
-  CommandActions actions;
   Command program(app, actions);
   Command calc = AddCalcCommand(program);
   AddRateCommand(calc);
@@ -200,6 +189,16 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
   AddCashFlowCommands(calc, host.read);
   Command ledger = AddLedgerCommand(program, host.read, host.utf8);
   AddLedgerEditCommands(ledger, host.read, host.write);
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
+  return RunCli(arguments, CliHost{.read = read_file});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
+  CLI::App app;
+  CommandActions actions;
+  DefineCli(app, actions, host);
 
   try {
     app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

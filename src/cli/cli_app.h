@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/command.h"
 #include "cli/ledger_file.h"
+
+namespace CLI {
+class App;
+}
 
 namespace cli {
 
@@ -15,6 +20,12 @@ struct CliHost {
   FileWriter write = NoWrites();
   bool utf8 = true;
 };
+
+// quidqt-cli's whole command tree on app: its description, footer, --version
+// and every subcommand with its options, their actions added to actions.
+// RunCli parses with it, and the manual page and the shell completions are
+// written from it (cli_pages), so that neither can drift from the options.
+void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host = {});
 
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.

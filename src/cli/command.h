@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_run.h"
@@ -22,7 +23,16 @@ namespace cli {
 using CommandAction = std::function<CliRun()>;
 
 // The subcommands that do something, each with its action.
-class CommandActions;
+class CommandActions {
+ public:
+  void Add(const CLI::App* subcommand, CommandAction action);
+  // The action of the subcommand the command line named; none when it named
+  // no such subcommand.
+  const CommandAction* Chosen() const;
+
+ private:
+  std::vector<std::pair<const CLI::App*, CommandAction>> actions_;
+};
 
 // An option of a command, to be told more about.
 class Option {

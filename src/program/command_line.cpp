@@ -44,7 +44,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const ProgramHelp& program,
   if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) {
     return CommandLineAnswer{.out = std::string(program.help)};
   }
-  return CommandLineAnswer{.out = std::string(kVersion) + "\n"};
+  return CommandLineAnswer{.out = std::string(Version()) + "\n"};
 }
 
 std::optional<int> HandleCommandLine(const ProgramHelp& program, int argc, char** argv) {

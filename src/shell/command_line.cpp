@@ -22,10 +22,11 @@ constexpr std::string_view kHelp =
     "or in tmux: tmux resize-window -x 80 -y 25\n"
     "\n"
     "Files and environment:\n"
-    "  QUIDQT.CFG     the colours, kept beside the quidqt program\n"
+    "  QUIDQT.CFG     the colours, with LPT1.TXT, the printer's file: beside the\n"
+    "                 quidqt program, or where that cannot be written in\n"
+    "                 $XDG_CONFIG_HOME/quidquotient (~/.config/quidquotient)\n"
     "  QUIDQT_DRIVES  DOS drive letters to directories, e.g. C=/home/ann;D=/\n"
-    "  QUIDQT_LPT1    the printer: a file, |command, or none (LPT1.TXT beside\n"
-    "                 the program when unset)\n"
+    "  QUIDQT_LPT1    the printer: a file, |command, or none (LPT1.TXT if unset)\n"
     "  COMSPEC        the shell of Alt-X (else SHELL, else /bin/sh)\n"
     "  TERM           the terminal type; with 256 colours the PC's own palette\n";
 

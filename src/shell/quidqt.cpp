@@ -3,6 +3,12 @@
 #include <string>
 
 #include "engine/calc/calculator_records.h"
+#include "engine/output/text_fields.h"
+#include "pc/keys/box_chars.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "pc/machine/program_dir.h"
+#include "program/version.h"
 #include "screens/calculator_screen.h"
 #include "screens/rate_converter.h"
 #include "services/dos/program_launch.h"
@@ -12,10 +18,6 @@
 #include "services/help/loan_methods.h"
 #include "services/output/output_target_dialog.h"
 #include "services/output/screen_areas.h"
-#include "engine/output/text_fields.h"
-#include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
 #include "services/settings/color_editor.h"
 #include "services/shell/menu_bar.h"
 #include "shell/quidqt_state.h"
@@ -102,7 +104,8 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.WriteLn(blank);
   crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("QUIDQUOTIENT", 24) +
               output::RightAligned(std::string(1, kLine.vertical), 13));
-  crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("Version 3.10", 24) +
+  crt.WriteLn(std::string(" ") + kLine.vertical +
+              output::RightAligned("Version " + std::string(program::VersionNumber()), 24) +
               output::RightAligned(std::string(1, kLine.vertical), 13));
   crt.WriteLn(blank);
   for (const char* line : kMakerNotice) crt.WriteLn(BoxRow(line));
@@ -184,6 +187,10 @@ int RunQuidqt(pc::Pc& pc) {
   QuidqtState state;
   pc.crt.TextMode(saved_mode);
   if (!CheckDosVersion(pc)) return 0;
+  // The user's configuration directory, where QUIDQT.CFG and LPT1.TXT live
+  // when the program's own cannot be written, is made if it is missing; a
+  // failure shows when a file is written there.
+  if (const auto settings = pc::FindSettingsDir(pc.dos)) pc::MakeSettingsDir(*settings);
   settings::LoadColorScheme(pc, state.settings.colors);
   ShowTitleBox(pc);
   ShowDisclaimer(pc);

@@ -1,16 +1,17 @@
 #include "services/settings/color_scheme.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
 #include "pc/headless/headless.h"
+#include "pc/machine/program_dir.h"
 
 namespace {
 
@@ -287,3 +288,35 @@ TEST(SaveColors, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
 }
 
 }  // namespace
+
+// Where the program's directory cannot be written (a system-wide
+// installation; here a directory that is not there), QUIDQT.CFG is written
+// and read in the user's configuration directory, and the screen says so.
+TEST(ColorsInTheUsersDirectory, WrittenAndReadThereWhenTheProgramsCannotBe) {
+  TempDir home;
+  const std::string cases[] = {"", "/xdg"};  // XDG_CONFIG_HOME unset, then set
+  for (const std::string& xdg : cases) {
+    SCOPED_TRACE(xdg);
+    std::map<std::string, std::string> environment = {{"HOME", home.path}};
+    if (!xdg.empty()) environment["XDG_CONFIG_HOME"] = home.path + xdg;
+    const std::string dir = home.path + (xdg.empty() ? "/.config" : xdg) + "/quidquotient";
+    pc::Headless machine(
+        {.environment = environment, .drives = {{'C', home.path}}, .program_dir = "read-only"});
+    ColorScheme scheme;
+    int code = -1;
+    machine.Start([&](pc::Pc& pc) {
+      pc::MakeSettingsDir(*pc::FindSettingsDir(pc.dos));
+      code = settings::SaveColorScheme(pc, settings::DefaultColors());
+      settings::LoadColorScheme(pc, scheme);
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+    const std::string shown =
+        xdg.empty() ? "C:\\.CONFIG\\QUIDQUOTIENT\\" : "C:\\XDG\\QUIDQUOTIENT\\";
+    EXPECT_EQ(machine.Row(1).find("Checking for " + shown + "QUIDQT.CFG"), 0u) << machine.Screen();
+    EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
+    EXPECT_EQ(ReadFile(dir + "/QUIDQT.CFG"), settings::ColorFileText(settings::DefaultColors()));
+    EXPECT_FALSE(fs::exists(machine.Directory() + "/read-only"));
+    fs::remove_all(home.path + "/.config");
+  }
+}

@@ -21,7 +21,11 @@ TEST(CommandLine, HelpAndVersionEndTheRunAnythingElseIsAUsageError) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Parse({"--help"}), 0);
   const std::string help = testing::internal::GetCapturedStdout();
-  EXPECT_NE(help.find("QUIDQT.CFG"), std::string::npos) << help;
+  // Where QUIDQT.CFG lives, beside the program or in the user's directory.
+  for (const char* said :
+       {"QUIDQT.CFG", "beside the\n", "$XDG_CONFIG_HOME/quidquotient", "~/.config/quidquotient"}) {
+    EXPECT_NE(help.find(said), std::string::npos) << said << "\n" << help;
+  }
   EXPECT_NE(help.find("--version"), std::string::npos);
   testing::internal::CaptureStdout();
   EXPECT_EQ(Parse({"--version"}), 0);

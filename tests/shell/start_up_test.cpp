@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "pc/headless/headless.h"
@@ -86,3 +87,16 @@ TEST(StartUp, MainLoopOpensOnTheMenuBarInTheFilesColours) {
 }
 
 }  // namespace
+
+// Where the program's directory cannot be written, the start makes the
+// user's configuration directory that QUIDQT.CFG and LPT1.TXT then live in.
+TEST(StartUp, MakesTheUsersConfigurationDirectoryWhereTheProgramsCannotBeWritten) {
+  Headless probe;
+  const std::string home = probe.Directory() + "/home";
+  Headless machine({.environment = {{"HOME", home}}, .program_dir = "read-only"});
+  machine.Start(shell::RunQuidqt);
+  EXPECT_TRUE(std::filesystem::is_directory(home + "/.config/quidquotient"));
+  EXPECT_FALSE(std::filesystem::exists(machine.Directory() + "/read-only"));
+  machine.Keys("x{Alt-Q}");
+  EXPECT_TRUE(machine.Finished());
+}

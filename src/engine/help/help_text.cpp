@@ -121,8 +121,8 @@ Section 1.2:  Alt KEYS--
 
   Alt-N:  The color editor.  Choose the colors of each part of the screens;
        when you leave it you may save them in the file QUIDQT.CFG, beside
-       the quidqt program.  When that file is missing, the default colors
-       are used.
+       the quidqt program (in ~/.config/quidquotient where that cannot be
+       written).  When that file is missing, the default colors are used.
 
   Alt-P:  Sends output to the screen (S) or to the line printer (P).  The
        printer is tested before it is chosen (see Section 6, Alt-6).

@@ -158,7 +158,8 @@ bool HeadlessHost::Finished() const {
 Headless::Headless(HeadlessOptions options) : directory_(MakeDirectory()) {
   PcConfig config;
   config.version = options.version;
-  config.program_host_path = directory_ + "/quidqt";
+  config.program_host_path =
+      directory_ + (options.program_dir.empty() ? "" : "/" + options.program_dir) + "/quidqt";
   config.drives = std::move(options.drives);
   config.current_host_dir = directory_;
   config.environment = std::move(options.environment);

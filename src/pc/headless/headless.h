@@ -63,6 +63,9 @@ struct HeadlessOptions {
   std::map<std::string, std::string> environment;
   std::map<char, std::string> drives{{'C', "/"}};
   std::shared_ptr<PrinterDevice> printer;  // none: no parallel port
+  // The folder of the machine's directory that the program lies in, which
+  // need not be there; empty: the directory itself.
+  std::string program_dir;
 };
 
 // A headless PC that runs one program on a thread of its own, driven by key

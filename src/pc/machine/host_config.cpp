@@ -30,10 +30,10 @@ PcConfig HostPcConfig() {
   }
   config.drives =
       ParseDriveMap(drives == config.environment.end() ? "" : drives->second, DefaultDriveMap(home_dir));
-  // LPT1: QUIDQT_LPT1, else LPT1.TXT beside the program (and QUIDQT.CFG).
+  // LPT1: QUIDQT_LPT1, else LPT1.TXT beside QUIDQT.CFG.
   std::string default_file;
-  if (const auto program_dir = FindProgramDir(Dos(config))) {
-    default_file = program_dir->host_path;
+  if (const auto settings = FindSettingsDir(Dos(config))) {
+    default_file = settings->dir.host_path;
     if (!default_file.ends_with('/')) default_file += '/';
     default_file += "LPT1.TXT";
   }

@@ -1,5 +1,9 @@
 #include "pc/machine/program_dir.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 namespace pc {
@@ -21,6 +25,45 @@ std::optional<ProgramDir> FindProgramDir(const Dos& dos) {
   if (dos.Version().major < 3 || !program.starts_with('/')) return std::nullopt;
   const std::size_t slash = program.find_last_of('/');
   return DirectoryAsDos(slash == 0 ? "/" : program.substr(0, slash), dos.Version());
+}
+
+SettingsChoice ChooseSettingsDir(const std::string& program_dir, bool program_dir_writable,
+                                 const std::optional<std::string>& xdg_config_home,
+                                 const std::optional<std::string>& home) {
+  if (program_dir_writable) return {program_dir, false};
+  std::string config;
+  if (xdg_config_home && xdg_config_home->starts_with('/')) {
+    config = *xdg_config_home;
+  } else if (home && home->starts_with('/')) {
+    config = *home + (home->ends_with('/') ? "" : "/") + ".config";
+  } else {
+    return {program_dir, false};
+  }
+  while (config.size() > 1 && config.ends_with('/')) config.pop_back();
+  return {config + (config == "/" ? "" : "/") + "quidquotient", true};
+}
+
+std::optional<SettingsDir> FindSettingsDir(const Dos& dos) {
+  std::optional<ProgramDir> own = FindProgramDir(dos);
+  if (!own) return std::nullopt;
+  const bool writable = ::access(own->host_path.c_str(), W_OK | X_OK) == 0;
+  const SettingsChoice choice = ChooseSettingsDir(
+      own->host_path, writable, dos.GetEnv("XDG_CONFIG_HOME"), dos.GetEnv("HOME"));
+  if (!choice.users_own) return SettingsDir{std::move(*own), false};
+  return SettingsDir{DirectoryAsDos(choice.host_path, dos.Version()), true};
+}
+
+int MakeSettingsDir(const SettingsDir& settings) {
+  if (!settings.users_own) return 0;
+  const std::string& path = settings.dir.host_path;
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) break;
+  }
+  struct stat made {};
+  if (::stat(path.c_str(), &made) != 0) return errno;
+  return S_ISDIR(made.st_mode) ? 0 : ENOTDIR;
 }
 
 std::vector<ProgramDir> ProgramSearchDirs(const Dos& dos) {

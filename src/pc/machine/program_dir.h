@@ -20,6 +20,34 @@ struct ProgramDir {
 // host does not know it.
 std::optional<ProgramDir> FindProgramDir(const Dos& dos);
 
+// Where QUIDQT.CFG and the printer's default file LPT1.TXT live: the
+// program's own directory wherever it can be written, as on the PC; else (a
+// system-wide installation) the user's configuration directory,
+// $XDG_CONFIG_HOME/quidquotient, else $HOME/.config/quidquotient. Nothing
+// where FindProgramDir finds nothing.
+struct SettingsDir {
+  ProgramDir dir;
+  bool users_own = false;  // the user's configuration directory
+};
+std::optional<SettingsDir> FindSettingsDir(const Dos& dos);
+
+// The choice itself: the user's directory for the environment's
+// XDG_CONFIG_HOME (an absolute path; another is ignored, as the XDG rules
+// say) and HOME, and the program's directory when it can be written or there
+// is no user's directory.
+struct SettingsChoice {
+  std::string host_path;
+  bool users_own = false;
+};
+SettingsChoice ChooseSettingsDir(const std::string& program_dir, bool program_dir_writable,
+                                 const std::optional<std::string>& xdg_config_home,
+                                 const std::optional<std::string>& home);
+
+// Makes the user's configuration directory, and the directories above it,
+// where they are missing (mode 0700, as the XDG rules want); nothing for the
+// program's own. 0, or the errno of the failure.
+int MakeSettingsDir(const SettingsDir& settings);
+
 // Where cmake --install puts the programs, below its prefix; <prefix>/bin
 // holds links to them.
 inline constexpr const char* kInstalledProgramDir = "lib/quidquotient";

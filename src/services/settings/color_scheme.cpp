@@ -20,15 +20,16 @@ constexpr std::size_t kReadLimit = 65536;
 constexpr std::string_view kFileName = "QUIDQT.CFG";
 
 // Where QUIDQT.CFG is opened: beside the real executable, whatever the drive
-// map says; before DOS 3.0, in the current directory.
+// map says, or in the user's configuration directory where that cannot be
+// written (pc::FindSettingsDir); before DOS 3.0, in the current directory.
 struct ColorFileHome {
   pc::Dos dos;
   std::string dos_path;
 };
 
 ColorFileHome FindColorFile(const pc::Pc& pc) {
-  if (auto dir = pc::FindProgramDir(pc.dos)) {
-    return {std::move(dir->dos), "C:\\" + std::string(kFileName)};
+  if (auto settings = pc::FindSettingsDir(pc.dos)) {
+    return {std::move(settings->dir.dos), "C:\\" + std::string(kFileName)};
   }
   return {pc.dos, std::string(kFileName)};
 }
@@ -36,14 +37,21 @@ ColorFileHome FindColorFile(const pc::Pc& pc) {
 }  // namespace
 
 std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
-  const auto dir = pc::FindProgramDir(pc.dos);
-  if (!dir) return std::string(kFileName);
-  std::string directory = pc.dos.ProgramPath();
-  if (directory.empty()) {
-    // No drive holds the program's directory: its host path, as it is.
-    directory = dir->host_path == "/" ? "/" : dir->host_path + "/";
+  const auto settings = pc::FindSettingsDir(pc.dos);
+  if (!settings) return std::string(kFileName);
+  std::string directory;
+  if (settings->users_own) {
+    directory = pc.dos.ToDos(settings->dir.host_path);
+    if (!directory.empty() && !directory.ends_with('\\')) directory += '\\';
   } else {
+    directory = pc.dos.ProgramPath();
     directory.erase(directory.find_last_of('\\') + 1);
+  }
+  if (directory.empty()) {
+    // No drive holds the directory: its host path, as it is.
+    const std::string& host = settings->dir.host_path;
+    directory = host == "/" ? "/" : host + "/";
+  } else {
     if (capitals) {
       for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }

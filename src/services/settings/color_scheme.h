@@ -51,8 +51,10 @@ std::string ColorFileText(const ColorScheme& scheme);
 void ParseColorFile(std::string_view bytes, ColorScheme& scheme);
 
 // QUIDQT.CFG lives beside the real executable, whatever the drive map says,
-// and is never looked for anywhere else (before DOS 3.0, which does not tell a
-// program its own path: the current directory). Its path as the screen shows
+// or, where that directory cannot be written, in the user's configuration
+// directory (pc::FindSettingsDir), and is never looked for anywhere else
+// (before DOS 3.0, which does not tell a program its own path: the current
+// directory). Its path as the screen shows
 // it: in DOS form, the directory in capitals for the load; the host path as it
 // is where no drive holds the program's directory; the bare name before DOS 3.0.
 std::string ColorFilePath(const pc::Pc& pc, bool capitals);
