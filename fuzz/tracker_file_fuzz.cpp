@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(fixture.dir + "/LEDGER.DAT", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   tracker::TrackerItems& items = fixture.items;
-  if (!tracker::ReadTrackerFile(*fixture.machine, fixture.colors, items)) return 0;
+  if (!tracker::ReadTrackerFile({*fixture.machine, fixture.colors}, items)) return 0;
 
   Require(size <= tracker::kImageSize && items.fileLength == size);
   Require(tracker::HoldsLedger({data, size}));

@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pc {
-class Dos;
-}
+#include "pc/machine/pc_fwd.h"
 
 namespace docview {
 

@@ -5,10 +5,10 @@
 
 namespace calc {
 
-std::optional<CalcInputs> AskInput(pc::Pc& pc, const settings::ColorScheme& colors, CalcInput input,
+std::optional<CalcInputs> AskInput(settings::Screen screen, CalcInput input,
                                    const CalcInputs& inputs) {
   const std::optional<double> value =
-      entry::AskValue(pc, colors, input, entry::ValueOf(inputs, input), inputs.PaymentCount);
+      entry::AskValue(screen, input, entry::ValueOf(inputs, input), inputs.PaymentCount);
   if (!value) return std::nullopt;
   CalcInputs asked = inputs;
   entry::StoreInput(asked, input, *value);

@@ -2,20 +2,14 @@
 #include <optional>
 
 #include "engine/calc/calc_inputs.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace calc {
 
 // Asks the input with its prompt, offering its current value; the payments
 // already made are limited by the current number of payments. The inputs
 // with the value accepted, or none after ESC.
-[[nodiscard]] std::optional<CalcInputs> AskInput(pc::Pc& pc, const settings::ColorScheme& colors,
-                                                 CalcInput input, const CalcInputs& inputs);
+[[nodiscard]] std::optional<CalcInputs> AskInput(settings::Screen screen, CalcInput input,
+                                                 const CalcInputs& inputs);
 
 }  // namespace calc

@@ -14,30 +14,29 @@ namespace {
 // a text that does not is refused on its line and 0 offered again. None after
 // ESC.
 template <typename Number, typename Offer, typename Parse>
-std::optional<Number> AskNumber(pc::Pc& pc, const settings::ColorScheme& colors, Number offered,
-                                NumberKind kind, Offer offer, Parse parse) {
+std::optional<Number> AskNumber(settings::Screen screen, Number offered, NumberKind kind,
+                                Offer offer, Parse parse) {
   for (;;) {
-    const std::optional<std::string> text = FieldEditor(pc, colors, offer(offered));
+    const std::optional<std::string> text = FieldEditor(screen, offer(offered));
     if (!text) return std::nullopt;
     if (const auto number = parse(*text)) return *number;
     offered = 0;
-    pc.crt.WriteLn(NotANumberText(kind).screen);
-    pc.crt.Write("Again? ");
+    screen.pc.crt.WriteLn(NotANumberText(kind).screen);
+    screen.pc.crt.Write("Again? ");
   }
 }
 
 }  // namespace
 
-std::optional<double> AskReal(pc::Pc& pc, const settings::ColorScheme& colors, double offered) {
+std::optional<double> AskReal(settings::Screen screen, double offered) {
   return AskNumber(
-      pc, colors, offered, NumberKind::Real,
+      screen, offered, NumberKind::Real,
       [](double value) { return output::FixedText(value, 0, 2); }, ParseReal);
 }
 
-std::optional<std::int64_t> AskWhole(pc::Pc& pc, const settings::ColorScheme& colors,
-                                     std::int64_t offered) {
+std::optional<std::int64_t> AskWhole(settings::Screen screen, std::int64_t offered) {
   return AskNumber(
-      pc, colors, offered, NumberKind::Whole, [](std::int64_t value) { return WholeText(value); },
+      screen, offered, NumberKind::Whole, [](std::int64_t value) { return WholeText(value); },
       ParseWhole);
 }
 

@@ -35,9 +35,8 @@ bool IsHotKey(pc::BiosKey key) {
 
 }  // namespace
 
-std::optional<std::string> FieldEditor(pc::Pc& pc, const settings::ColorScheme& colors,
-                                       std::string_view offered) {
-  auto& crt = pc.crt;
+std::optional<std::string> FieldEditor(settings::Screen screen, std::string_view offered) {
+  auto& crt = screen.pc.crt;
   const int start_x = crt.WhereX();
   const int start_y = crt.WhereY();
   line_edit::LineEdit line(kNumberField, offered);
@@ -46,9 +45,9 @@ std::optional<std::string> FieldEditor(pc::Pc& pc, const settings::ColorScheme& 
   const auto index = [&] { return static_cast<int>(line.Index()); };
   const auto to_index = [&] { crt.GotoXY(start_x + index(), start_y); };
   for (;;) {
-    const pc::BiosKey key = pc.keyboard.ReadWholeKey();
+    const pc::BiosKey key = screen.pc.keyboard.ReadWholeKey();
     if (IsHotKey(key)) {
-      HotKeyGuard(pc, colors, key.scan, index());
+      HotKeyGuard(screen, key.scan, index());
       continue;
     }
     switch (line.Apply(key)) {

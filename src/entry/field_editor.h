@@ -3,12 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace entry {
 
@@ -20,8 +15,7 @@ inline constexpr int kFieldLength = 14;
 // Left and Right edit and move; Alt-P, Alt-C, Alt-N, Alt-M, F5 and F10 go to
 // the HotKeyGuard. Enter ends the line and answers the text with its commas
 // removed; ESC answers nothing (no line break), and so do the prompts.
-[[nodiscard]] std::optional<std::string> FieldEditor(pc::Pc& pc,
-                                                     const settings::ColorScheme& colors,
+[[nodiscard]] std::optional<std::string> FieldEditor(settings::Screen screen,
                                                      std::string_view offered);
 
 }  // namespace entry

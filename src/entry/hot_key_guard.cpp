@@ -16,8 +16,8 @@ namespace entry {
 namespace {
 
 // A box over columns 25-56, rows 8-11 with the notice and "Press any key:  ".
-void NoticeBox(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view notice) {
-  shell::ShowMessageBox(pc, colors, 25, 56, notice, "Press any key:  ");
+void NoticeBox(settings::Screen screen, std::string_view notice) {
+  shell::ShowMessageBox(screen, 25, 56, notice, "Press any key:  ");
 }
 
 }  // namespace
@@ -34,18 +34,18 @@ std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index) {
   }
 }
 
-void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t scan, int cursor_index) {
-  const dos::SavedScreen saved(pc);
+void HotKeyGuard(settings::Screen screen, std::uint8_t scan, int cursor_index) {
+  const dos::SavedScreen saved(screen.pc);
   const std::string_view notice = HotKeyNotice(scan, cursor_index);
   if (!notice.empty()) {
-    NoticeBox(pc, colors, notice);
+    NoticeBox(screen, notice);
   } else if (scan == pc::scan::AltC) {
-    dos::RunPocketCalculator(pc, colors);
+    dos::RunPocketCalculator(screen);
   } else if (scan == pc::scan::F10) {
-    help::ShowHelp(pc, colors);
+    help::ShowHelp(screen);
   }
 
-  saved.PutBack(colors);
+  saved.PutBack(screen.colors);
 }
 
 }  // namespace entry

@@ -2,12 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace entry {
 
@@ -19,6 +14,6 @@ std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index);
 // Answers a hot key of the field editor. The screen, window and cursor are
 // saved, the service runs or the refusal is shown in a NoticeBox until a key
 // is pressed, and all is put back, with the colours PromptText on WorkBack.
-void HotKeyGuard(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t scan, int cursor_index);
+void HotKeyGuard(settings::Screen screen, std::uint8_t scan, int cursor_index);
 
 }  // namespace entry

@@ -36,28 +36,26 @@ bool Refused(pc::Pc& pc, const InputRecord& record, const ValueLimits& limits, d
   return true;
 }
 
-std::optional<double> AskRealWithin(pc::Pc& pc, const settings::ColorScheme& colors,
-                                    const InputRecord& record, const ValueLimits& limits,
-                                    double value) {
+std::optional<double> AskRealWithin(settings::Screen screen, const InputRecord& record,
+                                    const ValueLimits& limits, double value) {
   for (;;) {
-    pc.crt.Write(record.question);
-    const std::optional<double> typed = AskReal(pc, colors, value);
+    screen.pc.crt.Write(record.question);
+    const std::optional<double> typed = AskReal(screen, value);
     if (!typed) return std::nullopt;
     value = *typed;
-    if (!Refused(pc, record, limits, value)) return value;
+    if (!Refused(screen.pc, record, limits, value)) return value;
   }
 }
 
-std::optional<double> AskWholeWithin(pc::Pc& pc, const settings::ColorScheme& colors,
-                                     const InputRecord& record, const ValueLimits& limits,
-                                     std::int64_t value) {
+std::optional<double> AskWholeWithin(settings::Screen screen, const InputRecord& record,
+                                     const ValueLimits& limits, std::int64_t value) {
   for (;;) {
-    pc.crt.Write(record.question);
+    screen.pc.crt.Write(record.question);
     // A refused value of any size is offered again as typed.
-    const std::optional<std::int64_t> typed = AskWhole(pc, colors, value);
+    const std::optional<std::int64_t> typed = AskWhole(screen, value);
     if (!typed) return std::nullopt;
     value = *typed;
-    if (!Refused(pc, record, limits, static_cast<double>(value))) {
+    if (!Refused(screen.pc, record, limits, static_cast<double>(value))) {
       return static_cast<std::int16_t>(value);
     }
   }
@@ -65,14 +63,14 @@ std::optional<double> AskWholeWithin(pc::Pc& pc, const settings::ColorScheme& co
 
 }  // namespace
 
-std::optional<double> AskValue(pc::Pc& pc, const settings::ColorScheme& colors,
-                               calc::CalcInput input, double offered, std::int16_t payment_count) {
+std::optional<double> AskValue(settings::Screen screen, calc::CalcInput input, double offered,
+                               std::int16_t payment_count) {
   const InputRecord& record = InputRecordOf(input);
   const ValueLimits limits = LimitsOf(input, payment_count);
   if (NumberKindOf(input) == NumberKind::Whole) {
-    return AskWholeWithin(pc, colors, record, limits, static_cast<std::int64_t>(offered));
+    return AskWholeWithin(screen, record, limits, static_cast<std::int64_t>(offered));
   }
-  return AskRealWithin(pc, colors, record, limits, offered);
+  return AskRealWithin(screen, record, limits, offered);
 }
 
 }  // namespace entry

@@ -3,13 +3,7 @@
 #include <optional>
 
 #include "engine/calc/calc_inputs.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace entry {
 
@@ -20,8 +14,7 @@ namespace entry {
 // offering the refused value. The payments already made are limited by
 // payment_count. None after ESC (the original's EscapeFlag): the prompt
 // returns at once. A whole input's value is whole.
-[[nodiscard]] std::optional<double> AskValue(pc::Pc& pc, const settings::ColorScheme& colors,
-                                             calc::CalcInput input, double offered,
-                                             std::int16_t payment_count = 0);
+[[nodiscard]] std::optional<double> AskValue(settings::Screen screen, calc::CalcInput input,
+                                             double offered, std::int16_t payment_count = 0);
 
 }  // namespace entry

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "installer/install_screen.h"
-
-namespace pc {
-class Pc;
-class Dos;
-}  // namespace pc
+#include "pc/machine/pc_fwd.h"
 
 // The steps of INSTALL, in the order RunInstall takes them. Where a step
 // can be left at the QuitBox, false or an empty optional says that the user

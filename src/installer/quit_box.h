@@ -3,10 +3,7 @@
 #include <optional>
 
 #include "pc/keys/bios_key.h"
-
-namespace pc {
-class Pc;
-}
+#include "pc/machine/pc_fwd.h"
 
 namespace install {
 

@@ -14,6 +14,7 @@
 #include "services/output/screen_areas.h"
 #include "services/output/screen_tables.h"
 #include "services/settings/run_settings.h"
+#include "services/settings/screen.h"
 
 namespace calc {
 namespace {
@@ -39,12 +40,13 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   visit.history.RowCount = 0;
   visit.report_pacing = ReportPacing{};
   const PrintJob job(pc.printer);
+  const settings::Screen screen{pc, settings.colors};
 
-  output::KeyHintFooter(pc, settings.colors, calculator.footer);
-  output::ModeBanner(pc, settings.colors, calculator);
-  output::ClearWorkArea(pc, settings.colors);
+  output::KeyHintFooter(screen, calculator.footer);
+  output::ModeBanner(screen, calculator);
+  output::ClearWorkArea(screen);
   for (const CalcInput input : calculator.prompts) {
-    const std::optional<CalcInputs> asked = AskInput(pc, settings.colors, input, inputs);
+    const std::optional<CalcInputs> asked = AskInput(screen, input, inputs);
     if (!asked) return;
     inputs = *asked;
   }
@@ -57,11 +59,11 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
       output::MakeRoomForRow(visit.history);
       output::LayoutOf(*calculator.table).AddRow(visit.history, *row);
       if (settings.OutputTarget == output::OutputTarget::Printer) {
-        const output::PrintOutcome printed = output::PrintReport(
-            pc, settings.colors, calculator, *row, visit.report_pacing.ReportHeaderPrinted);
+        const output::PrintOutcome printed =
+            output::PrintReport(screen, calculator, *row, visit.report_pacing.ReportHeaderPrinted);
         AfterReportLine(visit.report_pacing, settings.OutputTarget, printed);
       }
-      output::ScreenTable(pc, settings.colors, calculator, visit.history);
+      output::ScreenTable(screen, calculator, visit.history);
     } else {
       ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
     }

@@ -3,13 +3,8 @@
 #include "engine/calc/calculator_records.h"
 #include "engine/calc/report_pacing.h"
 #include "engine/output/history_table.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct RunSettings;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/settings_fwd.h"
 
 namespace calc {
 

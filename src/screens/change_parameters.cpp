@@ -2,18 +2,19 @@
 
 #include <span>
 
-#include "entry/ask_input.h"
 #include "engine/calc/calculator_records.h"
+#include "entry/ask_input.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "services/dos/program_launch.h"
 #include "services/dos/screen_image.h"
 #include "services/help/help_viewer.h"
 #include "services/help/loan_methods.h"
 #include "services/output/output_target_dialog.h"
 #include "services/params/param_menu.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
 #include "services/settings/color_editor.h"
 #include "services/settings/run_settings.h"
+#include "services/settings/screen.h"
 #include "services/shell/menu_bar.h"
 
 namespace params {
@@ -35,6 +36,7 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
   // The question's surroundings, taken before it is first written and put
   // back after every service.
   const dos::SavedScreen context(pc);
+  const settings::Screen screen{pc, settings.colors};
   for (;;) {
     crt.SetBackgroundWhole(settings.colors.WorkBack);
     crt.ClrEol();
@@ -51,22 +53,22 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
     }
     const std::uint8_t scan = pc.keyboard.ReadKey();
     if (scan == pc::scan::AltP) {
-      output::OutputTargetDialog(pc, settings.colors, settings.OutputTarget);
+      output::OutputTargetDialog(screen, settings.OutputTarget);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltM && calculator.serves_loan_method) {
-      help::ExplainLoanMethods(pc, settings.colors, settings.CalcMethod);
+      help::ExplainLoanMethods(screen, settings.CalcMethod);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltC) {
-      dos::RunPocketCalculator(pc, settings.colors);
+      dos::RunPocketCalculator(screen);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltN) {
       settings::EditColors(pc, settings.colors);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::F10) {
-      help::ShowHelp(pc, settings.colors);
+      help::ShowHelp(screen);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::F5) {
-      shell::MenuBar(pc, settings.colors, settings.MenuSelection);
+      shell::MenuBar(screen, settings.MenuSelection);
       return AfterChange::Leave;
     } else {
       ClearQuestionLine(crt);
@@ -77,8 +79,9 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
 AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
                                calc::CalcInputs& inputs, int& RowCount,
                                const calc::CalculatorRecord& calculator) {
+  const settings::Screen screen{pc, settings.colors};
   const std::span<const ParamEntry> list = calculator.change_list;
-  const std::optional<int> chosen = ShowParamMenu(pc, settings.colors, list);
+  const std::optional<int> chosen = ShowParamMenu(screen, list);
   if (!chosen) return AfterChange::Leave;
   const ParamEntry& entry = list[static_cast<std::size_t>(*chosen - 1)];
   if (!entry.input) {
@@ -89,12 +92,11 @@ AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
   crt.SetBackgroundWhole(settings.colors.WorkBack);
   crt.TextColor(settings.colors.PromptText);
   crt.ClrEol();
-  std::optional<calc::CalcInputs> changed =
-      calc::AskInput(pc, settings.colors, *entry.input, inputs);
+  std::optional<calc::CalcInputs> changed = calc::AskInput(screen, *entry.input, inputs);
   // Fewer payments than are already made: the payments made are asked again
   // within the new number.
   if (changed && changed->PaymentsMade > changed->PaymentCount) {
-    changed = calc::AskInput(pc, settings.colors, CalcInput::PaymentsMade, *changed);
+    changed = calc::AskInput(screen, CalcInput::PaymentsMade, *changed);
   }
   if (!changed) {
     if (RowCount > 0) --RowCount;  // the old values stay

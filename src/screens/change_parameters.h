@@ -1,13 +1,8 @@
 #pragma once
 #include "engine/calc/calc_inputs.h"
 #include "engine/calc/calculator_records.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct RunSettings;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/settings_fwd.h"
 
 namespace params {
 

@@ -92,46 +92,47 @@ std::string ResultLine(Wanted wanted, double rate) {
   return label + figure + "%";
 }
 
-void ShowResult(pc::Pc& pc, const settings::ColorScheme& colors, Wanted wanted, double rate) {
-  pc::Crt& crt = pc.crt;
+void ShowResult(settings::Screen screen, Wanted wanted, double rate) {
+  pc::Crt& crt = screen.pc.crt;
   crt.Window(6, 22, 75, 23);
   crt.SetTextAttr(kBoxShadeAttr);
   crt.ClrScr();
   crt.Window(25, 22, 57, 23);
-  crt.SetBackgroundWhole(colors.WorkBack);
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
   crt.ClrScr();
-  crt.TextColor(colors.PromptText);
+  crt.TextColor(screen.colors.PromptText);
   crt.Window(27, 22, 57, 23);
-  crt.TextColor(colors.TableOddText);
+  crt.TextColor(screen.colors.TableOddText);
   crt.WriteLn(ResultLine(wanted, rate));
-  crt.TextColor(colors.QuestionText);
+  crt.TextColor(screen.colors.QuestionText);
   crt.ClrEol();
   crt.Write("Press any key to continue...");
-  entry::WaitForAnyKey(pc);
+  entry::WaitForAnyKey(screen.pc);
   crt.Window(1, 1, 80, 25);
 }
 
 }  // namespace
 
-void ConvertInterestRates(pc::Pc& pc, const settings::ColorScheme& colors) {
-  ShowExplanation(pc.crt);
-  pc.crt.Window(6, 22, 75, 23);
-  pc.crt.SetBackgroundWhole(colors.WorkBack);
-  pc.crt.ClrScr();
-  pc.crt.TextColor(colors.PromptText);
-  pc.crt.Window(8, 22, 75, 23);
+void ConvertInterestRates(settings::Screen screen) {
+  pc::Crt& crt = screen.pc.crt;
+  ShowExplanation(screen.pc.crt);
+  crt.Window(6, 22, 75, 23);
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
+  crt.ClrScr();
+  crt.TextColor(screen.colors.PromptText);
+  crt.Window(8, 22, 75, 23);
 
-  const std::optional<double> r = entry::AskValue(pc, colors, CalcInput::Rate, 0);
+  const std::optional<double> r = entry::AskValue(screen, CalcInput::Rate, 0);
   if (!r) return;
-  const std::optional<double> m = entry::AskValue(pc, colors, CalcInput::Compoundings, 0);
+  const std::optional<double> m = entry::AskValue(screen, CalcInput::Compoundings, 0);
   if (!m) return;
 
-  const Wanted wanted = AskWhichRate(pc);
+  const Wanted wanted = AskWhichRate(screen.pc);
   if (wanted == Wanted::None) return;
   const std::optional<double> rate =
       wanted == Wanted::Compound ? CompoundRateOf(*r, *m) : SimpleRateOf(*r, *m);
-  if (!rate) pc.crt.WriteLn(kImaginaryNumberNote);
-  ShowResult(pc, colors, wanted, rate.value_or(0));
+  if (!rate) crt.WriteLn(kImaginaryNumberNote);
+  ShowResult(screen, wanted, rate.value_or(0));
 }
 
 }  // namespace calc

@@ -19,6 +19,7 @@
 #include "services/output/output_target_dialog.h"
 #include "services/output/screen_areas.h"
 #include "services/settings/color_editor.h"
+#include "services/settings/screen.h"
 #include "services/shell/menu_bar.h"
 #include "shell/quidqt_state.h"
 #include "tracker/tracker_menu.h"
@@ -56,8 +57,9 @@ std::string BoxRow(std::string_view inner) {
 }
 
 void MainLoop(pc::Pc& pc, QuidqtState& state) {
+  const settings::Screen screen{pc, state.settings.colors};
   while (!state.quit) {
-    MenuBar(pc, state.settings.colors, state.settings.MenuSelection);
+    MenuBar(screen, state.settings.MenuSelection);
     if (pc.keyboard.ReadKey() != 0) continue;  // plain keys are ignored
     Dispatch(pc, state, pc.keyboard.ReadKey());
   }
@@ -142,18 +144,19 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
     calc::RunCalculator(pc, state.settings, state.calculator, *calculator);
     return;
   }
+  const settings::Screen screen{pc, state.settings.colors};
   switch (key) {
     case pc::scan::AltQ:
       state.quit = true;
       break;
     case pc::scan::AltI:
-      calc::ConvertInterestRates(pc, state.settings.colors);
+      calc::ConvertInterestRates(screen);
       break;
     case pc::scan::AltP:
-      output::OutputTargetDialog(pc, state.settings.colors, state.settings.OutputTarget);
+      output::OutputTargetDialog(screen, state.settings.OutputTarget);
       break;
     case pc::scan::AltM:
-      help::ExplainLoanMethods(pc, state.settings.colors, state.settings.CalcMethod);
+      help::ExplainLoanMethods(screen, state.settings.CalcMethod);
       break;
     case pc::scan::AltN:
       settings::EditColors(pc, state.settings.colors);
@@ -162,13 +165,13 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
       tracker::TrackerMenu(pc, state.settings, state.tracker);
       break;
     case pc::scan::F10:
-      help::ShowHelp(pc, state.settings.colors);
+      help::ShowHelp(screen);
       break;
     case pc::scan::AltC:
-      dos::RunPocketCalculator(pc, state.settings.colors);
+      dos::RunPocketCalculator(screen);
       break;
     case pc::scan::AltX:
-      dos::DosShell(pc, state.settings.colors);
+      dos::DosShell(screen);
       break;
     case pc::scan::Left:
     case pc::scan::Right:

@@ -45,11 +45,11 @@ constexpr int kKeysTop = 24;
 
 class LedgerScreenRun {
  public:
-  LedgerScreenRun(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                  LedgerAccess access)
-      : pc_(pc),
-        crt_(pc.crt),
-        colors_(colors),
+  LedgerScreenRun(settings::Screen screen, TrackerItems& items, LedgerAccess access)
+      : screen_(screen),
+        pc_(screen.pc),
+        crt_(screen.pc.crt),
+        colors_(screen.colors),
         items_(items),
         ledger_(items.ledger),
         header_(items.ledger.header),
@@ -85,11 +85,11 @@ class LedgerScreenRun {
         DrawWholeScreen();
         break;
       case pc::scan::AltC:
-        dos::RunPocketCalculator(pc_, colors_);
+        dos::RunPocketCalculator(screen_);
         DrawWholeScreen();
         break;
       case pc::scan::F10:
-        help::ShowHelp(pc_, colors_);
+        help::ShowHelp(screen_);
         DrawWholeScreen();
         break;
       case pc::scan::Up:
@@ -131,7 +131,7 @@ class LedgerScreenRun {
     crt_.TextColor(colors_.PromptText);
     crt_.Write("Printing file -- Please wait...");
     for (const std::string& line : PrintedLedger(ledger_)) {
-      if (output::PrintLine(pc_, colors_, line) == output::PrintOutcome::Aborted) break;
+      if (output::PrintLine(screen_, line) == output::PrintOutcome::Aborted) break;
     }
     pc_.printer.EndJob();
   }
@@ -197,7 +197,7 @@ class LedgerScreenRun {
   std::optional<int> AskLine(std::string_view question) {
     ClearPromptArea();
     crt_.Write(question);
-    return AskLineNumber(pc_, colors_, [&] { AskQuestionAgain(question); });
+    return AskLineNumber(screen_, [&] { AskQuestionAgain(question); });
   }
 
   // A refusal in the prompt area, on a row of its own.
@@ -216,10 +216,10 @@ class LedgerScreenRun {
     double amount = 0;
   };
   std::optional<Payment> AskPayment(double offered) {
-    std::optional<std::string> date = AskDate(pc_, colors_);
+    std::optional<std::string> date = AskDate(screen_);
     if (!date) return std::nullopt;
     const std::optional<double> amount =
-        entry::AskValue(pc_, colors_, calc::CalcInput::MonthlyPayment, offered);
+        entry::AskValue(screen_, calc::CalcInput::MonthlyPayment, offered);
     if (!amount) return std::nullopt;
     return Payment{std::move(*date), *amount};
   }
@@ -260,6 +260,8 @@ class LedgerScreenRun {
     DrawTable();
   }
 
+  const settings::Screen screen_;
+  // The screen's parts, for short.
   pc::Pc& pc_;
   pc::Crt& crt_;
   const settings::ColorScheme& colors_;
@@ -272,9 +274,8 @@ class LedgerScreenRun {
 
 }  // namespace
 
-void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                  LedgerAccess access) {
-  LedgerScreenRun(pc, colors, items, access).Run();
+void LedgerScreen(settings::Screen screen, TrackerItems& items, LedgerAccess access) {
+  LedgerScreenRun(screen, items, access).Run();
 }
 
 }  // namespace tracker

@@ -1,11 +1,5 @@
 #pragma once
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace tracker {
 
@@ -24,7 +18,6 @@ enum class LedgerAccess { Edit, ReadOnly };
 // opening line leaves by itself. The image holds every change, with its line
 // count stored, for the caller to save. Read only, Y, Ins and Del are
 // refused by ReadOnlyText in the prompt area and the image is left as read.
-void LedgerScreen(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                  LedgerAccess access);
+void LedgerScreen(settings::Screen screen, TrackerItems& items, LedgerAccess access);
 
 }  // namespace tracker

@@ -18,15 +18,15 @@ namespace {
 
 // "Please choose file calculation mode (Add-On/Equal):  ", the hot letters
 // A and E. The method, or nothing after Esc; the key is not echoed.
-std::optional<calc::CalcMethod> AskFileMethod(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc::Crt& crt = pc.crt;
+std::optional<calc::CalcMethod> AskFileMethod(settings::Screen screen) {
+  pc::Crt& crt = screen.pc.crt;
   crt.Write("Please choose file calculation mode ");
-  help::WriteMethodChoice(crt, colors, colors.PromptText);
+  help::WriteMethodChoice(crt, screen.colors, screen.colors.PromptText);
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
+    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
     if (ch == 0) {
-      const std::uint8_t scan = pc.keyboard.ReadKey();
-      if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(pc, colors, scan, 0);
+      const std::uint8_t scan = screen.pc.keyboard.ReadKey();
+      if (scan == pc::scan::AltC || scan == pc::scan::F10) entry::HotKeyGuard(screen, scan, 0);
     } else if (ch == 'A' || ch == 'a') {
       return calc::CalcMethod::A;
     } else if (ch == 'E' || ch == 'e') {
@@ -39,27 +39,27 @@ std::optional<calc::CalcMethod> AskFileMethod(pc::Pc& pc, const settings::ColorS
 
 }  // namespace
 
-bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader& header) {
-  ClearArea(pc, 1, 1, 80, 22, colors.WorkBack);
-  pc.crt.TextColor(colors.PromptText);
+bool NewFileDialogue(settings::Screen screen, LoanHeader& header) {
+  ClearArea(screen.pc, 1, 1, 80, 22, screen.colors.WorkBack);
+  screen.pc.crt.TextColor(screen.colors.PromptText);
   header = LoanHeader{};
-  std::optional<std::string> opened = AskDate(pc, colors);
+  std::optional<std::string> opened = AskDate(screen);
   if (!opened) return false;
   header.dateOpened = std::move(*opened);
   using In = calc::CalcInput;
-  const auto principal = entry::AskValue(pc, colors, In::Principal, header.principal);
+  const auto principal = entry::AskValue(screen, In::Principal, header.principal);
   if (!principal) return false;
   header.principal = *principal;
-  const auto payment = entry::AskValue(pc, colors, In::MonthlyPayment, header.scheduledPayment);
+  const auto payment = entry::AskValue(screen, In::MonthlyPayment, header.scheduledPayment);
   if (!payment) return false;
   header.scheduledPayment = *payment;
-  const auto rate = entry::AskValue(pc, colors, In::Rate, header.annualRate);
+  const auto rate = entry::AskValue(screen, In::Rate, header.annualRate);
   if (!rate) return false;
   header.annualRate = *rate;
-  const auto count = entry::AskValue(pc, colors, In::PaymentCount, header.paymentCount);
+  const auto count = entry::AskValue(screen, In::PaymentCount, header.paymentCount);
   if (!count) return false;
   header.paymentCount = static_cast<std::int16_t>(*count);
-  const std::optional<calc::CalcMethod> method = AskFileMethod(pc, colors);
+  const std::optional<calc::CalcMethod> method = AskFileMethod(screen);
   if (!method) return false;
   header.method = FileMethodOf(*method);
   return true;

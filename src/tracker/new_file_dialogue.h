@@ -1,13 +1,7 @@
 #pragma once
 
 #include "engine/tracker/tracker_image.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace tracker {
 
@@ -15,6 +9,6 @@ namespace tracker {
 // opened, the principal, the scheduled monthly payment, the rate, the number
 // of payments (the numbers offered from 0) and the method, A or E. False
 // when Esc ended any of them; header is then not to be used.
-bool NewFileDialogue(pc::Pc& pc, const settings::ColorScheme& colors, LoanHeader& header);
+bool NewFileDialogue(settings::Screen screen, LoanHeader& header);
 
 }  // namespace tracker

@@ -1,11 +1,6 @@
 #pragma once
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct RunSettings;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/settings_fwd.h"
 
 namespace tracker {
 

@@ -86,33 +86,32 @@ std::optional<std::string> TypeField(pc::Pc& pc, const line_edit::Rules& rules,
 
 }  // namespace
 
-std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors) {
+std::optional<std::string> AskDate(settings::Screen screen) {
   const Service over_the_prompt = [&](std::uint8_t scan) {
-    entry::HotKeyGuard(pc, colors, scan, 0);
+    entry::HotKeyGuard(screen, scan, 0);
     return AfterService::TextShown;
   };
   for (;;) {
-    pc.crt.Write("Please enter date:  ");
-    std::optional<std::string> text = TypeField(pc, kDateField, over_the_prompt);
+    screen.pc.crt.Write("Please enter date:  ");
+    std::optional<std::string> text = TypeField(screen.pc, kDateField, over_the_prompt);
     if (!text || TypedDate(*text)) return text;
-    pc.crt.WriteLn(kDateRule);
+    screen.pc.crt.WriteLn(kDateRule);
   }
 }
 
-std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
-                                 const std::function<void()>& redraw) {
-  pc::Crt& crt = pc.crt;
+std::optional<int> AskLineNumber(settings::Screen screen, const std::function<void()>& redraw) {
+  pc::Crt& crt = screen.pc.crt;
   const Service then_redraw = [&](std::uint8_t scan) {
     if (scan == pc::scan::AltC) {
-      dos::RunPocketCalculator(pc, colors);
+      dos::RunPocketCalculator(screen);
     } else {
-      help::ShowHelp(pc, colors);
+      help::ShowHelp(screen);
     }
     redraw();
     return AfterService::TextGone;
   };
   for (;;) {
-    const std::optional<std::string> text = TypeField(pc, kLineNumberField, then_redraw);
+    const std::optional<std::string> text = TypeField(screen.pc, kLineNumberField, then_redraw);
     if (!text) return std::nullopt;
     const std::optional<int> number = IntegerOf(*text);
     if (!number) {

@@ -4,13 +4,7 @@
 #include <string>
 
 #include "engine/tracker/ledger_edits.h"  // kHighestLineNumber
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace tracker {
 
@@ -20,7 +14,7 @@ namespace tracker {
 // (TypedDate) is answered by kDateRule on that row, and the question is
 // asked again on the next. Alt-C and F10 run the pocket calculator or help
 // over the prompt and put it back. The date as typed, or nothing after Esc.
-[[nodiscard]] std::optional<std::string> AskDate(pc::Pc& pc, const settings::ColorScheme& colors);
+[[nodiscard]] std::optional<std::string> AskDate(settings::Screen screen);
 
 // A line number typed at the cursor after the caller's question: up to 5
 // digits and "-". A text that is no 16-bit integer, or a number outside
@@ -28,7 +22,7 @@ namespace tracker {
 // pocket calculator or help; redraw then puts the screen and the question
 // back, and what was typed before stays in the entry unseen. Nothing after
 // Esc.
-[[nodiscard]] std::optional<int> AskLineNumber(pc::Pc& pc, const settings::ColorScheme& colors,
+[[nodiscard]] std::optional<int> AskLineNumber(settings::Screen screen,
                                                const std::function<void()>& redraw);
 
 }  // namespace tracker

@@ -30,7 +30,7 @@ struct ConverterTest : ::testing::Test {
 
   void SetUp() override {
     machine.Start([this](pc::Pc& pc) {
-      calc::ConvertInterestRates(pc, colors);
+      calc::ConvertInterestRates({pc, colors});
       return 0;
     });
   }
@@ -104,7 +104,7 @@ TEST(Converter, ResultsBothWays) {
   for (const Conversion& c : cases) {
     pc::Headless machine;
     machine.Start([&](pc::Pc& pc) {
-      calc::ConvertInterestRates(pc, colors);
+      calc::ConvertInterestRates({pc, colors});
       return 0;
     });
     machine.Keys(Typed(c.rate) + Typed(c.m) + c.key);
@@ -123,7 +123,7 @@ TEST(Converter, EscAtEachStepReturnsWithNoResult) {
   for (const std::string& keys : steps) {
     pc::Headless machine;
     machine.Start([&](pc::Pc& pc) {
-      calc::ConvertInterestRates(pc, colors);
+      calc::ConvertInterestRates({pc, colors});
       return 0;
     });
     machine.Keys(keys);

@@ -93,7 +93,7 @@ TEST(PocketCalculatorLaunch, StartsTallypadFromTheCurrentDirectoryWithAnEmptyCom
     SCOPED_TRACE(name);
     Caller caller;
     WriteProgram(caller.dir / name, kNotingProgram);
-    caller.Run([](pc::Pc& pc) { dos::RunPocketCalculator(pc, kColors); });
+    caller.Run([](pc::Pc& pc) { dos::RunPocketCalculator({pc, kColors}); });
     EXPECT_EQ(ReadFile(caller.dir / "ran"), "0\n");
     EXPECT_EQ(caller.machine.FindRow("Unable to locate"), 0);
     caller.machine.Keys("x");
@@ -110,7 +110,7 @@ TEST(PocketCalculatorLaunch, StartsTallypadBesideTheProgramFromAnyDirectory) {
   fs::create_directory(caller.dir / "work");
   caller.Run([](pc::Pc& pc) {
     ASSERT_EQ(pc.dos.ChangeDir("WORK"), 0);
-    dos::RunPocketCalculator(pc, kColors);
+    dos::RunPocketCalculator({pc, kColors});
   });
   EXPECT_EQ(ReadFile(caller.dir / "ran"), "0\n");
   EXPECT_EQ(caller.machine.FindRow("Unable to locate"), 0);
@@ -142,7 +142,7 @@ TEST(PocketCalculatorLaunch, EveryFailureShowsTheSameBoxAndPutsTheScreenBack) {
     Caller caller;
     caller.Run([&](pc::Pc& pc) {
       c.setup(pc, caller.dir);
-      dos::RunPocketCalculator(pc, kColors);
+      dos::RunPocketCalculator({pc, kColors});
     });
     const pc::Headless& m = caller.machine;
     EXPECT_EQ(m.Text(24, 8, 34), BoxTop(32));
@@ -161,7 +161,7 @@ TEST(PocketCalculatorLaunch, EveryFailureShowsTheSameBoxAndPutsTheScreenBack) {
 TEST(DosShell, RunsComSpecOnAClearedScreen) {
   Caller caller({.environment = {{"COMSPEC", "Shell"}}});
   WriteProgram(caller.dir / "shell", kNotingProgram);
-  caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+  caller.Run([](pc::Pc& pc) { dos::DosShell({pc, kColors}); });
   EXPECT_EQ(ReadFile(caller.dir / "ran"), "0\n");
   const pc::Headless& m = caller.machine;
   EXPECT_EQ(m.Row(1), "Type EXIT to return to QUIDQUOTIENT." + std::string(44, ' '));
@@ -183,14 +183,14 @@ TEST(DosShell, AShellOfMoreThanThirtyCharactersRunsWhenComSpecIsNotSet) {
   WriteProgram(shell, kNotingProgram);
   {
     Caller caller({.environment = {{"SHELL", shell.string()}}});
-    caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+    caller.Run([](pc::Pc& pc) { dos::DosShell({pc, kColors}); });
     EXPECT_EQ(ReadFile(dir / "ran"), "0\n");
     EXPECT_EQ(caller.machine.FindRow("ERROR:"), 0) << caller.machine.Screen();
   }
   fs::remove(dir / "ran");
   {
     Caller caller({.environment = {{"COMSPEC", shell.string()}, {"SHELL", "/bin/sh"}}});
-    caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+    caller.Run([](pc::Pc& pc) { dos::DosShell({pc, kColors}); });
     EXPECT_FALSE(fs::exists(dir / "ran"));
     EXPECT_NE(caller.machine.FindRow("ERROR:  (Dos #"), 0) << caller.machine.Screen();
   }
@@ -218,7 +218,7 @@ TEST(DosShell, AComSpecThatCannotStartShowsItsDosErrorCode) {
     WriteProgram(caller.dir / long_name, kNotingProgram);
     WriteProgram(caller.dir / "plain", kNotingProgram, 0644);
     WriteProgram(caller.dir / "garbage", "not a program\n");
-    caller.Run([](pc::Pc& pc) { dos::DosShell(pc, kColors); });
+    caller.Run([](pc::Pc& pc) { dos::DosShell({pc, kColors}); });
     const pc::Headless& m = caller.machine;
     const std::string code = std::to_string(c.code);
     EXPECT_EQ(m.Text(23, 8, 35), BoxTop(33));

@@ -26,7 +26,7 @@ struct Editor {
     machine.Start([this](pc::Pc& pc) {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.GotoXY(kColumn - 4, kRow - 3);
-      text = entry::FieldEditor(pc, kColors, offered);
+      text = entry::FieldEditor({pc, kColors}, offered);
       return 0;
     });
   }
@@ -140,7 +140,7 @@ struct GuardedEditor {
       pc.crt.Window(5, 4, 60, 20);
       pc.crt.SetTextAttr(0x2F);
       pc.crt.GotoXY(6, 2);
-      text = entry::FieldEditor(pc, kColors, offered);
+      text = entry::FieldEditor({pc, kColors}, offered);
       return 0;
     });
   }

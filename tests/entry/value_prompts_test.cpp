@@ -42,7 +42,7 @@ struct PromptRun {
 
   PromptRun(Prompt prompt, double start) {
     machine.Start([this, prompt, start](pc::Pc& pc) {
-      value = entry::AskValue(pc, kColors, prompt.input, start, prompt.payment_count);
+      value = entry::AskValue({pc, kColors}, prompt.input, start, prompt.payment_count);
       return 0;
     });
   }
@@ -276,8 +276,8 @@ TEST(AskReal, ParsesWithoutARangeCheck) {
   std::optional<double> value;
   std::optional<std::int64_t> whole;
   machine.Start([&](pc::Pc& pc) {
-    value = entry::AskReal(pc, kColors, 0);
-    whole = entry::AskWhole(pc, kColors, 0);
+    value = entry::AskReal({pc, kColors}, 0);
+    whole = entry::AskWhole({pc, kColors}, 0);
     return 0;
   });
   machine.Keys("{Bksp}{Bksp}{Bksp}{Bksp}99,999,999,999{Enter}{Bksp}99999999999999{Enter}");

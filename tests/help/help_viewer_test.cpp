@@ -48,7 +48,7 @@ std::string Repeat(std::string_view keys, int times) {
 
 void StartHelp(pc::Headless& machine) {
   machine.Start([](pc::Pc& pc) {
-    help::ShowHelp(pc, kColors);
+    help::ShowHelp({pc, kColors});
     return 0;
   });
 }

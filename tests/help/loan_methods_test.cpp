@@ -22,7 +22,7 @@ struct LoanMethodsTest : ::testing::Test {
   void Open(calc::CalcMethod start) {
     method = start;
     machine.Start([this](pc::Pc& pc) {
-      help::ExplainLoanMethods(pc, colors, method);
+      help::ExplainLoanMethods({pc, colors}, method);
       return 0;
     });
   }
@@ -84,7 +84,7 @@ TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
     pc::Headless run;
     calc::CalcMethod method = c.start;
     run.Start([&](pc::Pc& pc) {
-      help::ExplainLoanMethods(pc, colors, method);
+      help::ExplainLoanMethods({pc, colors}, method);
       return 0;
     });
     run.Keys(c.keys);

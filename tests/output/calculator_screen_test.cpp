@@ -67,7 +67,7 @@ TEST_F(CalculatorScreenTest, ModeBannerTitlesAndFamilyBoxes) {
   const std::uint8_t box = colors.HelpBack * 16 + colors.HelpText;
   for (const auto& b : kBanners) {
     SCOPED_TRACE(b.code);
-    output::ModeBanner(machine.Machine(), colors, *calc::FindCalculator(b.code));
+    output::ModeBanner({machine.Machine(), colors}, *calc::FindCalculator(b.code));
     const std::string title_row = std::string(b.col - 1, ' ') + b.title;
     EXPECT_EQ(machine.Row(1), title_row + std::string(80 - title_row.size(), ' '));
     EXPECT_EQ(machine.Attr(b.col, 1), colors.WorkBack * 16 + colors.TitleText);
@@ -104,7 +104,7 @@ TEST_F(CalculatorScreenTest, KeyHintFooterInBothVariants) {
   };
   const std::uint8_t text = colors.FooterBack * 16 + colors.FooterText;
   for (const auto& f : kFooters) {
-    output::KeyHintFooter(machine.Machine(), colors, f.variant);
+    output::KeyHintFooter({machine.Machine(), colors}, f.variant);
     EXPECT_EQ(machine.Row(21), Repeated('\xC4', 80));
     EXPECT_EQ(machine.Row(22), hints);
     EXPECT_EQ(machine.Row(23), f.row23);
@@ -122,7 +122,7 @@ TEST_F(CalculatorScreenTest, KeyHintFooterInBothVariants) {
 
 TEST_F(CalculatorScreenTest, ClearWorkAreaInWorkBackThenPromptText) {
   crt.Window(1, 2, 80, 16);
-  output::ClearWorkArea(machine.Machine(), colors);
+  output::ClearWorkArea({machine.Machine(), colors});
   EXPECT_EQ(machine.Text(40, 10, 4), "    ");
   EXPECT_EQ(machine.Attr(1, 2), colors.WorkBack * 17);
   EXPECT_EQ(machine.Attr(80, 16), colors.WorkBack * 17);
@@ -133,10 +133,10 @@ TEST_F(CalculatorScreenTest, ClearWorkAreaInWorkBackThenPromptText) {
 
 TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
   pc::Pc& pc = machine.Machine();
-  output::KeyHintFooter(pc, colors, calc::FooterVariant::Capital);
+  output::KeyHintFooter({pc, colors}, calc::FooterVariant::Capital);
   const calc::CalculatorRecord& deposits = *calc::FindCalculator(calc::code::DepositMaturityValue);
-  output::ModeBanner(pc, colors, deposits);
-  output::ClearWorkArea(pc, colors);
+  output::ModeBanner({pc, colors}, deposits);
+  output::ClearWorkArea({pc, colors});
   crt.Write("Deposit amount: 100");
   crt.Window(1, 1, 80, 20);
   output::HistoryTable table;
@@ -148,7 +148,7 @@ TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
                                 .Deposit = 100,
                                 .PeriodCount = 120,
                                 .TotalDeposited = 12000});
-  output::ScreenTable(pc, colors, deposits, table);
+  output::ScreenTable({pc, colors}, deposits, table);
   EXPECT_EQ(machine.Text(1, 6, 11), "$    100.00");
   for (int row : {2, 17, 20}) EXPECT_EQ(machine.Row(row), std::string(80, ' ')) << row;
   EXPECT_EQ(machine.Row(21), Repeated('\xC4', 80));

@@ -27,7 +27,7 @@ struct Dialog {
   Dialog(output::OutputTarget target, bool fitted)
       : machine({.printer = fitted ? printer : nullptr}), target(target) {
     machine.Start([this](pc::Pc& pc) {
-      output::OutputTargetDialog(pc, colors, this->target);
+      output::OutputTargetDialog({pc, colors}, this->target);
       returned = true;
       pc.keyboard.ReadKey();
       return 0;

@@ -64,7 +64,7 @@ struct WaitingProgram {
       pc.crt.Window(5, 3, 70, 20);
       pc.crt.GotoXY(7, 4);
       pc.keyboard.ReadKey();
-      wait = output::WaitForPrinter(pc, colors);
+      wait = output::WaitForPrinter({pc, colors});
       done = true;
       pc.keyboard.ReadKey();
       return 0;

@@ -41,7 +41,7 @@ struct ScreenTableTest : ::testing::Test {
     machine.Machine().crt.Window(1, 1, 80, 20);
   }
   void Draw(int code) {
-    output::ScreenTable(machine.Machine(), colors, *calc::FindCalculator(code), table);
+    output::ScreenTable({machine.Machine(), colors}, *calc::FindCalculator(code), table);
   }
   std::uint8_t Colour(std::uint8_t text) const { return colors.WorkBack * 16 + text; }
 };

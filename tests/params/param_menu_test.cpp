@@ -46,7 +46,7 @@ struct ParamMenuTest : ::testing::Test {
       pc.crt.SetTextAttr(0x70);
       pc.crt.ClrScr();
       pc.crt.Write("under the pop-up");
-      chosen = ShowParamMenu(pc, colors, list);
+      chosen = ShowParamMenu({pc, colors}, list);
       return 0;
     });
   }
@@ -125,7 +125,7 @@ TEST_F(ParamMenuTest, HotLettersChooseAtOnceInEitherCase) {
     pc::Headless machine;
     std::optional<int> chosen;
     machine.Start([&](pc::Pc& pc) {
-      chosen = ShowParamMenu(pc, colors, *c.list);
+      chosen = ShowParamMenu({pc, colors}, *c.list);
       return 0;
     });
     machine.Keys(c.keys);

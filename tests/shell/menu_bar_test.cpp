@@ -38,7 +38,7 @@ struct MenuRun {
     state.settings.colors = MenuColors();
     state.settings.MenuSelection = static_cast<shell::MenuSelection>(selection);
     machine.Start([this](pc::Pc& pc) {
-      shell::MenuBar(pc, state.settings.colors, state.settings.MenuSelection);
+      shell::MenuBar({pc, state.settings.colors}, state.settings.MenuSelection);
       const pc::Keyboard& keyboard = pc.keyboard;
       injected = (keyboard.Tail() - keyboard.Head() + 32) % 32 / 2;
       ch = keyboard.DataByte(keyboard.Head());

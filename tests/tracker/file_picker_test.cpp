@@ -29,7 +29,7 @@ struct PickerRun {
 
   void Start(int heap_bytes = tracker::kHeapBytes) {
     machine.Start([this, heap_bytes](pc::Pc& pc) {
-      result = tracker::FilePicker(pc, kColors, path, heap_bytes);
+      result = tracker::FilePicker({pc, kColors}, path, heap_bytes);
       window = pc.crt.CurrentWindow();
       return 0;
     });

@@ -38,11 +38,15 @@ struct TrackerRun {
       return 0;
     });
   }
-  void Open() { Run([this](pc::Pc& pc) { return tracker::OpenTrackerFile(pc, kColors, items); }); }
-  void Create() { Run([this](pc::Pc& pc) { return tracker::CreateTrackerFile(pc, kColors, items); }); }
+  void Open() {
+    Run([this](pc::Pc& pc) { return tracker::OpenTrackerFile({pc, kColors}, items); });
+  }
+  void Create() {
+    Run([this](pc::Pc& pc) { return tracker::CreateTrackerFile({pc, kColors}, items); });
+  }
   void Save() {
     Run([this](pc::Pc& pc) {
-      code = tracker::SaveTrackerFile(pc, kColors, items);
+      code = tracker::SaveTrackerFile({pc, kColors}, items);
       return code == 0;
     });
   }
@@ -241,9 +245,9 @@ TEST(TrackerFile, SaveMakesTheBackup) {
 TEST(TrackerFile, NewLedgerAfterItsDialogueIs85BytesBesideAnEmptyBackup) {
   TrackerRun run;
   run.Run([&run](pc::Pc& pc) {
-    if (!tracker::CreateTrackerFile(pc, kColors, run.items)) return false;
+    if (!tracker::CreateTrackerFile({pc, kColors}, run.items)) return false;
     tracker::WriteNewFileContents(run.items.image, tracker_test::SampleLoan());
-    return tracker::SaveTrackerFile(pc, kColors, run.items) == 0;
+    return tracker::SaveTrackerFile({pc, kColors}, run.items) == 0;
   });
   run.machine.Keys("NEW.DAT{Enter}");
   ASSERT_TRUE(run.machine.Finished());

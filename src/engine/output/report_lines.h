@@ -2,11 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/calc/calc_fwd.h"
 #include "engine/output/history_table.h"
-
-namespace calc {
-struct CalculatorRecord;
-}
 
 namespace output {
 

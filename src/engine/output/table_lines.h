@@ -4,11 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/calc/calc_fwd.h"
 #include "engine/output/history_table.h"
-
-namespace calc {
-struct CalculatorRecord;
-}
 
 // One record per layout of the result tables, as there is one per
 // calculator: its heading and row lines (the same on the screen and on

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/calc/calculator_records.h"
-
-namespace pc {
-class Pc;
-}
+#include "pc/machine/pc_fwd.h"
 
 namespace calc {
 

@@ -1,11 +1,5 @@
 #pragma once
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace dos {
 
@@ -13,14 +7,14 @@ namespace dos {
 // current directory, else beside QUIDQT or in the installed program
 // directory; when it cannot start, a box says so. The screen, window and
 // cursor are as they were afterwards; callers set their colours again.
-void RunPocketCalculator(pc::Pc& pc, const settings::ColorScheme& colors);
+void RunPocketCalculator(settings::Screen screen);
 
 // Alt-X: the command processor COMSPEC names (its first 30 characters), else
 // SHELL or /bin/sh by their whole paths, on a cleared screen, until the user
 // types EXIT. The screen is left as the shell left it.
-void DosShell(pc::Pc& pc, const settings::ColorScheme& colors);
+void DosShell(settings::Screen screen);
 
 // The box "ERROR:  (Dos #code)  Request denied!", until a key is pressed.
-void ShowDosError(pc::Pc& pc, const settings::ColorScheme& colors, int code);
+void ShowDosError(settings::Screen screen, int code);
 
 }  // namespace dos

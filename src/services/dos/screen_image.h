@@ -3,13 +3,8 @@
 #include <cstdint>
 
 #include "pc/machine/crt.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/settings_fwd.h"
 
 namespace dos {
 

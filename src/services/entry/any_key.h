@@ -1,8 +1,5 @@
 #pragma once
-
-namespace pc {
-class Pc;
-}
+#include "pc/machine/pc_fwd.h"
 
 namespace entry {
 

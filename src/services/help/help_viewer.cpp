@@ -153,8 +153,8 @@ void DrawKeyArea(pc::Crt& crt, const settings::ColorScheme& colors, const HelpVi
 
 }  // namespace
 
-void ShowHelp(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc::Crt& crt = pc.crt;
+void ShowHelp(settings::Screen screen) {
+  pc::Crt& crt = screen.pc.crt;
   HelpView view;
   const std::span<const std::string_view> lines = HelpLines();
   view.last_line = static_cast<int>(lines.size());
@@ -163,22 +163,22 @@ void ShowHelp(pc::Pc& pc, const settings::ColorScheme& colors) {
   }
 
   crt.Window(1, 1, 80, 25);
-  crt.SetBackgroundWhole(colors.HelpBack);
+  crt.SetBackgroundWhole(screen.colors.HelpBack);
   crt.ClrScr();
   const std::uint8_t clear_attr = crt.TextAttr();
-  crt.TextColor(colors.HelpText);
-  HelpScreen screen{crt, lines, crt.TextAttr(), clear_attr};
-  screen.DrawTextArea(view);
-  DrawKeyArea(crt, colors, view);
+  crt.TextColor(screen.colors.HelpText);
+  HelpScreen help{crt, lines, crt.TextAttr(), clear_attr};
+  help.DrawTextArea(view);
+  DrawKeyArea(crt, screen.colors, view);
   for (;;) {
-    const std::uint8_t key = pc.keyboard.ReadKey();
+    const std::uint8_t key = screen.pc.keyboard.ReadKey();
     if (key == kEsc) break;
     if (key == 0) {
-      const std::uint8_t scan = pc.keyboard.ReadKey();
+      const std::uint8_t scan = screen.pc.keyboard.ReadKey();
       if (scan == pc::scan::F5) break;
-      screen.Show(view, MoveView(view, scan));
+      help.Show(view, MoveView(view, scan));
     }
-    DrawKeyArea(crt, colors, view);
+    DrawKeyArea(crt, screen.colors, view);
   }
   crt.Window(1, 1, 80, 25);
 }

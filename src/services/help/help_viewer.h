@@ -1,10 +1,7 @@
 #pragma once
 
 #include "services/settings/color_scheme.h"
-
-namespace pc {
-class Pc;
-}
+#include "services/settings/screen.h"
 
 namespace help {
 
@@ -15,6 +12,6 @@ namespace help {
 // The screen under the viewer is not restored: the caller puts back or
 // redraws its own screen, colours, window and cursor. Ends with the whole
 // screen as the window.
-void ShowHelp(pc::Pc& pc, const settings::ColorScheme& colors);
+void ShowHelp(settings::Screen screen);
 
 }  // namespace help

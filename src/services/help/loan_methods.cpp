@@ -94,14 +94,14 @@ void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors,
   crt.Write("qual):  ");
 }
 
-void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors, calc::CalcMethod& method) {
-  ShowExplanation(pc.crt, colors);
-  ShowQuestion(pc.crt, colors);
+void ExplainLoanMethods(settings::Screen screen, calc::CalcMethod& method) {
+  ShowExplanation(screen.pc.crt, screen.colors);
+  ShowQuestion(screen.pc.crt, screen.colors);
   for (bool done = false; !done;) {
-    const std::uint8_t key = pc.keyboard.ReadKey();
+    const std::uint8_t key = screen.pc.keyboard.ReadKey();
     switch (key) {
       case 0:
-        pc.keyboard.ReadKey();  // an extended key is ignored whole
+        screen.pc.keyboard.ReadKey();  // an extended key is ignored whole
         break;
       case pc::key_char::Esc:
         done = true;
@@ -120,7 +120,7 @@ void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors, calc::C
         break;
     }
   }
-  pc.crt.Window(1, 1, 80, 25);
+  screen.pc.crt.Window(1, 1, 80, 25);
 }
 
 }  // namespace help

@@ -2,12 +2,9 @@
 #include <cstdint>
 
 #include "engine/calc/loan_method.h"
+#include "pc/machine/pc_fwd.h"
 #include "services/settings/color_scheme.h"
-
-namespace pc {
-class Crt;
-class Pc;
-}  // namespace pc
+#include "services/settings/screen.h"
 
 namespace help {
 
@@ -16,7 +13,7 @@ namespace help {
 // the question whether to switch. A or E sets the method; ESC leaves
 // it as it was. The screen is not restored: the caller redraws what it needs.
 // Ends with the whole screen as the window.
-void ExplainLoanMethods(pc::Pc& pc, const settings::ColorScheme& colors, calc::CalcMethod& method);
+void ExplainLoanMethods(settings::Screen screen, calc::CalcMethod& method);
 
 // "(Add-On/Equal):  " at the cursor, the letters A and E in MenuHotLetter and
 // the rest in text_colour: the end of a question that chooses a method.

@@ -9,14 +9,14 @@
 
 namespace output {
 
-void KeyHintFooter(pc::Pc& pc, const settings::ColorScheme& colors, calc::FooterVariant variant) {
-  pc::Crt& crt = pc.crt;
+void KeyHintFooter(settings::Screen screen, calc::FooterVariant variant) {
+  pc::Crt& crt = screen.pc.crt;
   const std::string rule(80,
                          pc::kSingleLine.horizontal);  // fills its row; the cursor goes to the next
   crt.Window(1, 21, 80, 25);
-  crt.SetBackgroundWhole(colors.FooterBack);
+  crt.SetBackgroundWhole(screen.colors.FooterBack);
   crt.ClrScr();
-  crt.TextColor(colors.FooterText);
+  crt.TextColor(screen.colors.FooterText);
   crt.Write(rule);
   crt.WriteLn("  F5:  RETURN    F10:  HELP" +
               RightAligned("Alt-C:  Calculator      ESC to Exit Process", 51));

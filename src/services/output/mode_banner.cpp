@@ -48,15 +48,14 @@ std::string Repeated(char ch, int count) { return std::string(static_cast<std::s
 
 }  // namespace
 
-void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors,
-                const calc::CalculatorRecord& calculator) {
-  pc::Crt& crt = pc.crt;
+void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculator) {
+  pc::Crt& crt = screen.pc.crt;
   // The box, columns 2-79 of rows 17-20; the last row has no line end so
   // that the window does not scroll.
   crt.Window(1, 17, 80, 20);
-  crt.SetBackgroundWhole(colors.HelpBack);
+  crt.SetBackgroundWhole(screen.colors.HelpBack);
   crt.ClrScr();
-  crt.TextColor(colors.HelpText);
+  crt.TextColor(screen.colors.HelpText);
   crt.WriteLn(std::string(" ") + kLine.top_left + Repeated(kLine.horizontal, 76) + kLine.top_right);
   const std::string side = RightAligned(std::string(1, kLine.vertical), 2) +
                            RightAligned(std::string(1, kLine.vertical), 77);
@@ -71,9 +70,9 @@ void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors,
   crt.Write(explanation.second);
   // The mode title line.
   crt.Window(1, 1, 80, 1);
-  crt.SetBackgroundWhole(colors.WorkBack);
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
   crt.ClrScr();
-  crt.TextColor(colors.TitleText);
+  crt.TextColor(screen.colors.TitleText);
   crt.Write(RightAligned(calculator.mode_title.text, calculator.mode_title.width));
   crt.Window(1, 2, 80, 16);
 }

@@ -1,15 +1,6 @@
 #pragma once
-
-namespace pc {
-class Pc;
-}
-
-namespace settings {
-struct ColorScheme;
-}
-namespace calc {
-struct CalculatorRecord;
-}
+#include "engine/calc/calc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace output {
 
@@ -19,7 +10,6 @@ namespace output {
 // depreciation for 11-13. A record of no family (the tracker's) gets an empty
 // box and title line. Leaves the current window at rows 2-16, all columns,
 // for the prompts.
-void ModeBanner(pc::Pc& pc, const settings::ColorScheme& colors,
-                const calc::CalculatorRecord& calculator);
+void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculator);
 
 }  // namespace output

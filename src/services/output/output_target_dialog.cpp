@@ -16,21 +16,21 @@ constexpr std::uint32_t kAnswerMilliseconds = 1200;
 
 }  // namespace
 
-void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputTarget& target) {
-  pc::Crt& crt = pc.crt;
-  shell::DrawFrame(pc, 18, 8, 63, 11, colors.MenuText, colors.MenuBack);
+void OutputTargetDialog(settings::Screen screen, OutputTarget& target) {
+  pc::Crt& crt = screen.pc.crt;
+  shell::DrawFrame(screen.pc, 18, 8, 63, 11, screen.colors.MenuText, screen.colors.MenuBack);
   crt.Window(20, 9, 61, 10);
   crt.WriteLn(std::string("Current output sent to ") +
               (target == OutputTarget::Printer ? "PRINTER." : "SCREEN."));
   crt.Write("Send output to (P)rinter, or (S)creen:  ");
-  const std::uint8_t key = pc.keyboard.ReadKey();
+  const std::uint8_t key = screen.pc.keyboard.ReadKey();
   if ((key == 'P' || key == 'p') && target == OutputTarget::Screen) {
     crt.Write(static_cast<char>(key));
-    target = ShowPrinterStatus(pc);
+    target = ShowPrinterStatus(screen.pc);
     if (target == OutputTarget::Printer) {
       crt.WriteLn("Change to Printer.");
     } else {
-      NoChangesNotice(pc, colors);
+      NoChangesNotice(screen);
     }
   } else if ((key == 'S' || key == 's') && target == OutputTarget::Printer) {
     crt.Write(static_cast<char>(key));
@@ -38,22 +38,22 @@ void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputT
     crt.WriteLn();
     crt.Write("Change to Screen.");
   } else if (key == pc::key_char::Esc) {
-    NoChangesNotice(pc, colors);
+    NoChangesNotice(screen);
     return;
   } else {
-    if (key == 0) pc.keyboard.ReadKey();  // an extended key, read whole
-    NoChangesNotice(pc, colors);
+    if (key == 0) screen.pc.keyboard.ReadKey();  // an extended key, read whole
+    NoChangesNotice(screen);
   }
-  pc.timer.Delay(kAnswerMilliseconds);
+  screen.pc.timer.Delay(kAnswerMilliseconds);
 }
 
-void NoChangesNotice(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc::Crt& crt = pc.crt;
+void NoChangesNotice(settings::Screen screen) {
+  pc::Crt& crt = screen.pc.crt;
   crt.ClrScr();
   crt.Window(25, 9, 55, 10);
-  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.SetBackgroundWhole(screen.colors.MenuBack);
   crt.ClrScr();
-  crt.TextColor(colors.MenuText);
+  crt.TextColor(screen.colors.MenuText);
   crt.Write("No changes...");
 }
 

@@ -1,12 +1,6 @@
 #pragma once
 #include "engine/output/output_target.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace output {
 
@@ -14,9 +8,9 @@ namespace output {
 // printer (selected only after a live test finds it ready), S the screen;
 // any other answer changes nothing. The answer stays 1.2 seconds (not after
 // ESC). The caller redraws its screen.
-void OutputTargetDialog(pc::Pc& pc, const settings::ColorScheme& colors, OutputTarget& target);
+void OutputTargetDialog(settings::Screen screen, OutputTarget& target);
 
 // "No changes..." in the middle of the dialog's box.
-void NoChangesNotice(pc::Pc& pc, const settings::ColorScheme& colors);
+void NoChangesNotice(settings::Screen screen);
 
 }  // namespace output

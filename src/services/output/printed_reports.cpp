@@ -8,19 +8,18 @@
 
 namespace output {
 
-PrintOutcome PrintLine(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view text) {
-  if (WaitForPrinter(pc, colors) == PrinterWait::GivenUp) return PrintOutcome::Aborted;
-  const std::uint8_t status = pc.printer.Print(std::string(text) + "\r\n");
+PrintOutcome PrintLine(settings::Screen screen, std::string_view text) {
+  if (WaitForPrinter(screen) == PrinterWait::GivenUp) return PrintOutcome::Aborted;
+  const std::uint8_t status = screen.pc.printer.Print(std::string(text) + "\r\n");
   if (status == pc::lpt_status::kReady) return PrintOutcome::Printed;
-  ShowPrintFailure(pc, colors, status);
+  ShowPrintFailure(screen, status);
   return PrintOutcome::Aborted;
 }
 
-PrintOutcome PrintReport(pc::Pc& pc, const settings::ColorScheme& colors,
-                         const calc::CalculatorRecord& calculator, const HistoryRow& row,
-                         bool ReportHeaderPrinted) {
+PrintOutcome PrintReport(settings::Screen screen, const calc::CalculatorRecord& calculator,
+                         const HistoryRow& row, bool ReportHeaderPrinted) {
   for (const std::string& line : ReportLines(calculator, row, ReportHeaderPrinted)) {
-    if (PrintLine(pc, colors, line) == PrintOutcome::Aborted) return PrintOutcome::Aborted;
+    if (PrintLine(screen, line) == PrintOutcome::Aborted) return PrintOutcome::Aborted;
   }
   return PrintOutcome::Printed;
 }

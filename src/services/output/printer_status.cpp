@@ -68,17 +68,17 @@ PrinterQuery QueryPrinterStatus(pc::Pc& pc) {
   return {status != PrinterStatus::Ready, status};
 }
 
-PrinterWait WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors) {
-  const dos::SavedScreen saved(pc);
+PrinterWait WaitForPrinter(settings::Screen screen) {
+  const dos::SavedScreen saved(screen.pc);
   for (;;) {
-    const PrinterQuery query = QueryPrinterStatus(pc);
+    const PrinterQuery query = QueryPrinterStatus(screen.pc);
     if (!query.not_ready) return PrinterWait::Ready;
-    StatusBox(pc.crt, colors, query.status);
-    pc.crt.WriteLn("Press key to continue");
-    pc.crt.Write("or ESC to EXIT:  ");
-    const std::uint8_t key = pc.keyboard.ReadKey();
-    if (key == 0) pc.keyboard.ReadKey();  // an extended key tries again too
-    saved.PutBack(colors);
+    StatusBox(screen.pc.crt, screen.colors, query.status);
+    screen.pc.crt.WriteLn("Press key to continue");
+    screen.pc.crt.Write("or ESC to EXIT:  ");
+    const std::uint8_t key = screen.pc.keyboard.ReadKey();
+    if (key == 0) screen.pc.keyboard.ReadKey();  // an extended key tries again too
+    saved.PutBack(screen.colors);
     if (key == pc::key_char::Esc) return PrinterWait::GivenUp;
   }
 }
@@ -92,15 +92,15 @@ OutputTarget ShowPrinterStatus(pc::Pc& pc) {
   return query.status == PrinterStatus::Ready ? OutputTarget::Printer : OutputTarget::Screen;
 }
 
-void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte) {
-  const dos::SavedScreen saved(pc);
+void ShowPrintFailure(settings::Screen screen, std::uint8_t status_byte) {
+  const dos::SavedScreen saved(screen.pc);
   PrinterStatus status = PrinterStatusOf(status_byte);
   if (status == PrinterStatus::Ready) status = PrinterStatus::OtherFault;
-  StatusBox(pc.crt, colors, status);
-  pc.crt.WriteLn("Printing stopped.");
-  pc.crt.Write("Press any key...");
-  entry::WaitForAnyKey(pc);
-  saved.PutBack(colors);
+  StatusBox(screen.pc.crt, screen.colors, status);
+  screen.pc.crt.WriteLn("Printing stopped.");
+  screen.pc.crt.Write("Press any key...");
+  entry::WaitForAnyKey(screen.pc);
+  saved.PutBack(screen.colors);
 }
 
 }  // namespace output

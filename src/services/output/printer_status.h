@@ -2,13 +2,8 @@
 #include <cstdint>
 
 #include "engine/output/output_target.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace output {
 
@@ -43,7 +38,7 @@ enum class PrinterWait { Ready, GivenUp };
 // otherwise a box over the screen says why and waits: any key (extended ones
 // read whole) tests again, ESC gives up. The screen, its window, cursor and
 // colours are put back after every attempt.
-[[nodiscard]] PrinterWait WaitForPrinter(pc::Pc& pc, const settings::ColorScheme& colors);
+[[nodiscard]] PrinterWait WaitForPrinter(settings::Screen screen);
 
 // The printer's state in one line, then "Press any key..." in the current
 // window and one key. The output to select: Printer when the printer is
@@ -53,6 +48,6 @@ enum class PrinterWait { Ready, GivenUp };
 // A print that failed although the printer was ready: the box of
 // WaitForPrinter with the fault's lines, "Printing stopped." and "Press any
 // key...", and the screen put back after the key.
-void ShowPrintFailure(pc::Pc& pc, const settings::ColorScheme& colors, std::uint8_t status_byte);
+void ShowPrintFailure(settings::Screen screen, std::uint8_t status_byte);
 
 }  // namespace output

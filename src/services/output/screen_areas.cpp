@@ -11,10 +11,11 @@ void ClearWholeScreen(pc::Pc& pc, std::uint8_t colour) {
   pc.crt.ClrScr();
 }
 
-void ClearWorkArea(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc.crt.SetBackgroundWhole(colors.WorkBack);
-  pc.crt.ClrScr();
-  pc.crt.TextColor(colors.PromptText);
+void ClearWorkArea(settings::Screen screen) {
+  pc::Crt& crt = screen.pc.crt;
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
+  crt.ClrScr();
+  crt.TextColor(screen.colors.PromptText);
 }
 
 }  // namespace output

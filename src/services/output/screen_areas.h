@@ -1,13 +1,8 @@
 #pragma once
 #include <cstdint>
 
-namespace pc {
-class Pc;
-}
-
-namespace settings {
-struct ColorScheme;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace output {
 
@@ -16,6 +11,6 @@ namespace output {
 void ClearWholeScreen(pc::Pc& pc, std::uint8_t colour);
 
 // The current window cleared in WorkBack, then the text colour PromptText.
-void ClearWorkArea(pc::Pc& pc, const settings::ColorScheme& colors);
+void ClearWorkArea(settings::Screen screen);
 
 }  // namespace output

@@ -11,21 +11,21 @@
 namespace output {
 namespace {
 
-void DrawTable(pc::Pc& pc, const settings::ColorScheme& colors, const TableLayout& layout,
+void DrawTable(settings::Screen screen, const TableLayout& layout,
                const calc::CalculatorRecord& calculator, const HistoryTable& table) {
-  pc::Crt& crt = pc.crt;
+  pc::Crt& crt = screen.pc.crt;
   const TableSpacing& spacing = layout.spacing;
-  crt.SetBackgroundWhole(colors.WorkBack);
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
   crt.ClrScr();
   if (spacing.empty_before_title) crt.WriteLn();
-  crt.TextColor(colors.TitleText);
+  crt.TextColor(screen.colors.TitleText);
   TableTitle(crt, calculator);
   if (spacing.empty_after_title) crt.WriteLn();
   for (const std::string& line : layout.heading_lines()) crt.WriteLn(line);
   if (spacing.empty_after_dashes) crt.WriteLn();
   const int rows = std::min(std::max(table.RowCount, 0), HistoryTable::kRows);
   for (int i = 1; i <= rows; ++i) {
-    crt.TextColor(i % 2 == 1 ? colors.TableOddText : colors.TableEvenText);
+    crt.TextColor(i % 2 == 1 ? screen.colors.TableOddText : screen.colors.TableEvenText);
     crt.WriteLn(layout.row_line(table.Row(i)));
   }
   if (spacing.empty_after_rows) crt.WriteLn();
@@ -37,9 +37,9 @@ void TableTitle(pc::Crt& screen, const calc::CalculatorRecord& calculator) {
   screen.WriteLn(TableTitleText(calculator));
 }
 
-void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors,
-                 const calc::CalculatorRecord& calculator, const HistoryTable& table) {
-  if (calculator.table) DrawTable(pc, colors, LayoutOf(*calculator.table), calculator, table);
+void ScreenTable(settings::Screen screen, const calc::CalculatorRecord& calculator,
+                 const HistoryTable& table) {
+  if (calculator.table) DrawTable(screen, LayoutOf(*calculator.table), calculator, table);
 }
 
 }  // namespace output

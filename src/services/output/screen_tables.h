@@ -1,18 +1,9 @@
 #pragma once
 
+#include "engine/calc/calc_fwd.h"
 #include "engine/output/history_table.h"
-
-namespace pc {
-class Crt;
-class Pc;
-}  // namespace pc
-
-namespace settings {
-struct ColorScheme;
-}
-namespace calc {
-struct CalculatorRecord;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace output {
 
@@ -24,7 +15,7 @@ void TableTitle(pc::Crt& screen, const calc::CalculatorRecord& calculator);
 // rows 1 to RowCount, odd rows in TableOddText and even rows in
 // TableEvenText. The cursor is left on the line after the last line. Nothing
 // for a calculator without a table.
-void ScreenTable(pc::Pc& pc, const settings::ColorScheme& colors,
-                 const calc::CalculatorRecord& calculator, const HistoryTable& table);
+void ScreenTable(settings::Screen screen, const calc::CalculatorRecord& calculator,
+                 const HistoryTable& table);
 
 }  // namespace output

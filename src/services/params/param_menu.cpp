@@ -16,8 +16,11 @@ constexpr std::string_view kHotKeys = "#$ACDFIMNPRTVWY";
 
 class ParamMenu {
  public:
-  ParamMenu(pc::Pc& pc, const settings::ColorScheme& colors, std::span<const ParamEntry> entries)
-      : crt_(pc.crt), keyboard_(pc.keyboard), colors_(colors), entries_(entries) {}
+  ParamMenu(settings::Screen screen, std::span<const ParamEntry> entries)
+      : crt_(screen.pc.crt),
+        keyboard_(screen.pc.keyboard),
+        colors_(screen.colors),
+        entries_(entries) {}
 
   void Draw() {
     const int n = Count();
@@ -122,23 +125,23 @@ class ParamMenu {
 
 }  // namespace
 
-std::optional<int> ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
-                                 std::span<const ParamEntry> entries) {
+std::optional<int> ShowParamMenu(settings::Screen screen, std::span<const ParamEntry> entries) {
+  pc::Crt& crt = screen.pc.crt;
   // A list with nothing to choose leaves as ESC does.
   int choice = 0;
   if (!entries.empty()) {
-    ParamMenu menu(pc, colors, entries);
+    ParamMenu menu(screen, entries);
     menu.Draw();
     choice = menu.Run();
   }
-  pc.crt.SetBackgroundWhole(colors.WorkBack);
+  crt.SetBackgroundWhole(screen.colors.WorkBack);
   if (choice == 0) {
-    pc.crt.Window(1, 6, 80, 20);
-    pc.crt.ClrScr();
+    crt.Window(1, 6, 80, 20);
+    crt.ClrScr();
     return std::nullopt;
   }
-  pc.crt.Window(1, 1, 80, 20);
-  pc.crt.ClrScr();
+  crt.Window(1, 1, 80, 20);
+  crt.ClrScr();
   return choice;
 }
 

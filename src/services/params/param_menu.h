@@ -3,13 +3,7 @@
 #include <span>
 
 #include "engine/params/param_entry.h"
-
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace params {
 
@@ -18,7 +12,7 @@ namespace params {
 // once for an empty list (the calculator is then left, as by the original's
 // leave flag). The pop-up is wiped either way; after a choice the window is
 // columns 1-80, rows 1-20, cursor at its top-left.
-[[nodiscard]] std::optional<int> ShowParamMenu(pc::Pc& pc, const settings::ColorScheme& colors,
+[[nodiscard]] std::optional<int> ShowParamMenu(settings::Screen screen,
                                                std::span<const ParamEntry> entries);
 
 }  // namespace params

@@ -1,11 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/machine/pc_fwd.h"
 #include "services/settings/color_scheme.h"
-
-namespace pc {
-class Pc;
-}
 
 namespace settings {
 

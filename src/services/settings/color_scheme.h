@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
-class Pc;
-}
+#include "pc/machine/pc_fwd.h"
 
 namespace settings {
 

@@ -39,14 +39,14 @@ void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_
   crt.Write(box.bottom_left + line + box.bottom_right);
 }
 
-void ShowMessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, int right,
-                    std::string_view first, std::string_view second) {
-  DrawFrame(pc, left, 8, right, 11, colors.MenuText, colors.MenuBack);
-  pc::Crt& crt = pc.crt;
+void ShowMessageBox(settings::Screen screen, int left, int right, std::string_view first,
+                    std::string_view second) {
+  DrawFrame(screen.pc, left, 8, right, 11, screen.colors.MenuText, screen.colors.MenuBack);
+  pc::Crt& crt = screen.pc.crt;
   crt.Window(26, 9, 55, 10);
   crt.WriteLn(first);
   crt.Write(second);
-  entry::WaitForAnyKey(pc);
+  entry::WaitForAnyKey(screen.pc);
 }
 
 }  // namespace shell

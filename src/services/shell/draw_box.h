@@ -2,12 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace shell {
 
@@ -27,7 +23,7 @@ void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_
 // The message box of rows 8-11 over columns left to right (MenuText on
 // MenuBack, single lines) with two lines of text in columns 26-55 of rows 9
 // and 10; waits for any key. The screen under it is the caller's to put back.
-void ShowMessageBox(pc::Pc& pc, const settings::ColorScheme& colors, int left, int right,
-                    std::string_view first, std::string_view second);
+void ShowMessageBox(settings::Screen screen, int left, int right, std::string_view first,
+                    std::string_view second);
 
 }  // namespace shell

@@ -21,7 +21,7 @@ struct MenuTitle {
   std::string_view rest;
   int letter_column;
   std::uint8_t alt_key;
-  void (*panel)(pc::Pc&, const settings::ColorScheme&);
+  void (*panel)(settings::Screen);
 };
 
 constexpr MenuTitle kTitles[] = {
@@ -93,31 +93,31 @@ void DrawDesktopPattern(pc::VideoMemory& video) {
   }
 }
 
-void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, MenuSelection& selection) {
-  pc::Crt& crt = pc.crt;
+void MenuBar(settings::Screen screen, MenuSelection& selection) {
+  pc::Crt& crt = screen.pc.crt;
   if (NumberOf(selection) < 1 || NumberOf(selection) > kTitleCount) {
     selection = MenuSelection::Amortization;
   }
-  DrawDesktopPattern(pc.video);
-  DrawBar(crt, colors, NumberOf(selection));
+  DrawDesktopPattern(screen.pc.video);
+  DrawBar(crt, screen.colors, NumberOf(selection));
   const auto open = [&](int number) {
-    if (number != NumberOf(selection)) MoveHighlight(crt, colors, selection, number);
-    Title(number).panel(pc, colors);
+    if (number != NumberOf(selection)) MoveHighlight(crt, screen.colors, selection, number);
+    Title(number).panel(screen);
   };
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
+    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
     const int current = NumberOf(selection);
     if (ch == 0) {
-      const std::uint8_t code = pc.keyboard.ReadKey();
+      const std::uint8_t code = screen.pc.keyboard.ReadKey();
       if (code == scan::Left) {
-        MoveHighlight(crt, colors, selection, current == 1 ? kTitleCount : current - 1);
+        MoveHighlight(crt, screen.colors, selection, current == 1 ? kTitleCount : current - 1);
       } else if (code == scan::Right) {
-        MoveHighlight(crt, colors, selection, current == kTitleCount ? 1 : current + 1);
+        MoveHighlight(crt, screen.colors, selection, current == kTitleCount ? 1 : current + 1);
       } else if (const int number = TitleWithAltKey(code)) {
         open(number);
         return;
       } else if (IsCommandKey(code)) {
-        dos::InjectKey(pc, 0, code);
+        dos::InjectKey(screen.pc, 0, code);
         return;
       }
     } else if (ch == pc::key_char::Enter) {

@@ -4,15 +4,9 @@
 #include <cstdint>
 
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 #include "services/shell/menu_selection.h"
-
-namespace pc {
-class Pc;
-class VideoMemory;
-}  // namespace pc
-namespace settings {
-struct ColorScheme;
-}
 
 namespace shell {
 
@@ -37,6 +31,6 @@ void DrawDesktopPattern(pc::VideoMemory& video);
 // injected. The selection is the highlighted title, kept between calls.
 // Leaves the window set to the highlighted title's cell or to the open
 // panel's item area.
-void MenuBar(pc::Pc& pc, const settings::ColorScheme& colors, MenuSelection& selection);
+void MenuBar(settings::Screen screen, MenuSelection& selection);
 
 }  // namespace shell

@@ -87,20 +87,20 @@ void DrawItem(pc::Crt& crt, const settings::ColorScheme& colors, const PanelItem
   crt.Write(item.after);
 }
 
-void DrawPanel(pc::Pc& pc, const settings::ColorScheme& colors, const PullDownPanel& panel) {
-  pc::Crt& crt = pc.crt;
-  DrawBox(pc, panel.box_left, panel.box_top, panel.box_right, panel.box_bottom, colors.MenuText,
-          colors.MenuBack);
+void DrawPanel(settings::Screen screen, const PullDownPanel& panel) {
+  pc::Crt& crt = screen.pc.crt;
+  DrawBox(screen.pc, panel.box_left, panel.box_top, panel.box_right, panel.box_bottom,
+          screen.colors.MenuText, screen.colors.MenuBack);
   crt.GotoXY(3, 2);  // column box_left + 3, row 3 of the screen
-  crt.TextColor(colors.MenuSelectBack);
+  crt.TextColor(screen.colors.MenuSelectBack);
   crt.Write(panel.label);
   crt.SetWindow(panel.item_area);
-  crt.SetBackgroundWhole(colors.MenuBack);
+  crt.SetBackgroundWhole(screen.colors.MenuBack);
   crt.ClrScr();
   for (std::size_t i = 1; i < panel.items.size(); ++i) {
-    DrawItem(crt, colors, panel.items[i], static_cast<int>(i) + 1, false);
+    DrawItem(crt, screen.colors, panel.items[i], static_cast<int>(i) + 1, false);
   }
-  DrawItem(crt, colors, panel.items[0], 1, true);
+  DrawItem(crt, screen.colors, panel.items[0], 1, true);
 }
 
 // The item (1-based) whose hot letter is ch in either case, or whose key is
@@ -121,20 +121,20 @@ int ItemWithKey(const PullDownPanel& panel, std::uint8_t scan_code) {
   return 0;
 }
 
-void RunPanel(pc::Pc& pc, const settings::ColorScheme& colors, const PullDownPanel& panel) {
-  DrawPanel(pc, colors, panel);
+void RunPanel(settings::Screen screen, const PullDownPanel& panel) {
+  DrawPanel(screen, panel);
   const int last = static_cast<int>(panel.items.size());
   int selected = 1;
   const auto highlight = [&](int item) {
-    DrawItem(pc.crt, colors, panel.items[selected - 1], selected, false);
+    DrawItem(screen.pc.crt, screen.colors, panel.items[selected - 1], selected, false);
     selected = item;
-    DrawItem(pc.crt, colors, panel.items[selected - 1], selected, true);
+    DrawItem(screen.pc.crt, screen.colors, panel.items[selected - 1], selected, true);
   };
-  const auto inject = [&](std::uint8_t key) { dos::InjectKey(pc, 0, key); };
+  const auto inject = [&](std::uint8_t key) { dos::InjectKey(screen.pc, 0, key); };
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
+    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
     if (ch == 0) {
-      const std::uint8_t code = pc.keyboard.ReadKey();
+      const std::uint8_t code = screen.pc.keyboard.ReadKey();
       if (code == scan::Up) {
         highlight(selected == 1 ? last : selected - 1);
       } else if (code == scan::Down) {
@@ -153,7 +153,7 @@ void RunPanel(pc::Pc& pc, const settings::ColorScheme& colors, const PullDownPan
       inject(panel.items[selected - 1].key);
       return;
     } else if (ch == pc::key_char::Esc) {
-      dos::InjectKey(pc, 22,
+      dos::InjectKey(screen.pc, 22,
                      dos::kInjectedScan);  // the main loop ignores it and shows the bar again
       return;
     } else if (const int item = ItemWithLetter(panel, ch)) {
@@ -166,20 +166,20 @@ void RunPanel(pc::Pc& pc, const settings::ColorScheme& colors, const PullDownPan
 
 }  // namespace
 
-void AmortizationPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
-  RunPanel(pc, colors, {6, 2, 37, 10, "Find:", {8, 4, 35, 9}, kAmortizationItems});
+void AmortizationPanel(settings::Screen screen) {
+  RunPanel(screen, {6, 2, 37, 10, "Find:", {8, 4, 35, 9}, kAmortizationItems});
 }
 
-void DepreciationPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
-  RunPanel(pc, colors, {22, 2, 59, 8, "Find:", {24, 4, 57, 7}, kDepreciationItems});
+void DepreciationPanel(settings::Screen screen) {
+  RunPanel(screen, {22, 2, 59, 8, "Find:", {24, 4, 57, 7}, kDepreciationItems});
 }
 
-void GrowthPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
-  RunPanel(pc, colors, {31, 2, 80, 10, "Find:", {33, 4, 78, 9}, kGrowthItems});
+void GrowthPanel(settings::Screen screen) {
+  RunPanel(screen, {31, 2, 80, 10, "Find:", {33, 4, 78, 9}, kGrowthItems});
 }
 
-void OptionsPanel(pc::Pc& pc, const settings::ColorScheme& colors) {
-  RunPanel(pc, colors,
+void OptionsPanel(settings::Screen screen) {
+  RunPanel(screen,
            {32, 2, 69, 13, "Choose:", {34, 4, 67, 12}, kOptionsItems, "C", kOptionsShownKeys});
 }
 

@@ -34,8 +34,8 @@ constexpr pc::WindowRect kListArea{31, 12, 50, 19};
 
 class FilePickerScreen {
  public:
-  FilePickerScreen(pc::Pc& pc, const settings::ColorScheme& colors, int heap_bytes)
-      : pc_(pc), crt_(pc.crt), colors_(colors), heap_bytes_(heap_bytes) {}
+  FilePickerScreen(settings::Screen screen, int heap_bytes)
+      : pc_(screen.pc), crt_(screen.pc.crt), colors_(screen.colors), heap_bytes_(heap_bytes) {}
 
   PickResult Run(std::string& path) {
     DrawSelectPanel();
@@ -296,35 +296,35 @@ std::string ShortenedPath(std::string_view current_dir) {
   return shown.substr(0, kPathLineCut);
 }
 
-PickResult FilePicker(pc::Pc& pc, const settings::ColorScheme& colors, std::string& path,
-                      int heap_bytes) {
-  return FilePickerScreen(pc, colors, heap_bytes).Run(path);
+PickResult FilePicker(settings::Screen screen, std::string& path, int heap_bytes) {
+  return FilePickerScreen(screen, heap_bytes).Run(path);
 }
 
-bool RefuseBackup(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path) {
+bool RefuseBackup(settings::Screen screen, std::string_view path) {
   if (!IsBackupPath(path)) return false;
-  OpenQuestionBox(pc, colors);
-  WriteRows(pc, {kBackupRefusal, kBackupRename, "Press any key..."});
-  entry::WaitForAnyKey(pc);
+  OpenQuestionBox(screen);
+  WriteRows(screen.pc, {kBackupRefusal, kBackupRename, "Press any key..."});
+  entry::WaitForAnyKey(screen.pc);
   return true;
 }
 
-bool AskOverwrite(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path) {
-  OpenQuestionBox(pc, colors);
-  pc.crt.Write("WARNING:  Path \"" + Glyphs(path) + "\" already exists!");
-  pc.crt.WriteLn();
-  pc.crt.Write("Over-write?  (Y/N):  ");
+bool AskOverwrite(settings::Screen screen, std::string_view path) {
+  pc::Crt& crt = screen.pc.crt;
+  OpenQuestionBox(screen);
+  crt.Write("WARNING:  Path \"" + Glyphs(path) + "\" already exists!");
+  crt.WriteLn();
+  crt.Write("Over-write?  (Y/N):  ");
   bool yes = false;
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
+    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
     if (ch == 0) {
-      pc.keyboard.ReadKey();
+      screen.pc.keyboard.ReadKey();
     } else if (ch == 'Y' || ch == 'y' || ch == 'N' || ch == 'n') {
       yes = ch == 'Y' || ch == 'y';
       break;
     }
   }
-  CloseQuestionBox(pc, colors);
+  CloseQuestionBox(screen);
   return yes;
 }
 

@@ -4,12 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "services/settings/screen.h"
 
 namespace tracker {
 
@@ -53,13 +48,12 @@ enum class PickResult { Cancelled, Named };
 // active the window where an open reports: that area for a typed path, the
 // path field's row for a chosen one. An empty path counts as a cancel for
 // every caller.
-PickResult FilePicker(pc::Pc& pc, const settings::ColorScheme& colors, std::string& path,
-                      int heap_bytes = kHeapBytes);
+PickResult FilePicker(settings::Screen screen, std::string& path, int heap_bytes = kHeapBytes);
 
 // The refusal box for a ".BAK" path, after one key; true when refused (the
 // box stays on the screen).
-bool RefuseBackup(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path);
+bool RefuseBackup(settings::Screen screen, std::string_view path);
 // "Over-write?  (Y/N):  " for a path that exists; only Y or N answers.
-bool AskOverwrite(pc::Pc& pc, const settings::ColorScheme& colors, std::string_view path);
+bool AskOverwrite(settings::Screen screen, std::string_view path);
 
 }  // namespace tracker

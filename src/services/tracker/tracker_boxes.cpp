@@ -29,11 +29,11 @@ void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows) {
   crt.Write(box.bottom_left + line + box.bottom_right);
 }
 
-void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
-  ClearArea(pc, 18, 5, 64, 9, colors.MenuBack);
-  pc.crt.TextColor(colors.MenuText);
-  DrawFrame(pc, 18, 5, 45, 3);
-  pc.crt.Window(19, 6, 63, 8);
+void OpenQuestionBox(settings::Screen screen) {
+  ClearArea(screen.pc, 18, 5, 64, 9, screen.colors.MenuBack);
+  screen.pc.crt.TextColor(screen.colors.MenuText);
+  DrawFrame(screen.pc, 18, 5, 45, 3);
+  screen.pc.crt.Window(19, 6, 63, 8);
 }
 
 void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows) {
@@ -44,8 +44,8 @@ void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows) {
   }
 }
 
-void CloseQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors) {
-  ClearArea(pc, 18, 5, 65, 9, colors.WorkBack);
+void CloseQuestionBox(settings::Screen screen) {
+  ClearArea(screen.pc, 18, 5, 65, 9, screen.colors.WorkBack);
 }
 
 std::string Glyphs(std::string_view name) {

@@ -4,12 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
-class Pc;
-}
-namespace settings {
-struct ColorScheme;
-}
+#include "pc/machine/pc_fwd.h"
+#include "services/settings/screen.h"
 
 namespace tracker {
 
@@ -24,11 +20,11 @@ void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows);
 // The question box of the tracker's file dialogs: columns 18-64 of rows 5-9
 // in MenuBack, a frame with 45 columns inside in MenuText; its inside
 // (columns 19-63 of rows 6-8) is left active.
-void OpenQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors);
+void OpenQuestionBox(settings::Screen screen);
 // The texts one to a row from the top left of the current window.
 void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows);
 // Columns 18-65 of rows 5-9 cleared to WorkBack.
-void CloseQuestionBox(pc::Pc& pc, const settings::ColorScheme& colors);
+void CloseQuestionBox(settings::Screen screen);
 
 // A name from the disk as it can be written: the codes the screen would act
 // on (bell, backspace, line feed, carriage return) shown as "?".

@@ -23,49 +23,49 @@ void ShowFileError(pc::Pc& pc, std::string_view text) {
 }
 
 // Clears the window the caller left active, then the work area.
-void ClearForPicker(pc::Pc& pc, const settings::ColorScheme& colors) {
-  pc.crt.ClrScr();
-  ClearArea(pc, 1, 1, 80, 22, colors.WorkBack);
+void ClearForPicker(settings::Screen screen) {
+  screen.pc.crt.ClrScr();
+  ClearArea(screen.pc, 1, 1, 80, 22, screen.colors.WorkBack);
 }
 
-void ShowSaveError(pc::Pc& pc, const settings::ColorScheme& colors, int code) {
-  OpenQuestionBox(pc, colors);
+void ShowSaveError(settings::Screen screen, int code) {
+  OpenQuestionBox(screen);
   const std::string reason(SaveErrorReason(code));
-  WriteRows(pc, {"ERROR:  Not saved, " + reason + ".", "The ledger file on disk is as it was.",
-                 "Press any key..."});
-  entry::WaitForAnyKey(pc);
-  CloseQuestionBox(pc, colors);
+  WriteRows(screen.pc, {"ERROR:  Not saved, " + reason + ".",
+                        "The ledger file on disk is as it was.", "Press any key..."});
+  entry::WaitForAnyKey(screen.pc);
+  CloseQuestionBox(screen);
 }
 
 }  // namespace
 
-bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                     int heap_bytes) {
-  ClearForPicker(pc, colors);
-  if (FilePicker(pc, colors, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
+bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes) {
+  ClearForPicker(screen);
+  if (FilePicker(screen, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
     return false;
   }
-  if (RefuseBackup(pc, colors, items.path)) return false;
-  return ReadTrackerFile(pc, colors, items);
+  if (RefuseBackup(screen, items.path)) return false;
+  return ReadTrackerFile(screen, items);
 }
 
-bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
+bool ReadTrackerFile(settings::Screen screen, TrackerItems& items) {
+  pc::Crt& crt = screen.pc.crt;
   pc::DirSearch search;
-  if (pc.dos.FindFirst(items.path, pc::dos_attr::kAnyFile, search) == pc::dos_error::kNone &&
+  if (screen.pc.dos.FindFirst(items.path, pc::dos_attr::kAnyFile, search) == pc::dos_error::kNone &&
       search.found.size > kImageSize) {
-    ShowFileError(pc, kTooLargeText);
+    ShowFileError(screen.pc, kTooLargeText);
     return false;
   }
   pc::DosFile file;
-  if (const int code = file.Open(pc.dos, items.path, pc::DosFile::Mode::Read)) {
-    ShowFileError(pc, OpenErrorText(code));
+  if (const int code = file.Open(screen.pc.dos, items.path, pc::DosFile::Mode::Read)) {
+    ShowFileError(screen.pc, OpenErrorText(code));
     return false;
   }
-  pc.crt.SetBackgroundWhole(colors.MenuBack);
-  pc.crt.ClrScr();
-  pc.crt.WriteLn();
-  pc.crt.TextColor(colors.MenuText);
-  pc.crt.Write("Reading file...");
+  crt.SetBackgroundWhole(screen.colors.MenuBack);
+  crt.ClrScr();
+  crt.WriteLn();
+  crt.TextColor(screen.colors.MenuText);
+  crt.Write("Reading file...");
 
   std::size_t got = 0;
   int code = file.Read(items.image.bytes, got);
@@ -75,13 +75,13 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
   std::size_t beyond = 0;
   if (code == pc::dos_error::kNone) code = file.Read(more, beyond);
   if (code != pc::dos_error::kNone || beyond != 0) {
-    ShowFileError(pc, code != pc::dos_error::kNone ? OpenErrorText(code) : kTooLargeText);
+    ShowFileError(screen.pc, code != pc::dos_error::kNone ? OpenErrorText(code) : kTooLargeText);
     return false;
   }
   if (!HoldsLedger({items.image.bytes.data(), got})) {
-    pc.crt.GotoXY(1, pc.crt.WhereY());
-    pc.crt.ClrEol();
-    pc.crt.Write(kNotLedgerText);
+    crt.GotoXY(1, crt.WhereY());
+    crt.ClrEol();
+    crt.Write(kNotLedgerText);
     return false;
   }
   items.stamp = file.Stamp();
@@ -93,69 +93,68 @@ LedgerFit ParseTrackerImage(TrackerItems& items) {
   return ParseImage(items.image, items.fileLength, items.ledger);
 }
 
-bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                       int heap_bytes) {
-  ClearForPicker(pc, colors);
+bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes) {
+  ClearForPicker(screen);
   bool exists = false;
   for (;;) {
-    if (FilePicker(pc, colors, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
+    if (FilePicker(screen, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
       return false;
     }
     // A hidden file of that name is asked about too, not replaced unasked.
     pc::DirSearch search;
-    exists = pc.dos.FindFirst(items.path, pc::dos_attr::kHidden | pc::dos_attr::kArchive, search) ==
-             pc::dos_error::kNone;
-    if (!exists || AskOverwrite(pc, colors, items.path)) break;
+    exists = screen.pc.dos.FindFirst(items.path, pc::dos_attr::kHidden | pc::dos_attr::kArchive,
+                                     search) == pc::dos_error::kNone;
+    if (!exists || AskOverwrite(screen, items.path)) break;
   }
   // The old file stays until the new ledger is whole; a new name is made
   // an empty file at once.
-  const int code =
-      exists ? pc::ReplaceableFile(pc.dos, items.path) : pc::ReplaceFile(pc.dos, items.path, {});
+  const int code = exists ? pc::ReplaceableFile(screen.pc.dos, items.path)
+                          : pc::ReplaceFile(screen.pc.dos, items.path, {});
   if (code != pc::dos_error::kNone) {
-    ShowFileError(pc, CreateErrorText(code));
+    ShowFileError(screen.pc, CreateErrorText(code));
     return false;
   }
-  items.stamp = pc::StampOf(pc.dos, items.path);
+  items.stamp = pc::StampOf(screen.pc.dos, items.path);
   std::copy(kFileHeader.begin(), kFileHeader.end(), items.image.bytes.begin());
   return true;
 }
 
-int SaveTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items) {
+int SaveTrackerFile(settings::Screen screen, TrackerItems& items) {
   pc::DirSearch search;
   const bool exists =
-      pc.dos.FindFirst(items.path, pc::dos_attr::kAnyFile, search) == pc::dos_error::kNone;
-  const int code =
-      pc::ReplaceFile(pc.dos, items.path, items.image.InUse(), exists ? BackupPath(items.path) : "");
+      screen.pc.dos.FindFirst(items.path, pc::dos_attr::kAnyFile, search) == pc::dos_error::kNone;
+  const int code = pc::ReplaceFile(screen.pc.dos, items.path, items.image.InUse(),
+                                   exists ? BackupPath(items.path) : "");
   if (code != pc::dos_error::kNone) {
-    ShowSaveError(pc, colors, code);
+    ShowSaveError(screen, code);
   } else {
-    items.stamp = pc::StampOf(pc.dos, items.path);
+    items.stamp = pc::StampOf(screen.pc.dos, items.path);
   }
   return code;
 }
 
-bool MayReplaceLedger(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items) {
-  if (pc::StampOf(pc.dos, items.path) == items.stamp) return true;
-  OpenQuestionBox(pc, colors);
-  WriteRows(pc, {"WARNING:  The file on disk has changed since",
-                 "it was read; replaced, it becomes the .BAK.",
-                 "Replace it with this ledger?  (Y/N):  "});
+bool MayReplaceLedger(settings::Screen screen, const TrackerItems& items) {
+  if (pc::StampOf(screen.pc.dos, items.path) == items.stamp) return true;
+  OpenQuestionBox(screen);
+  WriteRows(screen.pc, {"WARNING:  The file on disk has changed since",
+                        "it was read; replaced, it becomes the .BAK.",
+                        "Replace it with this ledger?  (Y/N):  "});
   for (;;) {
-    const std::uint8_t ch = pc.keyboard.ReadKey();
+    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
     if (ch == 0) {
-      pc.keyboard.ReadKey();
+      screen.pc.keyboard.ReadKey();
     } else if (ch == 'Y' || ch == 'y') {
-      CloseQuestionBox(pc, colors);
+      CloseQuestionBox(screen);
       return true;
     } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
       break;
     }
   }
-  OpenQuestionBox(pc, colors);
-  WriteRows(pc, {"NOTE:  Not saved; the file on disk is kept,",
-                 "and what was changed here is lost.", "Press any key..."});
-  entry::WaitForAnyKey(pc);
-  CloseQuestionBox(pc, colors);
+  OpenQuestionBox(screen);
+  WriteRows(screen.pc, {"NOTE:  Not saved; the file on disk is kept,",
+                        "and what was changed here is lost.", "Press any key..."});
+  entry::WaitForAnyKey(screen.pc);
+  CloseQuestionBox(screen);
   return false;
 }
 

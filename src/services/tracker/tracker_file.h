@@ -7,7 +7,8 @@
 #include "engine/tracker/ledger_edits.h"  // LedgerFit
 #include "engine/tracker/tracker_image.h"
 #include "pc/machine/dos_api.h"
-#include "services/tracker/file_picker.h"  // pc::Pc, settings::ColorScheme, kHeapBytes
+#include "services/settings/screen.h"
+#include "services/tracker/file_picker.h"  // kHeapBytes
 
 namespace tracker {
 
@@ -23,11 +24,10 @@ struct TrackerItems {
 
 // Ctrl-F3: the FilePicker, the backup refusal, then the file read whole into
 // the image. False when cancelled or refused (any message is on the screen).
-bool OpenTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                     int heap_bytes = kHeapBytes);
+bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes = kHeapBytes);
 // The open's steps for items.path: the size check, the open, "Reading
 // file...", the read and the signature check.
-bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+bool ReadTrackerFile(settings::Screen screen, TrackerItems& items);
 // The ledger of the image just read, every line the file holds; the cursor
 // ends after its last line.
 [[nodiscard]] LedgerFit ParseTrackerImage(TrackerItems& items);
@@ -37,18 +37,17 @@ bool ReadTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerIte
 // overwriting stays as it is until the save puts the new ledger in its place
 // (it becomes the backup then), and is only checked to be replaceable. False
 // when cancelled or failed.
-bool CreateTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items,
-                       int heap_bytes = kHeapBytes);
+bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes = kHeapBytes);
 
 // Writes the image up to its cursor to items.path; the file that was there
 // becomes the ".BAK" backup. The new file takes the old one's place only when
 // whole, so a failure leaves the file as it was: it is shown in a box until a
 // key is pressed, and its DOS error code is the answer (0 when saved).
-int SaveTrackerFile(pc::Pc& pc, const settings::ColorScheme& colors, TrackerItems& items);
+int SaveTrackerFile(settings::Screen screen, TrackerItems& items);
 
 // Before a save: whether the file may be replaced. Yes when it is as it was
 // read or created; when another program (another QUIDQT) has written it since,
 // the user is asked, and told when the ledger is then not saved.
-bool MayReplaceLedger(pc::Pc& pc, const settings::ColorScheme& colors, const TrackerItems& items);
+bool MayReplaceLedger(settings::Screen screen, const TrackerItems& items);
 
 }  // namespace tracker
