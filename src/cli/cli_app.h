@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/command.h"
 #include "cli/ledger_file.h"
 
 namespace cli {
@@ -16,10 +17,23 @@ struct CliHost {
   bool utf8 = true;
 };
 
+// quidqt-cli's whole command tree on app: its description, footer,
+// --version and every subcommand with its options and help texts, their
+// actions added to actions. What the help of a command with subcommands, a
+// usage error and the manual page and shell completions are made from.
+void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host = {});
+
+// Which of the command tree a run builds. Named: the commands the command
+// line names alone (a subcommand's options need building only when it is
+// run), and the whole tree where those do not answer it (the help, a usage
+// error, no subcommand named), so that it answers as Whole does.
+enum class CliTree { Named, Whole };
+
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
 // The ledger subcommands read their files with read_file.
-CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host);
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host,
+              CliTree tree = CliTree::Named);
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file = NoFiles());
 
 }  // namespace cli
