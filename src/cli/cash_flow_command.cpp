@@ -317,14 +317,12 @@ void DefineXirr(Command& xirr, const FileReader& read) {
 }  // namespace
 
 void AddCashFlowCommands(Command& calc, const FileReader& read) {
-  calc.AddSubcommand("npv",
-                     "The net present value of cash flows one a period, the first at time 0",
+  calc.AddSubcommand("npv", "The net present value of cash flows one a period, the first at time 0",
                      DefineNpv);
   calc.AddSubcommand(
       "irr", "The rate a period at which cash flows one a period have a net present value of 0",
       DefineIrr);
-  calc.AddSubcommand("xnpv",
-                     "The net present value of dated cash flows, on the first flow's date",
+  calc.AddSubcommand("xnpv", "The net present value of dated cash flows, on the first flow's date",
                      [&read](Command& xnpv) { DefineXnpv(xnpv, read); });
   calc.AddSubcommand("xirr",
                      "The rate a year at which dated cash flows have a net present value of 0",

@@ -116,8 +116,8 @@ void Command::AddSubcommand(std::string_view name, std::string_view description,
     if (!named) return;
     level = *named;
   }
-  Command subcommand(*app_->add_subcommand(std::string(name), std::string(description)),
-                     *actions_, named_, level);
+  Command subcommand(*app_->add_subcommand(std::string(name), std::string(description)), *actions_,
+                     named_, level);
   define(subcommand);
 }
 

@@ -155,9 +155,9 @@ void DefineCheck(Command& command, const FileReader& read) {
 }  // namespace
 
 void AddLedgerCommands(Command& ledger, const FileReader& read, bool utf8) {
-  ledger.AddSubcommand(
-      "show", "The loan's terms and every line, as the printed ledger lays them out",
-      [&read, utf8](Command& command) { DefineShow(command, read, utf8); });
+  ledger.AddSubcommand("show",
+                       "The loan's terms and every line, as the printed ledger lays them out",
+                       [&read, utf8](Command& command) { DefineShow(command, read, utf8); });
   ledger.AddSubcommand(
       "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read",
       [&read](Command& command) { DefineExport(command, read); });

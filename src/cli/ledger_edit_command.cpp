@@ -451,9 +451,9 @@ void DefineDelete(Command& command, const FileReader& read, const FileWriter& wr
 }  // namespace
 
 void AddLedgerEditCommands(Command& ledger, const FileReader& read, const FileWriter& write) {
-  ledger.AddSubcommand(
-      "new", "A new ledger file: the loan's terms, as the tracker's Alt-F3 asks them",
-      [&](Command& command) { DefineNew(command, read, write); });
+  ledger.AddSubcommand("new",
+                       "A new ledger file: the loan's terms, as the tracker's Alt-F3 asks them",
+                       [&](Command& command) { DefineNew(command, read, write); });
   ledger.AddSubcommand(
       "add", "Add a payment as the last line, as the tracker's Y does, or many from a CSV file",
       [&](Command& command) { DefineAdd(command, read, write); });

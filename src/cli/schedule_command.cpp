@@ -134,9 +134,9 @@ void DefineSchedule(Command& command, bool utf8) {
 }  // namespace
 
 void AddScheduleCommand(Command& calc, bool utf8) {
-  calc.AddSubcommand(
-      "schedule", "The month-by-month amortization schedule of a planned loan, totals last",
-      [utf8](Command& command) { DefineSchedule(command, utf8); });
+  calc.AddSubcommand("schedule",
+                     "The month-by-month amortization schedule of a planned loan, totals last",
+                     [utf8](Command& command) { DefineSchedule(command, utf8); });
 }
 
 }  // namespace cli
