@@ -42,8 +42,8 @@ class NamedSubcommands {
     levels_.push_back({.word = WordFrom(0)});
   }
 
-  // The level of the subcommand name of the command at level, or none when
-  // the command line does not name it there.
+  // The level of the subcommand `name` of the command at `level`, or none
+  // when the command line does not name it there.
   std::optional<std::size_t> Subcommand(std::size_t level, std::string_view name) {
     Level& command = levels_[level];
     command.has_subcommands = true;

@@ -19,8 +19,9 @@ struct CliHost {
 
 // quidqt-cli's whole command tree on app: its description, footer,
 // --version and every subcommand with its options and help texts, their
-// actions added to actions. What the help of a command with subcommands, a
-// usage error and the manual page and shell completions are made from.
+// actions added to actions. What every --help and usage error is made from,
+// and the tree to walk for every command and option (a manual page, shell
+// completions).
 void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host = {});
 
 // Which of the command tree a run builds. Named: the commands the command
