@@ -1,8 +1,10 @@
 // quidqt-cli as a user runs it: the instructions each whole process runs,
 // start to exit, under callgrind (they do not depend on the machine's load),
-// beside the figure it should stay under: the version alone (the start), one
-// payment, a 480-payment schedule, the journal and the check of a ledger of
-// 480 payments. QUIDQT_BENCH_CLI_BINARY runs another quidqt-cli.
+// beside the figure it should stay under and the floor, what a C program
+// printing the same output runs (a dynamically linked one; its loader alone
+// is over 100,000): the version alone (the start), one payment, a
+// 480-payment schedule, the journal and the check of a ledger of 480
+// payments. QUIDQT_BENCH_CLI_BINARY runs another quidqt-cli.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ struct CliRun {
   const char* name;
   std::vector<std::string> arguments;
   long limit;  // 0: none set
+  long floor;  // 0: none known
 };
 
 void BM_CliInstructions(benchmark::State& state) {
@@ -47,15 +50,16 @@ void BM_CliInstructions(benchmark::State& state) {
     return arguments;
   };
   const std::vector<CliRun> runs = {
-      {"--version", {"--version"}, 600'000},
-      {"calc payment", calc("payment"), 600'000},
-      {"calc schedule", calc("schedule"), 6'000'000},
-      {"ledger export", {"ledger", "export", "--journal", ledger}, 0},
-      {"ledger check", {"ledger", "check", ledger}, 0},
+      {"--version", {"--version"}, 600'000, 164'000},
+      {"calc payment", calc("payment"), 600'000, 164'000},
+      {"calc schedule", calc("schedule"), 6'000'000, 2'200'000},
+      {"ledger export", {"ledger", "export", "--journal", ledger}, 0, 0},
+      {"ledger check", {"ledger", "check", ledger}, 0, 0},
   };
+  const auto figure = [](long value) { return value > 0 ? std::to_string(value) : std::string(); };
   for (auto _ : state) {
-    std::printf("\n%-8s %-16s %14s %14s  %s\n", "cli", "run", "instructions", "vs --version",
-                "limit");
+    std::printf("\n%-8s %-16s %14s %14s %10s %10s\n", "cli", "run", "instructions", "vs --version",
+                "limit", "floor");
     long start = 0;
     for (const CliRun& run : runs) {
       std::vector<std::string> argv = {CliBinary()};
@@ -63,8 +67,8 @@ void BM_CliInstructions(benchmark::State& state) {
       const long instructions = CallgrindInstructions(argv);
       if (start == 0) start = instructions;
       state.counters[run.name] = static_cast<double>(instructions);
-      std::printf("%-8s %-16s %14ld %14ld  %s\n", "", run.name, instructions, instructions - start,
-                  run.limit > 0 ? std::to_string(run.limit).c_str() : "");
+      std::printf("%-8s %-16s %14ld %14ld %10s %10s\n", "", run.name, instructions,
+                  instructions - start, figure(run.limit).c_str(), figure(run.floor).c_str());
     }
     std::fflush(stdout);
   }

@@ -13,10 +13,10 @@ namespace cli {
 namespace {
 
 // What the calculator finds: its mode title after the family.
-std::string Description(const calc::CalculatorRecord& record) {
+std::string_view Description(const calc::CalculatorRecord& record) {
   const std::string_view title = record.mode_title.text;
   const std::size_t colon = title.find(" : ");
-  return std::string(colon == std::string_view::npos ? title : title.substr(colon + 3));
+  return colon == std::string_view::npos ? title : title.substr(colon + 3);
 }
 
 // A special case is a bad value for the question asked: its message, as the
@@ -40,24 +40,23 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
                  options.output);
 }
 
+void DefineCalculator(Command& command, const calc::CalculatorRecord& record) {
+  auto options = std::make_shared<CalculatorOptions>();
+  AddInputOptions(command, record.prompts, options->inputs);
+  // The loan method is asked where the row shows it.
+  if (output::LayoutOf(*record.table).shows_method) AddMethodOption(command, options->method);
+  AddOutputOptions(command, options->output);
+  command.SetAction([&record, options] { return RunCalculator(record, *options); });
+}
+
 }  // namespace
 
-Command AddCalcCommand(Command& program) {
-  // RunCli tells when no calculator is named.
-  Command calc = program.AddSubcommand("calc",
-                                       "The calculators of the screens, a loan's rate and "
-                                       "its amortization schedule, cash flows' NPV and IRR");
+void AddCalculatorCommands(Command& calc) {
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
     if (record.Calculate == nullptr || !record.table) continue;
-    Command command = calc.AddSubcommand(record.name, Description(record));
-    auto options = std::make_shared<CalculatorOptions>();
-    AddInputOptions(command, record.prompts, options->inputs);
-    // The loan method is asked where the row shows it.
-    if (output::LayoutOf(*record.table).shows_method) AddMethodOption(command, options->method);
-    AddOutputOptions(command, options->output);
-    command.SetAction([&record, options] { return RunCalculator(record, *options); });
+    calc.AddSubcommand(record.name, Description(record),
+                       [&record](Command& command) { DefineCalculator(command, record); });
   }
-  return calc;
 }
 
 }  // namespace cli

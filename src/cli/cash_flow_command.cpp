@@ -267,12 +267,8 @@ void AddGuess(Command& command, FlowOptions& options, const char* per) {
       .TypeName("NUMBER");
 }
 
-}  // namespace
-
-void AddCashFlowCommands(Command& calc, const FileReader& read) {
+void DefineNpv(Command& npv) {
   auto npv_options = std::make_shared<FlowOptions>();
-  Command npv = calc.AddSubcommand(
-      "npv", "The net present value of cash flows one a period, the first at time 0");
   AddRate(npv, *npv_options, "a period");
   AddPeriodicFlows(npv, *npv_options);
   AddOutputOptions(npv, npv_options->output);
@@ -282,19 +278,19 @@ void AddCashFlowCommands(Command& calc, const FileReader& read) {
                   "period on.\n") +
       kFlowsFooter);
   npv.SetAction([npv_options] { return RunNpv(*npv_options); });
+}
 
+void DefineIrr(Command& irr) {
   auto irr_options = std::make_shared<FlowOptions>();
-  Command irr = calc.AddSubcommand(
-      "irr", "The rate a period at which cash flows one a period have a net present value of 0");
   AddPeriodicFlows(irr, *irr_options);
   AddGuess(irr, *irr_options, "a period");
   AddOutputOptions(irr, irr_options->output);
   irr.Footer(std::string("\nA spreadsheet's IRR.\n") + kGuessFooter + "\n" + kFlowsFooter);
   irr.SetAction([irr_options] { return RunIrr(*irr_options); });
+}
 
+void DefineXnpv(Command& xnpv, const FileReader& read) {
   auto xnpv_options = std::make_shared<FlowOptions>();
-  Command xnpv = calc.AddSubcommand(
-      "xnpv", "The net present value of dated cash flows, on the first flow's date");
   AddRate(xnpv, *xnpv_options, "a year");
   AddDatedFlows(xnpv, *xnpv_options);
   AddOutputOptions(xnpv, xnpv_options->output);
@@ -305,10 +301,10 @@ void AddCashFlowCommands(Command& calc, const FileReader& read) {
           "forward to it).\n") +
       kDatesFooter);
   xnpv.SetAction([xnpv_options, read] { return RunXnpv(*xnpv_options, read); });
+}
 
+void DefineXirr(Command& xirr, const FileReader& read) {
   auto xirr_options = std::make_shared<FlowOptions>();
-  Command xirr = calc.AddSubcommand(
-      "xirr", "The rate a year at which dated cash flows have a net present value of 0");
   AddDatedFlows(xirr, *xirr_options);
   AddGuess(xirr, *xirr_options, "a year");
   AddOutputOptions(xirr, xirr_options->output);
@@ -316,6 +312,21 @@ void AddCashFlowCommands(Command& calc, const FileReader& read) {
       std::string("\nA spreadsheet's XIRR: the rate compounded yearly, a year being 365 days.\n") +
       kGuessFooter + "\n" + kDatesFooter);
   xirr.SetAction([xirr_options, read] { return RunXirr(*xirr_options, read); });
+}
+
+}  // namespace
+
+void AddCashFlowCommands(Command& calc, const FileReader& read) {
+  calc.AddSubcommand("npv", "The net present value of cash flows one a period, the first at time 0",
+                     DefineNpv);
+  calc.AddSubcommand(
+      "irr", "The rate a period at which cash flows one a period have a net present value of 0",
+      DefineIrr);
+  calc.AddSubcommand("xnpv", "The net present value of dated cash flows, on the first flow's date",
+                     [&read](Command& xnpv) { DefineXnpv(xnpv, read); });
+  calc.AddSubcommand("xirr",
+                     "The rate a year at which dated cash flows have a net present value of 0",
+                     [&read](Command& xirr) { DefineXirr(xirr, read); });
 }
 
 }  // namespace cli

@@ -1,7 +1,9 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,6 +33,55 @@ const CommandAction* CommandActions::Chosen() const {
   return nullptr;
 }
 
+// Of a command line's words, the one that names each command's subcommand:
+// its first word that is no option after the word that named the command,
+// as no command with subcommands takes a value of its own.
+class NamedSubcommands {
+ public:
+  explicit NamedSubcommands(const std::vector<std::string>& arguments) : arguments_(arguments) {
+    levels_.push_back({.word = WordFrom(0)});
+  }
+
+  // The level of the subcommand `name` of the command at `level`, or none
+  // when the command line does not name it there.
+  std::optional<std::size_t> Subcommand(std::size_t level, std::string_view name) {
+    Level& command = levels_[level];
+    command.has_subcommands = true;
+    if (command.word == arguments_.size() || arguments_[command.word] != name) return std::nullopt;
+    command.found = true;
+    levels_.push_back({.word = WordFrom(command.word + 1)});
+    return levels_.size() - 1;
+  }
+
+  // Whether each command with subcommands that had a word found its
+  // subcommand by it: then the tree holds the commands the whole tree would
+  // parse the command line with.
+  bool EachFound() const {
+    return std::ranges::all_of(levels_, [this](const Level& level) {
+      return !level.has_subcommands || level.word == arguments_.size() || level.found;
+    });
+  }
+
+ private:
+  struct Level {
+    std::size_t word;  // the arguments' size when there is none
+    bool has_subcommands = false;
+    bool found = false;
+  };
+
+  std::size_t WordFrom(std::size_t first) const {
+    std::size_t word = first;
+    while (word < arguments_.size() && arguments_[word].starts_with('-')) ++word;
+    return word;
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::vector<Level> levels_;
+};
+
+Command::Command(CLI::App& app, CommandActions& actions, NamedSubcommands& named)
+    : Command(app, actions, &named, 0) {}
+
 Option& Option::Required() {
   option_->required();
   return *this;
@@ -56,13 +107,23 @@ Option& Option::OneOfAnyCase(const std::vector<std::string>& choices) {
   return *this;
 }
 
-Command Command::AddSubcommand(std::string_view name, std::string_view description) {
+void Command::AddSubcommand(std::string_view name, std::string_view description,
+                            const CommandDefinition& define) {
   app_->require_subcommand(0, 1);
-  return {*app_->add_subcommand(std::string(name), std::string(description)), *actions_};
+  std::size_t level = 0;
+  if (named_ != nullptr) {
+    const std::optional<std::size_t> named = named_->Subcommand(level_, name);
+    if (!named) return;
+    level = *named;
+  }
+  Command subcommand(*app_->add_subcommand(std::string(name), std::string(description)), *actions_,
+                     named_, level);
+  define(subcommand);
 }
 
 Command Command::AddOptionGroup(std::string_view name, std::string_view description) {
-  return {*app_->add_option_group(std::string(name), std::string(description)), *actions_};
+  return {*app_->add_option_group(std::string(name), std::string(description)), *actions_, named_,
+          level_};
 }
 
 void Command::RequireOptions(int count) { app_->require_option(count); }
@@ -175,40 +236,74 @@ std::optional<std::string> NotUnderstood(const std::vector<const CLI::App*>& nam
   return std::nullopt;
 }
 
-}  // namespace
-
-void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host) {
+// The program and its two subcommands, each subcommand's own declared by
+// its file.
+void DefineProgram(CLI::App& app, Command& program, const CliHost& host) {
   app.name("quidqt-cli");
   app.description(kDescription);
   app.set_version_flag("--version", std::string(program::Version()));
   app.footer(kFooter);
-  Command program(app, actions);
-  Command calc = AddCalcCommand(program);
-  AddRateCommand(calc);
-  AddScheduleCommand(calc, host.utf8);
-  AddCashFlowCommands(calc, host.read);
-  Command ledger = AddLedgerCommand(program, host.read, host.utf8);
-  AddLedgerEditCommands(ledger, host.read, host.write);
+  // RunCli tells when no calculator is named.
+  program.AddSubcommand("calc",
+                        "The calculators of the screens, a loan's rate and its amortization "
+                        "schedule, cash flows' NPV and IRR",
+                        [&host](Command& calc) {
+                          AddCalculatorCommands(calc);
+                          AddRateCommand(calc);
+                          AddScheduleCommand(calc, host.utf8);
+                          AddCashFlowCommands(calc, host.read);
+                        });
+  // RunCli tells when none of its subcommands is named.
+  program.AddSubcommand(
+      "ledger",
+      "The ledger files of the loan tracker: show, export, check; new, add, insert, delete",
+      [&host](Command& ledger) {
+        AddLedgerCommands(ledger, host.read, host.utf8);
+        AddLedgerEditCommands(ledger, host.read, host.write);
+      });
 }
 
-CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
-  return RunCli(arguments, CliHost{.read = read_file});
+// The help or the version, as the parser prints them.
+CliRun Exited(const CLI::App& app, const CLI::ParseError& error) {
+  std::ostringstream out;
+  std::ostringstream err;
+  app.exit(error, out, err);
+  return {.out = out.str(), .err = err.str()};
 }
 
-CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
+std::vector<std::string> Reversed(const std::vector<std::string>& arguments) {
+  return {arguments.rbegin(), arguments.rend()};
+}
+
+// The run of the subcommand named, or the version, on a tree of the commands
+// named alone; none where that tree cannot tell what the whole tree would.
+std::optional<CliRun> RunNamed(const std::vector<std::string>& arguments, const CliHost& host) {
+  CLI::App app;
+  CommandActions actions;
+  NamedSubcommands named(arguments);
+  Command program(app, actions, named);
+  DefineProgram(app, program, host);
+  try {
+    app.parse(Reversed(arguments));
+  } catch (const CLI::CallForVersion& version) {
+    if (named.EachFound()) return Exited(app, version);
+    return std::nullopt;
+  } catch (const CLI::ParseError&) {
+    return std::nullopt;
+  }
+  const CommandAction* action = actions.Chosen();
+  if (action == nullptr) return std::nullopt;
+  return (*action)();
+}
+
+CliRun RunWhole(const std::vector<std::string>& arguments, const CliHost& host) {
   CLI::App app;
   CommandActions actions;
   DefineCli(app, actions, host);
-
   try {
-    app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    app.parse(Reversed(arguments));
   } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == 0) {  // --help, --version
-      std::ostringstream out;
-      std::ostringstream err;
-      app.exit(error, out, err);
-      return {.out = out.str(), .err = err.str()};
-    }
+    if (error.get_exit_code() == 0) return Exited(app, error);  // --help, --version
     // An argument not understood comes first: a mistyped option also leaves
     // the option it meant missing.
     const auto named = NamedCommands(app);
@@ -220,6 +315,24 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host) {
     return Usage(named, "a command is needed: " + SubcommandNames(*named.back(), "or"));
   }
   return (*action)();
+}
+
+}  // namespace
+
+void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host) {
+  Command program(app, actions);
+  DefineProgram(app, program, host);
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
+  return RunCli(arguments, CliHost{.read = read_file});
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host, CliTree tree) {
+  if (tree == CliTree::Named) {
+    if (std::optional<CliRun> run = RunNamed(arguments, host)) return *std::move(run);
+  }
+  return RunWhole(arguments, host);
 }
 
 }  // namespace cli

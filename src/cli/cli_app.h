@@ -21,16 +21,24 @@ struct CliHost {
   bool utf8 = true;
 };
 
-// quidqt-cli's whole command tree on app: its description, footer, --version
-// and every subcommand with its options, their actions added to actions.
-// RunCli parses with it, and the manual page and the shell completions are
-// written from it (cli_pages), so that neither can drift from the options.
+// quidqt-cli's whole command tree on app: its description, footer,
+// --version and every subcommand with its options and help texts, their
+// actions added to actions. What every --help and usage error is made from,
+// and the tree to walk for every command and option (a manual page, shell
+// completions).
 void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host = {});
+
+// Which of the command tree a run builds. Named: the commands the command
+// line names alone (a subcommand's options need building only when it is
+// run), and the whole tree where those do not answer it (the help, a usage
+// error, no subcommand named), so that it answers as Whole does.
+enum class CliTree { Named, Whole };
 
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
 // The ledger subcommands read their files with read_file.
-CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host);
+CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host,
+              CliTree tree = CliTree::Named);
 CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file = NoFiles());
 
 }  // namespace cli

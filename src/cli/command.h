@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,13 @@ class CommandActions {
   std::vector<std::pair<const CLI::App*, CommandAction>> actions_;
 };
 
+// The subcommands a command line names, for a tree that holds those alone.
+class NamedSubcommands;
+
+class Command;
+// What declares a subcommand: its options, subcommands and action.
+using CommandDefinition = std::function<void(Command&)>;
+
 // An option of a command, to be told more about.
 class Option {
  public:
@@ -57,11 +65,19 @@ class Option {
 // A command (the program, a subcommand or a group of a command's options).
 class Command {
  public:
+  // The program's command, of a tree that holds every subcommand.
   Command(CLI::App& app, CommandActions& actions) : app_(&app), actions_(&actions) {}
+  // The program's command, of a tree that holds only the subcommands named.
+  Command(CLI::App& app, CommandActions& actions, NamedSubcommands& named);
 
-  // A subcommand; a command line names at most one of a command's
-  // subcommands.
-  Command AddSubcommand(std::string_view name, std::string_view description);
+  // A subcommand, declared by define when the tree holds it: a whole tree
+  // holds every one, a tree for a command line only the one it names (and
+  // none of a command that takes no subcommand there). A command line names
+  // at most one of a command's subcommands, and a command with subcommands
+  // takes no values of its own, so that its first word that is no option
+  // names its subcommand or none.
+  void AddSubcommand(std::string_view name, std::string_view description,
+                     const CommandDefinition& define);
   // Options shown under a heading of their own, with what they are for.
   Command AddOptionGroup(std::string_view name, std::string_view description = {});
   // Of a group's options, exactly count are given.
@@ -86,8 +102,13 @@ class Command {
   void SetAction(CommandAction action);
 
  private:
+  Command(CLI::App& app, CommandActions& actions, NamedSubcommands* named, std::size_t level)
+      : app_(&app), actions_(&actions), named_(named), level_(level) {}
+
   CLI::App* app_;
   CommandActions* actions_;
+  NamedSubcommands* named_ = nullptr;  // none: every subcommand is built
+  std::size_t level_ = 0;              // the command's place among the named
 };
 
 }  // namespace cli

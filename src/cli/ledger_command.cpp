@@ -95,9 +95,7 @@ CliRun RunCheck(const FileReader& read, const std::string& path) {
   return run;
 }
 
-void AddShow(Command& ledger, const FileReader& read, bool utf8) {
-  Command command = ledger.AddSubcommand(
-      "show", "The loan's terms and every line, as the printed ledger lays them out");
+void DefineShow(Command& command, const FileReader& read, bool utf8) {
   auto options = std::make_shared<ShowOptions>();
   AddLedgerPath(command, options->path);
   AddOutputOptions(command, options->output);
@@ -118,9 +116,7 @@ void AddShow(Command& ledger, const FileReader& read, bool utf8) {
   command.SetAction([read, options, utf8] { return RunShow(read, *options, utf8); });
 }
 
-void AddExport(Command& ledger, const FileReader& read) {
-  Command command = ledger.AddSubcommand(
-      "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read");
+void DefineExport(Command& command, const FileReader& read) {
   auto options = std::make_shared<ExportOptions>();
   AddLedgerPath(command, options->path);
   Command format = command.AddOptionGroup("format");
@@ -145,9 +141,7 @@ void AddExport(Command& ledger, const FileReader& read) {
   command.SetAction([read, options] { return RunExport(read, *options); });
 }
 
-void AddCheck(Command& ledger, const FileReader& read) {
-  Command command = ledger.AddSubcommand(
-      "check", "Check the file: size, signature, line count, dates, every line computed again");
+void DefineCheck(Command& command, const FileReader& read) {
   auto path = std::make_shared<std::string>();
   AddLedgerPath(command, *path);
   command.Footer(
@@ -160,15 +154,16 @@ void AddCheck(Command& ledger, const FileReader& read) {
 
 }  // namespace
 
-Command AddLedgerCommand(Command& program, const FileReader& read, bool utf8) {
-  // RunCli tells when none of its subcommands is named.
-  Command ledger = program.AddSubcommand(
-      "ledger",
-      "The ledger files of the loan tracker: show, export, check; new, add, insert, delete");
-  AddShow(ledger, read, utf8);
-  AddExport(ledger, read);
-  AddCheck(ledger, read);
-  return ledger;
+void AddLedgerCommands(Command& ledger, const FileReader& read, bool utf8) {
+  ledger.AddSubcommand("show",
+                       "The loan's terms and every line, as the printed ledger lays them out",
+                       [&read, utf8](Command& command) { DefineShow(command, read, utf8); });
+  ledger.AddSubcommand(
+      "export", "The ledger as CSV with ISO dates, or as a journal that hledger and ledger read",
+      [&read](Command& command) { DefineExport(command, read); });
+  ledger.AddSubcommand(
+      "check", "Check the file: size, signature, line count, dates, every line computed again",
+      [&read](Command& command) { DefineCheck(command, read); });
 }
 
 }  // namespace cli

@@ -6,7 +6,7 @@ namespace cli {
 
 // quidqt-cli ledger show, export and check: the ledger files of QUIDQT's
 // loan tracker, read with the reader given; show's charts in UTF-8 block
-// characters or ASCII. Answers the ledger subcommand.
-Command AddLedgerCommand(Command& program, const FileReader& read, bool utf8);
+// characters or ASCII.
+void AddLedgerCommands(Command& ledger, const FileReader& read, bool utf8);
 
 }  // namespace cli

@@ -189,9 +189,7 @@ CliRun RunNew(const FileReader& read, const FileWriter& write, const NewOptions&
   return Save(write, edit);
 }
 
-void AddNew(Command& ledger, const FileReader& read, const FileWriter& write) {
-  Command command = ledger.AddSubcommand(
-      "new", "A new ledger file: the loan's terms, as the tracker's Alt-F3 asks them");
+void DefineNew(Command& command, const FileReader& read, const FileWriter& write) {
   auto options = std::make_shared<NewOptions>();
   AddLedgerPath(command, options->path);
   command.AddOption("--opened", options->opened, "the date the loan was opened (see below)")
@@ -316,9 +314,7 @@ CliRun RunAddCsv(const FileReader& read, EditedLedger& edit, const FileWriter& w
   return Save(write, edit);
 }
 
-void AddAdd(Command& ledger, const FileReader& read, const FileWriter& write) {
-  Command command = ledger.AddSubcommand(
-      "add", "Add a payment as the last line, as the tracker's Y does, or many from a CSV file");
+void DefineAdd(Command& command, const FileReader& read, const FileWriter& write) {
   auto options = std::make_shared<AddOptions>();
   AddLedgerPath(command, options->path);
   Command source =
@@ -414,9 +410,7 @@ CliRun RunDelete(EditedLedger& edit, const FileWriter& write, const std::string&
   return Save(write, edit);
 }
 
-void AddInsert(Command& ledger, const FileReader& read, const FileWriter& write) {
-  Command command =
-      ledger.AddSubcommand("insert", "Insert a payment above a line, as the tracker's Ins does");
+void DefineInsert(Command& command, const FileReader& read, const FileWriter& write) {
   auto options = std::make_shared<InsertOptions>();
   AddLedgerPath(command, options->path);
   command.AddOption("--above", options->above, "the number of the line it goes above, 1 to 480")
@@ -437,8 +431,7 @@ void AddInsert(Command& ledger, const FileReader& read, const FileWriter& write)
       }));
 }
 
-void AddDelete(Command& ledger, const FileReader& read, const FileWriter& write) {
-  Command command = ledger.AddSubcommand("delete", "Delete a line, as the tracker's Del does");
+void DefineDelete(Command& command, const FileReader& read, const FileWriter& write) {
   auto options = std::make_shared<DeleteOptions>();
   AddLedgerPath(command, options->path);
   command.AddOption("--line", options->line, "the number of the line, 1 to 480")
@@ -458,10 +451,16 @@ void AddDelete(Command& ledger, const FileReader& read, const FileWriter& write)
 }  // namespace
 
 void AddLedgerEditCommands(Command& ledger, const FileReader& read, const FileWriter& write) {
-  AddNew(ledger, read, write);
-  AddAdd(ledger, read, write);
-  AddInsert(ledger, read, write);
-  AddDelete(ledger, read, write);
+  ledger.AddSubcommand("new",
+                       "A new ledger file: the loan's terms, as the tracker's Alt-F3 asks them",
+                       [&](Command& command) { DefineNew(command, read, write); });
+  ledger.AddSubcommand(
+      "add", "Add a payment as the last line, as the tracker's Y does, or many from a CSV file",
+      [&](Command& command) { DefineAdd(command, read, write); });
+  ledger.AddSubcommand("insert", "Insert a payment above a line, as the tracker's Ins does",
+                       [&](Command& command) { DefineInsert(command, read, write); });
+  ledger.AddSubcommand("delete", "Delete a line, as the tracker's Del does",
+                       [&](Command& command) { DefineDelete(command, read, write); });
 }
 
 }  // namespace cli

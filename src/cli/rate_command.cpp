@@ -45,11 +45,7 @@ CliRun RunRate(const CalculatorOptions& options) {
   return Printed(std::move(text), options.output);
 }
 
-}  // namespace
-
-void AddRateCommand(Command& calc) {
-  Command command = calc.AddSubcommand(
-      "rate", "Find the annual rate of a loan from its principal, payment and term");
+void DefineRate(Command& command) {
   auto options = std::make_shared<CalculatorOptions>();
   AddInputOptions(command, kRateInputs, options->inputs);
   AddMethodOption(command, options->method);
@@ -58,6 +54,13 @@ void AddRateCommand(Command& calc) {
       "\nThe rate is the one at which calc payment gives the payment to the cent, with the\n"
       "fewest decimals that do (2 to 8); from 0% to 35%, the rates the screens accept.");
   command.SetAction([options] { return RunRate(*options); });
+}
+
+}  // namespace
+
+void AddRateCommand(Command& calc) {
+  calc.AddSubcommand("rate", "Find the annual rate of a loan from its principal, payment and term",
+                     DefineRate);
 }
 
 }  // namespace cli

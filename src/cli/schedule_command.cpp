@@ -110,12 +110,8 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
   return Printed(Text(RowOutput(kind, title, loan, Format::Text), schedule), options.output);
 }
 
-}  // namespace
-
-void AddScheduleCommand(Command& calc, bool utf8) {
+void DefineSchedule(Command& command, bool utf8) {
   const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
-  Command command = calc.AddSubcommand(
-      "schedule", "The month-by-month amortization schedule of a planned loan, totals last");
   auto options = std::make_shared<CalculatorOptions>();
   AddInputOptions(command, loan_payment.prompts, options->inputs);
   AddMethodOption(command, options->method);
@@ -133,6 +129,14 @@ void AddScheduleCommand(Command& calc, bool utf8) {
   command.SetAction([&loan_payment, options, chart, utf8] {
     return RunSchedule(loan_payment, *options, *chart, utf8);
   });
+}
+
+}  // namespace
+
+void AddScheduleCommand(Command& calc, bool utf8) {
+  calc.AddSubcommand("schedule",
+                     "The month-by-month amortization schedule of a planned loan, totals last",
+                     [utf8](Command& command) { DefineSchedule(command, utf8); });
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "ledger_fixtures.h"
 
 namespace {
 
@@ -117,6 +118,73 @@ TEST(CliApp, AnUnknownCalculatorListsTheCalculators) {
   EXPECT_TRUE(lines[0].ends_with(", how-long, rate, schedule, npv, irr, xnpv and xirr)")) << lines[0];
   EXPECT_EQ(lines[1], "Run quidqt-cli calc --help for more information.");
   EXPECT_NE(Cli({"calc"}).err.find("a command is needed: payment, principal, "), std::string::npos);
+}
+
+// Built for a command line, the tree holds only the commands it names; it
+// answers every command line as the whole tree does: the runs, the version,
+// and through the whole tree the help and usage errors, also where a word
+// names another command than the one the tree holds or none.
+TEST(CliApp, TheCommandsNamedAnswerAsTheWholeTree) {
+  const Args schedule = {"calc",   "schedule", "--principal", "8000",
+                         "--rate", "10",       "--payments",  "6"};
+  const Args cases[] = {
+      {},
+      {"--version"},
+      {"--help"},
+      {"calc"},
+      {"calc", "--help"},
+      {"ledger", "-h"},
+      kLoan,
+      Loan({"--json", "--method", "e"}),
+      Loan({"--output", "LOAN.TXT"}),
+      Loan({"--help"}),
+      Loan({"--version"}),
+      {"--version", "calc", "payment", "--principal"},
+      // The version once the whole tree has found payment's option without
+      // its value, but not in a tree that never read payment's options.
+      {"--version", "calc", "bogus", "payment", "--principal"},
+      {"--version", "calc", "bogus"},
+      {"--version", "bogus", "calc"},
+      {"calc", "bogus", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"calc", "-5", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"calc", "--", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"--", "calc", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"calc", "rate", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"calc", "payment", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"calc", "calc", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"ledger", "payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      {"payment", "--principal", "8000", "--rate", "10", "--payments", "60"},
+      Loan({"rate"}),
+      Loan({"ledger", "show", "car_loan.dat"}),
+      schedule,
+      {"calc", "rate", "--principal", "8000", "--payment", "170", "--payments", "60", "--csv"},
+      {"calc", "npv", "--rate", "10", "--flows", "-1000,300,400,500"},
+      {"calc", "xirr", "--flow", "2024-01-01:-1000", "--flow", "2024-06-30:1100"},
+      {"ledger", "show", "car_loan.dat"},
+      {"ledger", "show", "car_loan.dat", "--json"},
+      {"ledger", "show", "check"},
+      {"ledger", "show", "--", "check"},
+      {"ledger", "check", "car_loan.dat"},
+      {"ledger", "check", "show", "car_loan.dat"},
+      {"ledger", "show", "check", "car_loan.dat"},
+      {"ledger", "export", "car_loan.dat", "--journal", "--from", "assets:bank"},
+      {"ledger", "add", "car_loan.dat", "--date", "9-15-100"},
+      {"ledger", "delete", "car_loan.dat", "--line", "1", "show"},
+  };
+  const cli::CliHost host{
+      .read = cli_test::Files({{"car_loan.dat", cli_test::FixtureBytes("car_loan.dat")}}),
+      .write = [](const std::string&, std::span<const std::uint8_t>, const std::string&) {
+        return 0;
+      }};
+  for (const Args& arguments : cases) {
+    const cli::CliRun named = cli::RunCli(arguments, host, cli::CliTree::Named);
+    const cli::CliRun whole = cli::RunCli(arguments, host, cli::CliTree::Whole);
+    const std::string line = ::testing::PrintToString(arguments);
+    EXPECT_EQ(named.exit_code, whole.exit_code) << line;
+    EXPECT_EQ(named.out, whole.out) << line;
+    EXPECT_EQ(named.err, whole.err) << line;
+    EXPECT_EQ(named.output_path, whole.output_path) << line;
+  }
 }
 
 }  // namespace
