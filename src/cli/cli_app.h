@@ -2,13 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli11_fwd.h"
 #include "cli/cli_run.h"
 #include "cli/command.h"
 #include "cli/ledger_file.h"
-
-namespace CLI {
-class App;
-}
 
 namespace cli {
 

@@ -7,12 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli11_fwd.h"
 #include "cli/cli_run.h"
-
-namespace CLI {
-class App;
-class Option;
-}  // namespace CLI
 
 // The commands and options of quidqt-cli's command line, as each subcommand's
 // file declares them. The option parser itself is known to cli/cli_app.cpp

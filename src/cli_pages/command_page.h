@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace CLI {
-class App;
-}
+#include "cli/cli11_fwd.h"
 
 // quidqt-cli's command tree as plain values, read from the CLI::App that the
 // program parses with: what its manual page and shell completions are
