@@ -3,6 +3,7 @@
 # make test: build and run every test.
 # make fuzz: run the libFuzzer targets for a time (the suite replays their seeds).
 # make format: lay out the C++ sources as .clang-format says.
+# make tidy: check the sources against .clang-tidy (the naming convention).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # SANITIZE=address,undefined builds with those sanitizers (use a BUILD folder of its own).
@@ -10,7 +11,7 @@ SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
 PROGRAMS = quidqt tallypad quidqt-cli dist
 
-.PHONY: all build programs run test bench fuzz format clean
+.PHONY: all build programs run test bench fuzz format tidy clean
 
 all: build
 
@@ -72,6 +73,18 @@ fuzz:
 format:
 	@scripts/ensure-deps format
 	scripts/check-format --in-place
+
+# clang-tidy over every translation unit of the build (the tests, fuzz
+# targets and benchmarks among them) and the headers they include.
+tidy:
+	@scripts/ensure-deps tidy
+	$(CONFIGURE) -DQUIDQT_TESTS=ON >/dev/null
+	@run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet '$(CURDIR)/(src|tests|bench|fuzz)/' \
+	  >$(BUILD)/tidy.log 2>&1; status=$$?; \
+	sed -i 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log; \
+	if [ $$status -ne 0 ]; then \
+	  grep -A3 ': error:' $(BUILD)/tidy.log; echo "make tidy: findings, all in $(BUILD)/tidy.log"; exit 1; \
+	fi; echo "make tidy: no findings"
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

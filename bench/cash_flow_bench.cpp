@@ -193,7 +193,7 @@ void BM_CashFlowCommand(benchmark::State& state, const Command& command) {
   const cli::FileReader read = Reader();
   for (auto _ : state) {
     const cli::CliRun run = cli::RunCli(command.arguments, read);
-    if (run.exit_code != 0) state.SkipWithError(run.err.c_str());
+    if (run.exitCode != 0) state.SkipWithError(run.err.c_str());
     benchmark::DoNotOptimize(run.out.data());
   }
   if (!UseValgrind()) return;

@@ -125,7 +125,7 @@ class PtyRun {
 
   const std::string& Output() const { return output_; }
   void Forget() { output_.clear(); }
-  Clock::time_point LastOutput() const { return last_output_; }
+  Clock::time_point LastOutput() const { return lastOutput_; }
 
   // The process's write() calls so far.
   long Writes() const { return ProcField("/proc/" + std::to_string(pid_) + "/io", "syscw:"); }
@@ -194,7 +194,7 @@ class PtyRun {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) return false;
     output_.append(buffer, static_cast<std::size_t>(n));
-    last_output_ = Clock::now();
+    lastOutput_ = Clock::now();
     return true;
   }
 
@@ -203,7 +203,7 @@ class PtyRun {
   int master_ = -1;
   pid_t pid_ = -1;
   std::string output_;
-  Clock::time_point last_output_{};
+  Clock::time_point lastOutput_{};
 };
 
 // ---------------------------------------------------------------------------
@@ -227,8 +227,8 @@ struct Shown {
 
 struct ScreenState {
   std::vector<Shown> cells = std::vector<Shown>(kCols * kRowsN);
-  int cursor_x = 0, cursor_y = 0;
-  bool cursor_visible = true;
+  int cursorX = 0, cursorY = 0;
+  bool cursorVisible = true;
   Style pen;
   const Shown& At(int x, int y) const { return cells[static_cast<std::size_t>(y * kCols + x)]; }
 };
@@ -268,9 +268,9 @@ class Emulator {
     VTermState* state = vterm_obtain_state(vt_.get());
     VTermPos pos{};
     vterm_state_get_cursorpos(state, &pos);
-    s.cursor_x = pos.col;
-    s.cursor_y = pos.row;
-    s.cursor_visible = visible_;
+    s.cursorX = pos.col;
+    s.cursorY = pos.row;
+    s.cursorVisible = visible_;
     VTermValue v{};
     vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &v);
     s.pen.bold = v.boolean;
@@ -334,13 +334,13 @@ int SgrCost(Style& pen, const Shown& cell) {
   // Or a reset and the whole style.
   Style plain;
   if (cell.Loose()) want = Style{.bg = want.bg};
-  int reset_params = 1, reset_changes = 1;
+  int resetParams = 1, resetChanges = 1;
   for (bool on : {want.bold, want.underline, want.blink, want.reverse}) {
-    if (on) ++reset_params, ++reset_changes;
+    if (on) ++resetParams, ++resetChanges;
   }
-  if (want.fg != plain.fg) reset_params += ColourCost(want.fg, false), ++reset_changes;
-  if (want.bg != plain.bg) reset_params += ColourCost(want.bg, true), ++reset_changes;
-  const int reset = 3 + reset_params + reset_changes - 1;
+  if (want.fg != plain.fg) resetParams += ColourCost(want.fg, false), ++resetChanges;
+  if (want.bg != plain.bg) resetParams += ColourCost(want.bg, true), ++resetChanges;
+  const int reset = 3 + resetParams + resetChanges - 1;
   if (reset < changed) {
     pen = want;
     return reset;
@@ -361,9 +361,10 @@ int MoveCost(const Cursor& from, const Cursor& to, int gap) {
   const int vertical = dy == 0 ? 0 : dy > 0 ? std::min(dy, Csi(dy)) : Csi(-dy);
   int horizontal = dx == 0 ? 0 : dx > 0 ? Csi(dx) : std::min(-dx, Csi(-dx));
   if (dy == 0 && dx > 0) horizontal = std::min(horizontal, gap);
-  const int by_return = 1 + vertical + (to.x == 0 ? 0 : Csi(to.x));
-  const int by_column = vertical + Csi(to.x + 1);
-  return std::min({absolute, from.x >= kCols ? absolute : vertical + horizontal, by_return, by_column});
+  const int byReturn = 1 + vertical + (to.x == 0 ? 0 : Csi(to.x));
+  const int byColumn = vertical + Csi(to.x + 1);
+  return std::min(
+      {absolute, from.x >= kCols ? absolute : vertical + horizontal, byReturn, byColumn});
 }
 
 int GapCost(const ScreenState& after, const Style& pen, int from, int to, int y) {
@@ -384,7 +385,7 @@ struct Change {
 Change MinimalBytes(const ScreenState& before, const ScreenState& after) {
   Change change;
   Style pen = before.pen;
-  Cursor at{before.cursor_x, before.cursor_y};
+  Cursor at{before.cursorX, before.cursorY};
   for (int y = 0; y < kRowsN; ++y) {
     std::vector<int> changed;
     for (int x = 0; x < kCols; ++x) {
@@ -407,37 +408,38 @@ Change MinimalBytes(const ScreenState& before, const ScreenState& after) {
     int tail = kCols;
     while (tail > 0 && after.At(tail - 1, y).Loose() && after.At(tail - 1, y).style.bg == after.At(kCols - 1, y).style.bg)
       --tail;
-    std::size_t first_in_tail = changed.size();
+    std::size_t firstInTail = changed.size();
     for (std::size_t i = 0; i < changed.size(); ++i) {
       if (changed[i] >= tail) {
-        first_in_tail = i;
+        firstInTail = i;
         break;
       }
     }
     // Up to the tail, cell by cell; the tail either way.
-    std::vector<int> head(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(first_in_tail));
+    std::vector<int> head(changed.begin(),
+                          changed.begin() + static_cast<std::ptrdiff_t>(firstInTail));
     std::swap(changed, head);
     change.minimal += written(0, pen, at);
     std::swap(changed, head);
-    if (first_in_tail < changed.size()) {
+    if (firstInTail < changed.size()) {
       Style p1 = pen, p2 = pen;
       Cursor c1 = at, c2 = at;
-      const int by_cells = written(first_in_tail, p1, c1);
-      const int x = changed[first_in_tail];
-      const int by_erase = MoveCost(c2, {x, y}, 1 << 20) + SgrCost(p2, after.At(x, y)) + 3;
-      if (by_erase < by_cells) {
-        change.minimal += by_erase;
+      const int byCells = written(firstInTail, p1, c1);
+      const int x = changed[firstInTail];
+      const int byErase = MoveCost(c2, {x, y}, 1 << 20) + SgrCost(p2, after.At(x, y)) + 3;
+      if (byErase < byCells) {
+        change.minimal += byErase;
         pen = p2;
         at = {x, y};
       } else {
-        change.minimal += by_cells;
+        change.minimal += byCells;
         pen = p1;
         at = c1;
       }
     }
   }
-  if (after.cursor_visible) change.minimal += MoveCost(at, {after.cursor_x, after.cursor_y}, 1 << 20);
-  if (after.cursor_visible != before.cursor_visible) change.minimal += after.cursor_visible ? 12 : 6;
+  if (after.cursorVisible) change.minimal += MoveCost(at, {after.cursorX, after.cursorY}, 1 << 20);
+  if (after.cursorVisible != before.cursorVisible) change.minimal += after.cursorVisible ? 12 : 6;
   return change;
 }
 
@@ -481,12 +483,12 @@ Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& afte
         // In a scroll region; the cursor then stands at home.
         const int region = 4 + Digits(top + 1) + Digits(bottom + 1) +
                            std::min(n * (by > 0 ? 1 : 2) + CupCost(by > 0 ? bottom : top), Csi(n)) + 3;
-        moved.cursor_x = moved.cursor_y = 0;
+        moved.cursorX = moved.cursorY = 0;
         best.minimal = std::min(best.minimal, region + MinimalBytes(moved, after).minimal);
         // Deleting and inserting lines; the cursor then stands on the row inserted at.
         const int inserted = by > 0 ? bottom - n + 1 : top;
         const int lines = CupCost(by > 0 ? top : bottom - n + 1) + Csi(n) + CupCost(inserted) + Csi(n);
-        moved.cursor_y = inserted;
+        moved.cursorY = inserted;
         best.minimal = std::min(best.minimal, lines + MinimalBytes(moved, after).minimal);
       }
       first = last + 1;
@@ -501,7 +503,7 @@ Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& afte
 struct Step {
   const char* name;  // the update it measures; empty: a step on the way
   const char* keys;
-  const char* wait_for = nullptr;  // text the output shows when the step is done
+  const char* waitFor = nullptr;  // text the output shows when the step is done
 };
 
 struct Figures {
@@ -530,7 +532,7 @@ void Add(std::vector<Measured>& all, const std::string& name, const Figures& one
 
 // Runs the steps; with callgrind, counts instructions instead of bytes.
 std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char* ready,
-                                const std::vector<Step>& steps, bool callgrind, long* rss_kb,
+                                const std::vector<Step>& steps, bool callgrind, long* rssKb,
                                 const fs::path& directory = {}) {
   std::vector<Measured> all;
   PtyRun run(argv, callgrind, directory);
@@ -545,7 +547,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
     const long writes = run.Writes();
     if (callgrind && *step.name) run.ZeroCount();
     run.Send(step.keys);
-    if (step.wait_for) run.ReadUntil(step.wait_for, callgrind ? 30s : 5s);
+    if (step.waitFor) run.ReadUntil(step.waitFor, callgrind ? 30s : 5s);
     run.ReadUntilQuiet(quiet);
     Figures one;
     one.count = 1;
@@ -556,7 +558,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
     one.writes = static_cast<double>(run.Writes() - writes);
     run.Forget();
     if (*step.name) Add(all, step.name, one);
-    if (rss_kb && std::string_view(step.name) == "menu bar repaint") *rss_kb = run.PeakRssKb();
+    if (rssKb && std::string_view(step.name) == "menu bar repaint") *rssKb = run.PeakRssKb();
   }
   return all;
 }
@@ -665,16 +667,18 @@ void Print(const char* program, const std::vector<Measured>& all) {
 }
 
 void Report(benchmark::State& state, const std::vector<Measured>& all, const char* prefix) {
-  double worst_ratio = 0, worst_instructions = 0, most_writes = 0;
+  double worstRatio = 0, worstInstructions = 0, mostWrites = 0;
   for (const Measured& m : all) {
     const double n = m.figures.count > 0 ? m.figures.count : 1;
-    if (m.figures.minimal > 0) worst_ratio = std::max(worst_ratio, m.figures.bytes / m.figures.minimal);
-    worst_instructions = std::max(worst_instructions, m.figures.instructions / n);
-    most_writes = std::max(most_writes, m.figures.writes / n);
+    if (m.figures.minimal > 0)
+      worstRatio = std::max(worstRatio, m.figures.bytes / m.figures.minimal);
+    worstInstructions = std::max(worstInstructions, m.figures.instructions / n);
+    mostWrites = std::max(mostWrites, m.figures.writes / n);
   }
-  state.counters[std::string(prefix) + "worst_ratio"] = worst_ratio;
-  state.counters[std::string(prefix) + "max_writes"] = most_writes;
-  if (worst_instructions > 0) state.counters[std::string(prefix) + "max_instructions"] = worst_instructions;
+  state.counters[std::string(prefix) + "worst_ratio"] = worstRatio;
+  state.counters[std::string(prefix) + "max_writes"] = mostWrites;
+  if (worstInstructions > 0)
+    state.counters[std::string(prefix) + "max_instructions"] = worstInstructions;
 }
 
 constexpr std::string_view kDisclaimerShown = "Press Any Key To Continue";
@@ -689,20 +693,19 @@ void BM_ScriptedUpdates(benchmark::State& state) {
       return;
     }
     if (UseValgrind()) Merge(quidqt, RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), true, nullptr), true);
-    const fs::path ledger_dir =
+    const fs::path ledgerDir =
         fs::temp_directory_path() / ("quidqt-bench-ledger-" + std::to_string(getpid()));
-    fs::create_directories(ledger_dir);
-    bench::WriteLedgerFile(ledger_dir / "LEDGER.DAT");
+    fs::create_directories(ledgerDir);
+    bench::WriteLedgerFile(ledgerDir / "LEDGER.DAT");
     Merge(quidqt,
-          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), false, nullptr, ledger_dir),
+          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), false, nullptr, ledgerDir),
           false);
     if (UseValgrind()) {
-      Merge(
-          quidqt,
-          RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), true, nullptr, ledger_dir),
-          true);
+      Merge(quidqt,
+            RunScript({Binary()}, kDisclaimerShown.data(), LedgerSteps(), true, nullptr, ledgerDir),
+            true);
     }
-    fs::remove_all(ledger_dir);
+    fs::remove_all(ledgerDir);
     Print("quidqt", quidqt);
     Report(state, quidqt, "");
     state.counters["rss_kb_menu_bar"] = static_cast<double>(rss);
@@ -750,7 +753,7 @@ BENCHMARK(BM_StartUpToDisclaimer)->UseManualTime()->Unit(benchmark::kMillisecond
 // Waiting for a key should cost nothing: no CPU, no wake-ups.
 void BM_IdleWaitingForKey(benchmark::State& state) {
   const char* setting = std::getenv("QUIDQT_BENCH_IDLE_MS");
-  const int idle_ms = setting ? std::atoi(setting) : 2000;
+  const int idleMs = setting ? std::atoi(setting) : 2000;
   for (auto _ : state) {
     PtyRun run({Binary()});
     if (!run.Started() || !run.ReadUntil(kDisclaimerShown)) {
@@ -761,8 +764,8 @@ void BM_IdleWaitingForKey(benchmark::State& state) {
     run.Forget();
     const double cpu = run.CpuSeconds();
     const long wakeups = run.Wakeups();
-    std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
-    const double seconds = idle_ms / 1000.0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+    const double seconds = idleMs / 1000.0;
     state.counters["cpu_ms_per_s"] = (run.CpuSeconds() - cpu) * 1000.0 / seconds;
     state.counters["wakeups_per_s"] = static_cast<double>(run.Wakeups() - wakeups) / seconds;
     run.ReadUntilQuiet(20ms);

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   settings::ColorScheme scheme = settings::DefaultColors();
   settings::ParseColorFile({reinterpret_cast<const char*>(data), size}, scheme);
-  settings::ColorScheme read_back;
-  settings::ParseColorFile(settings::ColorFileText(scheme), read_back);
-  if (!(read_back == scheme)) __builtin_trap();
+  settings::ColorScheme readBack;
+  settings::ParseColorFile(settings::ColorFileText(scheme), readBack);
+  if (!(readBack == scheme)) __builtin_trap();
   return 0;
 }

@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool accepted = size <= tracker::kImageSize && tracker::HoldsLedger(bytes);
   Require(std::holds_alternative<cli::LedgerFile>(opened) == accepted);
   if (const auto* refused = std::get_if<cli::CliRun>(&opened)) {
-    Require(refused->exit_code == cli::kBadValue && LineEnds(refused->err) == 1);
+    Require(refused->exitCode == cli::kBadValue && LineEnds(refused->err) == 1);
     return 0;
   }
   const cli::LedgerFile& file = std::get<cli::LedgerFile>(opened);
-  const std::size_t lines = file.ledger().lines.size();
+  const std::size_t lines = file.Ledger().lines.size();
   Require(lines >= 1 && lines <= tracker::kLedgerLines);
 
   Require(LineEnds(cli::LedgerText(file)) == 8 + lines);

@@ -34,7 +34,7 @@ struct Fixture {
     dir = pattern;
     pc::PcConfig config;
     config.drives = {{'C', dir}};
-    config.current_host_dir = dir;
+    config.currentHostDir = dir;
     machine = std::make_unique<pc::Pc>(host, config);
     items.path = "LEDGER.DAT";
   }

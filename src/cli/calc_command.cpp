@@ -14,7 +14,7 @@ namespace {
 
 // What the calculator finds: its mode title after the family.
 std::string_view Description(const calc::CalculatorRecord& record) {
-  const std::string_view title = record.mode_title.text;
+  const std::string_view title = record.modeTitle.text;
   const std::size_t colon = title.find(" : ");
   return colon == std::string_view::npos ? title : title.substr(colon + 3);
 }
@@ -30,13 +30,13 @@ CliRun RunCalculator(const calc::CalculatorRecord& record, const CalculatorOptio
   const auto inputs = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&inputs)) return BadValue(*problem);
   const calc::CalcOutcome outcome =
-      record.Calculate(std::get<calc::CalcInputs>(inputs), MethodOf(options.method));
+      record.calculate(std::get<calc::CalcInputs>(inputs), MethodOf(options.method));
   if (const auto* special = std::get_if<calc::SpecialCaseMessage>(&outcome)) {
     return SpecialCase(*special);
   }
   const std::string title = output::TableTitleText(record);
   return Printed(RowOutput(*record.table, title, std::get<output::HistoryRow>(outcome),
-                           options.output.format()),
+                           options.output.ChosenFormat()),
                  options.output);
 }
 
@@ -44,7 +44,7 @@ void DefineCalculator(Command& command, const calc::CalculatorRecord& record) {
   auto options = std::make_shared<CalculatorOptions>();
   AddInputOptions(command, record.prompts, options->inputs);
   // The loan method is asked where the row shows it.
-  if (output::LayoutOf(*record.table).shows_method) AddMethodOption(command, options->method);
+  if (output::LayoutOf(*record.table).showsMethod) AddMethodOption(command, options->method);
   AddOutputOptions(command, options->output);
   command.SetAction([&record, options] { return RunCalculator(record, *options); });
 }
@@ -53,7 +53,7 @@ void DefineCalculator(Command& command, const calc::CalculatorRecord& record) {
 
 void AddCalculatorCommands(Command& calc) {
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
-    if (record.Calculate == nullptr || !record.table) continue;
+    if (record.calculate == nullptr || !record.table) continue;
     calc.AddSubcommand(record.name, Description(record),
                        [&record](Command& command) { DefineCalculator(command, record); });
   }

@@ -81,7 +81,7 @@ std::string DaysText(const std::vector<calc::DatedFlow>& flows) {
 // JSON.
 CliRun Result(const std::string& text, const std::vector<Figure>& figures,
               const OutputOptions& output) {
-  switch (output.format()) {
+  switch (output.ChosenFormat()) {
     case Format::Csv:
       return Printed(CsvLines({figures}), output);
     case Format::Json:
@@ -268,50 +268,50 @@ void AddGuess(Command& command, FlowOptions& options, const char* per) {
 }
 
 void DefineNpv(Command& npv) {
-  auto npv_options = std::make_shared<FlowOptions>();
-  AddRate(npv, *npv_options, "a period");
-  AddPeriodicFlows(npv, *npv_options);
-  AddOutputOptions(npv, npv_options->output);
+  auto npvOptions = std::make_shared<FlowOptions>();
+  AddRate(npv, *npvOptions, "a period");
+  AddPeriodicFlows(npv, *npvOptions);
+  AddOutputOptions(npv, npvOptions->output);
   npv.Footer(
       std::string("\nflow0 + flow1 / (1 + rate) + flow2 / (1 + rate)^2 + ...: a spreadsheet's\n"
                   "NPV(rate, flow1, flow2, ...) + flow0, as its NPV puts its first value a\n"
                   "period on.\n") +
       kFlowsFooter);
-  npv.SetAction([npv_options] { return RunNpv(*npv_options); });
+  npv.SetAction([npvOptions] { return RunNpv(*npvOptions); });
 }
 
 void DefineIrr(Command& irr) {
-  auto irr_options = std::make_shared<FlowOptions>();
-  AddPeriodicFlows(irr, *irr_options);
-  AddGuess(irr, *irr_options, "a period");
-  AddOutputOptions(irr, irr_options->output);
+  auto irrOptions = std::make_shared<FlowOptions>();
+  AddPeriodicFlows(irr, *irrOptions);
+  AddGuess(irr, *irrOptions, "a period");
+  AddOutputOptions(irr, irrOptions->output);
   irr.Footer(std::string("\nA spreadsheet's IRR.\n") + kGuessFooter + "\n" + kFlowsFooter);
-  irr.SetAction([irr_options] { return RunIrr(*irr_options); });
+  irr.SetAction([irrOptions] { return RunIrr(*irrOptions); });
 }
 
 void DefineXnpv(Command& xnpv, const FileReader& read) {
-  auto xnpv_options = std::make_shared<FlowOptions>();
-  AddRate(xnpv, *xnpv_options, "a year");
-  AddDatedFlows(xnpv, *xnpv_options);
-  AddOutputOptions(xnpv, xnpv_options->output);
+  auto xnpvOptions = std::make_shared<FlowOptions>();
+  AddRate(xnpv, *xnpvOptions, "a year");
+  AddDatedFlows(xnpv, *xnpvOptions);
+  AddOutputOptions(xnpv, xnpvOptions->output);
   xnpv.Footer(
       std::string(
           "\nEach flow is divided by (1 + rate) ^ (days from the first flow's date / 365),\n"
           "as a spreadsheet's XNPV counts (a flow dated before the first is carried\n"
           "forward to it).\n") +
       kDatesFooter);
-  xnpv.SetAction([xnpv_options, read] { return RunXnpv(*xnpv_options, read); });
+  xnpv.SetAction([xnpvOptions, read] { return RunXnpv(*xnpvOptions, read); });
 }
 
 void DefineXirr(Command& xirr, const FileReader& read) {
-  auto xirr_options = std::make_shared<FlowOptions>();
-  AddDatedFlows(xirr, *xirr_options);
-  AddGuess(xirr, *xirr_options, "a year");
-  AddOutputOptions(xirr, xirr_options->output);
+  auto xirrOptions = std::make_shared<FlowOptions>();
+  AddDatedFlows(xirr, *xirrOptions);
+  AddGuess(xirr, *xirrOptions, "a year");
+  AddOutputOptions(xirr, xirrOptions->output);
   xirr.Footer(
       std::string("\nA spreadsheet's XIRR: the rate compounded yearly, a year being 365 days.\n") +
       kGuessFooter + "\n" + kDatesFooter);
-  xirr.SetAction([xirr_options, read] { return RunXirr(*xirr_options, read); });
+  xirr.SetAction([xirrOptions, read] { return RunXirr(*xirrOptions, read); });
 }
 
 }  // namespace

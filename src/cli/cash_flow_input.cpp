@@ -113,12 +113,12 @@ std::optional<std::int32_t> ParseFlowDate(std::string_view text) {
   if (pieces.size() != 3 || !std::all_of(pieces.begin(), pieces.end(), AllDigits)) {
     return std::nullopt;
   }
-  const auto short_piece = [](std::string_view piece) { return piece.size() <= 2; };
+  const auto shortPiece = [](std::string_view piece) { return piece.size() <= 2; };
   if (pieces[0].size() == 4) {  // ISO: year, month, day
-    if (!short_piece(pieces[1]) || !short_piece(pieces[2])) return std::nullopt;
+    if (!shortPiece(pieces[1]) || !shortPiece(pieces[2])) return std::nullopt;
     return calc::DayNumber(NumberOf(pieces[0]), NumberOf(pieces[1]), NumberOf(pieces[2]));
   }
-  if (!short_piece(pieces[0]) || !short_piece(pieces[1])) return std::nullopt;
+  if (!shortPiece(pieces[0]) || !shortPiece(pieces[1])) return std::nullopt;
   int year = NumberOf(pieces[2]);
   if (pieces[2].size() == 2) {
     year += year >= 80 ? 1900 : 2000;

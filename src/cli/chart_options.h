@@ -13,7 +13,7 @@ namespace cli {
 struct ChartOptions {
   bool text = false;               // --chart
   std::optional<std::string> svg;  // --svg FILE
-  bool wanted() const { return text || svg.has_value(); }
+  bool Wanted() const { return text || svg.has_value(); }
 };
 
 // --chart (not with --csv or --json) and --svg FILE (with none of them nor

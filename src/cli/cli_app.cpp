@@ -46,7 +46,7 @@ class NamedSubcommands {
   // when the command line does not name it there.
   std::optional<std::size_t> Subcommand(std::size_t level, std::string_view name) {
     Level& command = levels_[level];
-    command.has_subcommands = true;
+    command.hasSubcommands = true;
     if (command.word == arguments_.size() || arguments_[command.word] != name) return std::nullopt;
     command.found = true;
     levels_.push_back({.word = WordFrom(command.word + 1)});
@@ -58,14 +58,14 @@ class NamedSubcommands {
   // parse the command line with.
   bool EachFound() const {
     return std::ranges::all_of(levels_, [this](const Level& level) {
-      return !level.has_subcommands || level.word == arguments_.size() || level.found;
+      return !level.hasSubcommands || level.word == arguments_.size() || level.found;
     });
   }
 
  private:
   struct Level {
     std::size_t word;  // the arguments' size when there is none
-    bool has_subcommands = false;
+    bool hasSubcommands = false;
     bool found = false;
   };
 
@@ -197,18 +197,18 @@ std::string CommandWords(const std::vector<const CLI::App*>& named) {
 CliRun Usage(const std::vector<const CLI::App*>& named, const std::string& problem) {
   const std::string words = CommandWords(named);
   const std::string command = words.empty() ? "" : words + " ";
-  return {.exit_code = kUsageError,
+  return {.exitCode = kUsageError,
           .err = "quidqt-cli: " + (words.empty() ? "" : words + ": ") + problem +
                  "\nRun quidqt-cli " + command + "--help for more information.\n"};
 }
 
 // The names of a command's subcommands: "calc or ledger", "calc and ledger".
-std::string SubcommandNames(const CLI::App& command, std::string_view last_joined_by) {
+std::string SubcommandNames(const CLI::App& command, std::string_view lastJoinedBy) {
   const auto subcommands = command.get_subcommands([](const CLI::App*) { return true; });
   std::string names;
   for (std::size_t i = 0; i < subcommands.size(); ++i) {
     if (i > 0) {
-      names += i + 1 == subcommands.size() ? " " + std::string(last_joined_by) + " " : ", ";
+      names += i + 1 == subcommands.size() ? " " + std::string(lastJoinedBy) + " " : ", ";
     }
     names += subcommands[i]->get_name();
   }
@@ -324,8 +324,8 @@ void DefineCli(CLI::App& app, CommandActions& actions, const CliHost& host) {
   DefineProgram(app, program, host);
 }
 
-CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file) {
-  return RunCli(arguments, CliHost{.read = read_file});
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& readFile) {
+  return RunCli(arguments, CliHost{.read = readFile});
 }
 
 CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host, CliTree tree) {

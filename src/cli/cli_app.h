@@ -33,9 +33,9 @@ enum class CliTree { Named, Whole };
 
 // One run of quidqt-cli on its arguments (the program's name not among
 // them): the subcommand named, or the help, the version or a usage error.
-// The ledger subcommands read their files with read_file.
+// The ledger subcommands read their files with readFile.
 CliRun RunCli(const std::vector<std::string>& arguments, const CliHost& host,
               CliTree tree = CliTree::Named);
-CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& read_file = NoFiles());
+CliRun RunCli(const std::vector<std::string>& arguments, const FileReader& readFile = NoFiles());
 
 }  // namespace cli

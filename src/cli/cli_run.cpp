@@ -19,7 +19,7 @@ std::string CutTo(std::string_view text, std::size_t limit) {
 }  // namespace
 
 CliRun BadValue(std::string_view problem) {
-  return {.exit_code = kBadValue, .err = "quidqt-cli: " + std::string(problem) + "\n"};
+  return {.exitCode = kBadValue, .err = "quidqt-cli: " + std::string(problem) + "\n"};
 }
 
 std::string Quoted(std::string_view text) {

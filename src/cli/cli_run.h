@@ -14,10 +14,10 @@ inline constexpr int kUsageError = 2;
 // What one run of quidqt-cli answers. The run itself writes nothing: the
 // program prints the texts and, with --output, puts the output in the file.
 struct CliRun {
-  int exit_code = kSuccess;
+  int exitCode = kSuccess;
   std::string out;                         // standard output, or the --output file
   std::string err;                         // standard error
-  std::optional<std::string> output_path;  // --output: the file to hold out
+  std::optional<std::string> outputPath;   // --output: the file to hold out
 };
 
 // A bad value: exit code 1 and the problem on one line of standard error.

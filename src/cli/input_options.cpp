@@ -29,9 +29,9 @@ std::string HelpText(In input) {
   const entry::ValueLimits limits = entry::LimitsOf(input);
   const std::string lower = LimitText(limits.lower);
   const std::string upper =
-      record.limited_by_payment_count ? std::string(PaymentCountOption()) : LimitText(limits.upper);
-  return std::string(record.option_help) + ": " +
-         (limits.lower_inclusive ? "from " + lower + " to " : "above " + lower + ", at most ") +
+      record.limitedByPaymentCount ? std::string(PaymentCountOption()) : LimitText(limits.upper);
+  return std::string(record.optionHelp) + ": " +
+         (limits.lowerInclusive ? "from " + lower + " to " : "above " + lower + ", at most ") +
          upper;
 }
 
@@ -46,7 +46,7 @@ std::variant<double, std::string> ParseInput(In input, std::string text) {
   } else if (const auto real = entry::ParseReal(text)) {
     return *real;
   }
-  return quoted + " " + std::string(entry::NotANumberText(kind).command_line);
+  return quoted + " " + std::string(entry::NotANumberText(kind).commandLine);
 }
 
 // Why a value is outside its prompt's limits, with the limit passed:
@@ -54,10 +54,10 @@ std::variant<double, std::string> ParseInput(In input, std::string text) {
 std::string OutsideText(In input, const entry::ValueLimits& limits, entry::LimitCheck check,
                         const std::string& text) {
   if (check == entry::LimitCheck::Below) {
-    return text + (limits.lower_inclusive ? " is below " : " is not above ") +
+    return text + (limits.lowerInclusive ? " is below " : " is not above ") +
            LimitText(limits.lower);
   }
-  if (entry::InputRecordOf(input).limited_by_payment_count) {
+  if (entry::InputRecordOf(input).limitedByPaymentCount) {
     return text + " is above " + std::string(PaymentCountOption()) + " (" +
            LimitText(limits.upper) + ")";
   }
@@ -79,16 +79,16 @@ void AddInputOptions(Command& command, std::span<const In> inputs, InputTexts& s
 }
 
 std::variant<double, std::string> ReadInput(In input, const std::string& text,
-                                            std::int16_t payment_count) {
+                                            std::int16_t paymentCount) {
   const auto parsed = ParseInput(input, text);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return *problem;
   const double value = std::get<double>(parsed);
-  const entry::ValueLimits limits = entry::LimitsOf(input, payment_count);
+  const entry::ValueLimits limits = entry::LimitsOf(input, paymentCount);
   const entry::LimitCheck check = entry::CheckLimits(limits, value);
   if (check == entry::LimitCheck::Inside) return value;
   const std::string outside = OutsideText(input, limits, check, Echoed(text));
   const entry::LimitRemark remark = entry::RemarkOf(limits, check);
-  if (remark.gives_address) return outside;
+  if (remark.givesAddress) return outside;
   return outside + ". " + OneLine({remark.lines.begin(), remark.lines.end()});
 }
 
@@ -96,7 +96,7 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given) 
   calc::CalcInputs inputs;
   for (std::size_t i = 0; i < given.inputs.size(); ++i) {
     const In input = given.inputs[i];
-    const auto read = ReadInput(input, given.texts[i], inputs.PaymentCount);
+    const auto read = ReadInput(input, given.texts[i], inputs.paymentCount);
     if (const auto* problem = std::get_if<std::string>(&read)) {
       return std::string(OptionName(input)) + ": " + *problem;
     }

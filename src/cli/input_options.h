@@ -39,7 +39,7 @@ std::variant<calc::CalcInputs, std::string> ReadInputs(const InputTexts& given);
 // One input's text read as ReadInputs reads it, or its problem without the
 // option's name ("\"x\" is not a number", "0 is not above 0. ...").
 std::variant<double, std::string> ReadInput(calc::CalcInput input, const std::string& text,
-                                            std::int16_t payment_count = 0);
+                                            std::int16_t paymentCount = 0);
 
 // --method A|E (either case), A when not given.
 Option AddMethodOption(Command& command, std::string& method);

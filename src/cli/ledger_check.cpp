@@ -72,7 +72,7 @@ void CheckSize(const LedgerFile& file, std::vector<std::string>& problems) {
 }
 
 void CheckTerms(const LedgerFile& file, std::vector<std::string>& problems) {
-  const tracker::LoanHeader& header = file.ledger().header;
+  const tracker::LoanHeader& header = file.Ledger().header;
   if (header.method != tracker::kFileMethodA && header.method != tracker::kFileMethodE) {
     problems.push_back("method: " + std::to_string(header.method) +
                        ", neither 0 (A) nor 1 (E); computed as A");
@@ -88,12 +88,12 @@ void CheckTerms(const LedgerFile& file, std::vector<std::string>& problems) {
 }
 
 void CheckOpeningLine(const LedgerFile& file, std::vector<std::string>& problems) {
-  const LedgerLine& stored = file.ledger().lines.front();
-  const LedgerLine computed = tracker::OpeningLine(file.ledger().header);
+  const LedgerLine& stored = file.Ledger().lines.front();
+  const LedgerLine computed = tracker::OpeningLine(file.Ledger().header);
   LineCheck check(problems, 0);
   if (stored.number != 0) check.Add("number " + std::to_string(stored.number) + ", not 0");
   if (tracker::UnpackDate(file.parsed.packedLineDates.front()) != file.DateOpened()) {
-    check.Add("date " + stored.date + ", not the date opened " + file.ledger().header.dateOpened);
+    check.Add("date " + stored.date + ", not the date opened " + file.Ledger().header.dateOpened);
   }
   for (const Amount& amount : {kAmount, kBefore, kScheduled, kAfter}) {
     check.Compare(stored, computed, amount);
@@ -101,7 +101,7 @@ void CheckOpeningLine(const LedgerFile& file, std::vector<std::string>& problems
 }
 
 void CheckLine(const LedgerFile& file, std::size_t k, std::vector<std::string>& problems) {
-  const tracker::Ledger& ledger = file.ledger();
+  const tracker::Ledger& ledger = file.Ledger();
   const LedgerLine& previous = ledger.lines[k - 1];
   const LedgerLine& stored = ledger.lines[k];
   LineCheck check(problems, k);
@@ -137,7 +137,7 @@ std::vector<std::string> LedgerProblems(const LedgerFile& file) {
   CheckSize(file, problems);
   CheckTerms(file, problems);
   CheckOpeningLine(file, problems);
-  for (std::size_t k = 1; k < file.ledger().lines.size(); ++k) CheckLine(file, k, problems);
+  for (std::size_t k = 1; k < file.Ledger().lines.size(); ++k) CheckLine(file, k, problems);
   return problems;
 }
 

@@ -29,7 +29,7 @@ struct ExportOptions {
 // were read.
 CliRun PrintedLedger(const LedgerFile& file, std::string text, const OutputOptions& output) {
   CliRun run = Printed(std::move(text), output);
-  if (run.exit_code == kSuccess) run.err = LineCountNote(file);
+  if (run.exitCode == kSuccess) run.err = LineCountNote(file);
   return run;
 }
 
@@ -37,12 +37,12 @@ CliRun RunShow(const FileReader& read, const ShowOptions& options, bool utf8) {
   const auto opened = ReadLedgerFile(read, options.path);
   if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
   const LedgerFile& file = std::get<LedgerFile>(opened);
-  if (options.chart.wanted()) {
+  if (options.chart.Wanted()) {
     CliRun run = Charted(LedgerChart(file), options.chart, options.output, utf8);
-    if (run.exit_code == kSuccess) run.err = LineCountNote(file);
+    if (run.exitCode == kSuccess) run.err = LineCountNote(file);
     return run;
   }
-  switch (options.output.format()) {
+  switch (options.output.ChosenFormat()) {
     case Format::Csv:
       return PrintedLedger(file, LedgerShowCsv(file), options.output);
     case Format::Json:
@@ -88,7 +88,7 @@ CliRun RunCheck(const FileReader& read, const std::string& path) {
   if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
   const std::vector<std::string> problems = LedgerProblems(std::get<LedgerFile>(opened));
   if (problems.empty()) return {.out = "ok\n"};
-  CliRun run{.exit_code = kBadValue};
+  CliRun run{.exitCode = kBadValue};
   for (const std::string& problem : problems) run.out += problem + "\n";
   run.err = "quidqt-cli: " + path + ": " + std::to_string(problems.size()) +
             (problems.size() == 1 ? " problem" : " problems") + " found\n";

@@ -175,11 +175,11 @@ CliRun RunNew(const FileReader& read, const FileWriter& write, const NewOptions&
   }
   const calc::CalcInputs& given = std::get<calc::CalcInputs>(terms);
   tracker::LoanHeader header{.dateOpened = std::get<GivenDate>(opened).text,
-                             .principal = given.Principal,
-                             .scheduledPayment = given.Payment,
-                             .annualRate = given.Rate,
+                             .principal = given.principal,
+                             .scheduledPayment = given.payment,
+                             .annualRate = given.rate,
                              .method = tracker::FileMethodOf(MethodOf(options.method)),
-                             .paymentCount = static_cast<std::int16_t>(given.PaymentCount)};
+                             .paymentCount = static_cast<std::int16_t>(given.paymentCount)};
   EditedLedger edit{.path = path};
   std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), edit.image->bytes.begin());
   tracker::WriteNewFileContents(*edit.image, header);
@@ -263,7 +263,7 @@ CliRun CsvRefused(const std::string& csv, const std::string& path,
     told += "quidqt-cli: " + csv + ": " + std::to_string(problems.size() - kMostProblemsTold) +
             " more problems\n";
   }
-  return {.exit_code = kBadValue, .err = told + "quidqt-cli: " + path + ": nothing added\n"};
+  return {.exitCode = kBadValue, .err = told + "quidqt-cli: " + path + ": nothing added\n"};
 }
 
 // The problem of the first payment that does not follow the ledger's last
@@ -293,11 +293,11 @@ CliRun RunAddCsv(const FileReader& read, EditedLedger& edit, const FileWriter& w
     return Refused(csv, "larger than " + std::to_string(kMostCsvBytes) + " bytes");
   }
   const std::string text(file.bytes.begin(), file.bytes.end());
-  const auto read_rows = ReadPaymentCsv(text, options.columns);
-  if (const auto* problems = std::get_if<std::vector<CsvProblem>>(&read_rows)) {
+  const auto readRows = ReadPaymentCsv(text, options.columns);
+  if (const auto* problems = std::get_if<std::vector<CsvProblem>>(&readRows)) {
     return CsvRefused(csv, edit.path, *problems);
   }
-  const auto& payments = std::get<std::vector<CsvPayment>>(read_rows);
+  const auto& payments = std::get<std::vector<CsvPayment>>(readRows);
   if (const auto problem = PaymentsProblem(edit.ledger, payments)) {
     return CsvRefused(csv, edit.path, {*problem});
   }

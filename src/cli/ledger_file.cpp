@@ -40,7 +40,7 @@ std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const st
 }
 
 std::string LineCountNote(const LedgerFile& file) {
-  const std::size_t read = file.ledger().lines.size();
+  const std::size_t read = file.Ledger().lines.size();
   if (file.parsed.storedLineCount == read) return "";
   return "quidqt-cli: " + file.path + ": the file counts " +
          std::to_string(file.parsed.storedLineCount) + " lines, of which " + std::to_string(read) +

@@ -29,11 +29,11 @@ FileReader NoFiles();
 
 // Puts a whole new content in place of the file a path names, or creates it,
 // as QUIDQT saves a ledger: whole or not at all, the file that was there
-// first kept at backup_path (none when empty). Answers 0 when the file is in
+// first kept at backupPath (none when empty). Answers 0 when the file is in
 // place, otherwise the DOS error code of what failed. The program writes host
 // files; tests keep files of their own.
 using FileWriter = std::function<int(const std::string& path, std::span<const std::uint8_t> bytes,
-                                     const std::string& backup_path)>;
+                                     const std::string& backupPath)>;
 // A writer that writes nothing: every write is access denied.
 FileWriter NoWrites();
 
@@ -44,7 +44,7 @@ struct LedgerFile {
   tracker::ParsedLedger parsed;
   std::vector<std::uint8_t> bytes;  // the file's, as read
 
-  const tracker::Ledger& ledger() const { return parsed.ledger; }
+  const tracker::Ledger& Ledger() const { return parsed.ledger; }
   // The dates as stored: the date opened, and that of line k (0-based).
   tracker::DateParts DateOpened() const;
   tracker::DateParts LineDate(std::size_t k) const;

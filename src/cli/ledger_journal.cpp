@@ -26,18 +26,18 @@ std::string AmountText(double dollars) { return "$" + PlainNumber(dollars, 2); }
 // The postings under the date and description; accounts padded to the
 // longest name, amounts right-aligned.
 std::string Transaction(const std::string& date, const std::string& description,
-                        const std::vector<Posting>& postings, std::size_t name_width) {
+                        const std::vector<Posting>& postings, std::size_t nameWidth) {
   std::string text = date + " " + description + "\n";
   for (const Posting& posting : postings) {
     text += "    " + std::string(posting.account) +
-            std::string(name_width - posting.account.size() + 2, ' ') +
+            std::string(nameWidth - posting.account.size() + 2, ' ') +
             output::RightAligned(AmountText(output::Dollars(posting.cents)), kAmountWidth) + "\n";
   }
   return text;
 }
 
 std::string Terms(const LedgerFile& file) {
-  const tracker::LoanHeader& header = file.ledger().header;
+  const tracker::LoanHeader& header = file.Ledger().header;
   return "; Loan of " + AmountText(header.principal) + " at " +
          output::FixedText(header.annualRate, 0, 2) + "% opened " + IsoDate(file.DateOpened()) +
          ": " + std::to_string(header.paymentCount) + " payments of " +
@@ -65,7 +65,7 @@ std::optional<std::string> AccountNameProblem(std::string_view name) {
 }
 
 std::optional<std::string> JournalProblem(const LedgerFile& file) {
-  const std::vector<tracker::LedgerLine>& lines = file.ledger().lines;
+  const std::vector<tracker::LedgerLine>& lines = file.Ledger().lines;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string line = "line " + std::to_string(k);
     if (!OnCalendar(file.LineDate(k))) {
@@ -80,13 +80,13 @@ std::optional<std::string> JournalProblem(const LedgerFile& file) {
 }
 
 std::string JournalText(const LedgerFile& file, const JournalAccounts& accounts) {
-  const std::size_t name_width = std::max({accounts.loan.size(), accounts.from.size(),
-                                           kInterestAccount.size(), kOpeningAccount.size()});
-  const std::vector<tracker::LedgerLine>& lines = file.ledger().lines;
+  const std::size_t nameWidth = std::max({accounts.loan.size(), accounts.from.size(),
+                                          kInterestAccount.size(), kOpeningAccount.size()});
+  const std::vector<tracker::LedgerLine>& lines = file.Ledger().lines;
   const std::int64_t opened = output::Cents(lines.front().balanceAfter);
   std::string text = Terms(file) + "\n" +
                      Transaction(IsoDate(file.LineDate(0)), "Loan opened",
-                                 {{accounts.loan, -opened}, {kOpeningAccount, opened}}, name_width);
+                                 {{accounts.loan, -opened}, {kOpeningAccount, opened}}, nameWidth);
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const PaymentSplit split = SplitPayment(lines[k - 1], lines[k]).value_or(PaymentSplit{});
     text +=
@@ -94,7 +94,7 @@ std::string JournalText(const LedgerFile& file, const JournalAccounts& accounts)
                            {{accounts.loan, split.principal},
                             {kInterestAccount, split.interest},
                             {accounts.from, -output::Cents(lines[k].amount)}},
-                           name_width);
+                           nameWidth);
   }
   return text;
 }

@@ -39,7 +39,7 @@ Figure TrueRateFigure(const std::variant<double, std::string>& rate) {
 }
 
 std::vector<Figure> LoanFigures(const LedgerFile& file) {
-  const tracker::LoanHeader& header = file.ledger().header;
+  const tracker::LoanHeader& header = file.Ledger().header;
   return {{.name = "date_opened", .text = IsoDate(file.DateOpened())},
           {.name = "principal", .value = header.principal},
           {.name = "scheduled_payment", .value = header.scheduledPayment},
@@ -50,10 +50,10 @@ std::vector<Figure> LoanFigures(const LedgerFile& file) {
 }
 
 std::vector<Figure> LineFigures(const LedgerFile& file, std::size_t k) {
-  const LedgerLine& line = file.ledger().lines[k];
+  const LedgerLine& line = file.Ledger().lines[k];
   double interest = kNoFigure;
   double principal = kNoFigure;
-  if (const auto split = k > 0 ? SplitPayment(file.ledger().lines[k - 1], line) : std::nullopt) {
+  if (const auto split = k > 0 ? SplitPayment(file.Ledger().lines[k - 1], line) : std::nullopt) {
     interest = Dollars(split->interest);
     principal = Dollars(split->principal);
   }
@@ -115,7 +115,7 @@ std::string HeadingsAndLines(const tracker::Ledger& ledger) {
 }  // namespace
 
 std::string LedgerText(const LedgerFile& file) {
-  const tracker::Ledger& ledger = file.ledger();
+  const tracker::Ledger& ledger = file.Ledger();
   std::string text = TitleAndTerms(ledger);
   // Under "Rate:" of the terms, the decimal points in line.
   const auto rate = TrueRateOf(file);
@@ -134,7 +134,7 @@ std::string LedgerViewText(const tracker::Ledger& ledger) {
 
 std::string LedgerCsv(const LedgerFile& file) {
   std::vector<std::vector<Figure>> records;
-  for (std::size_t k = 0; k < file.ledger().lines.size(); ++k) {
+  for (std::size_t k = 0; k < file.Ledger().lines.size(); ++k) {
     records.push_back(LineFigures(file, k));
   }
   return CsvLines(records);
@@ -144,7 +144,7 @@ std::string LedgerShowCsv(const LedgerFile& file) {
   const Figure rate = TrueRateFigure(TrueRateOf(file));
   const Figure none{.name = rate.name, .value = kNoFigure};
   std::vector<std::vector<Figure>> records;
-  const std::size_t count = file.ledger().lines.size();
+  const std::size_t count = file.Ledger().lines.size();
   for (std::size_t k = 0; k < count; ++k) {
     records.push_back(LineFigures(file, k));
     records.back().push_back(k + 1 == count ? rate : none);
@@ -154,7 +154,7 @@ std::string LedgerShowCsv(const LedgerFile& file) {
 
 std::string LedgerJson(const LedgerFile& file) {
   std::string text = "{\n  \"loan\": " + JsonObject(LoanFigures(file)) + ",\n  \"lines\": [\n";
-  const std::size_t count = file.ledger().lines.size();
+  const std::size_t count = file.Ledger().lines.size();
   for (std::size_t k = 0; k < count; ++k) {
     text += "    " + JsonObject(LineFigures(file, k)) + (k + 1 < count ? ",\n" : "\n");
   }

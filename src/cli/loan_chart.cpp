@@ -54,7 +54,7 @@ double MonthsFrom(const tracker::DateParts& opened, const tracker::DateParts& da
 LoanChart ScheduleChart(const calc::AmortizationSchedule& schedule, double principal, double rate,
                         int payments, const std::string& method) {
   LoanChart chart{.title = Terms(principal, rate, payments, method),
-                  .balance_name = "balance",
+                  .balanceName = "balance",
                   .balance = ScheduleBalance(schedule, principal),
                   .months = static_cast<double>(payments)};
   for (const calc::ScheduleMonth& month : schedule.months) {
@@ -66,7 +66,7 @@ LoanChart ScheduleChart(const calc::AmortizationSchedule& schedule, double princ
 }
 
 LoanChart LedgerChart(const LedgerFile& file) {
-  const tracker::Ledger& ledger = file.ledger();
+  const tracker::Ledger& ledger = file.Ledger();
   const tracker::LoanHeader& header = ledger.header;
   const std::string method = MethodLetter(header);
   const int payments = std::clamp<int>(header.paymentCount, 1, 480);
@@ -74,8 +74,8 @@ LoanChart LedgerChart(const LedgerFile& file) {
       calc::ScheduleOfLoan(header.principal, header.annualRate, static_cast<std::int16_t>(payments),
                            tracker::MethodOfFile(header.method));
   LoanChart chart{.title = Terms(header.principal, header.annualRate, header.paymentCount, method),
-                  .balance_name = "balance due",
-                  .planned_name = "planned balance",
+                  .balanceName = "balance due",
+                  .plannedName = "planned balance",
                   .planned = ScheduleBalance(plan, header.principal),
                   .months = static_cast<double>(payments),
                   .opened = file.DateOpened()};

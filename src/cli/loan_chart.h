@@ -30,9 +30,9 @@ struct YearPaid {
 
 struct LoanChart {
   std::string title;                         // the loan's terms
-  std::string balance_name;                  // what the balance is
+  std::string balanceName;                   // what the balance is
   std::vector<BalancePoint> balance;         // from the start
-  std::string planned_name;                  // a ledger's: the planned balance beside it
+  std::string plannedName;                   // a ledger's: the planned balance beside it
   std::vector<BalancePoint> planned;         // empty for a schedule
   double months = 0;                         // the time axis: 0 to this
   std::optional<tracker::DateParts> opened;  // a ledger's: its axis has dates

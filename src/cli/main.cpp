@@ -24,8 +24,8 @@ cli::FileBytes ReadFile(const std::string& path, std::size_t limit) {
 
 // Saves a ledger file as QUIDQT saves one.
 int WriteFile(const std::string& path, std::span<const std::uint8_t> bytes,
-              const std::string& backup_path) {
-  return pc::ReplaceErrorCode(pc::ReplaceHostFile(path, bytes, backup_path));
+              const std::string& backupPath) {
+  return pc::ReplaceErrorCode(pc::ReplaceHostFile(path, bytes, backupPath));
 }
 
 // Whether the locale's characters are UTF-8, by the variables that name it
@@ -51,19 +51,19 @@ int main(int argc, char** argv) {
       cli::RunCli(std::vector<std::string>(argv + 1, argv + argc),
                   cli::CliHost{.read = ReadFile, .write = WriteFile, .utf8 = Utf8Locale()});
   WriteAll(stderr, run.err);
-  if (run.output_path) {
+  if (run.outputPath) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(run.out.data()),
                                               run.out.size());
-    if (const int error = pc::ReplaceHostFile(*run.output_path, bytes); error != 0) {
-      std::fprintf(stderr, "quidqt-cli: %s: %s\n", cli::Echoed(*run.output_path).c_str(),
+    if (const int error = pc::ReplaceHostFile(*run.outputPath, bytes); error != 0) {
+      std::fprintf(stderr, "quidqt-cli: %s: %s\n", cli::Echoed(*run.outputPath).c_str(),
                    std::strerror(error));
       return cli::kBadValue;
     }
-    return run.exit_code;
+    return run.exitCode;
   }
   if (!WriteAll(stdout, run.out) || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "quidqt-cli: standard output: %s\n", std::strerror(errno));
     return cli::kBadValue;
   }
-  return run.exit_code;
+  return run.exitCode;
 }

@@ -26,7 +26,7 @@ void AddOutputFileOption(Command& command, OutputOptions& options) {
 CliRun Printed(std::string text, const OutputOptions& options) {
   if (options.output && options.output->empty()) return BadValue("--output \"\": no file named");
   if (options.output == "-") return {.out = std::move(text)};
-  return {.out = std::move(text), .output_path = options.output};
+  return {.out = std::move(text), .outputPath = options.output};
 }
 
 std::string PlainNumber(double value, int decimals) {

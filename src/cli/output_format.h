@@ -16,7 +16,7 @@ struct OutputOptions {
   bool csv = false;
   bool json = false;
   std::optional<std::string> output;  // the file to write instead of standard output, or "-"
-  Format format() const { return csv ? Format::Csv : json ? Format::Json : Format::Text; }
+  Format ChosenFormat() const { return csv ? Format::Csv : json ? Format::Json : Format::Text; }
 };
 
 // --csv, --json (not both) and --output FILE.

@@ -25,7 +25,7 @@ std::variant<std::vector<Record>, CsvProblem> SplitRecords(std::string_view text
   std::vector<Record> records;
   Record record{.line = 1, .fields = {""}};
   std::size_t line = 1;
-  std::size_t quote_line = 0;
+  std::size_t quoteLine = 0;
   bool quoted = false;
   bool ended = false;  // the text ended in a line end
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -43,7 +43,7 @@ std::variant<std::vector<Record>, CsvProblem> SplitRecords(std::string_view text
       }
     } else if (c == '"') {
       quoted = true;
-      quote_line = line;
+      quoteLine = line;
     } else if (c == ',') {
       record.fields.emplace_back();
     } else if (c == '\n' || c == '\r') {
@@ -55,7 +55,7 @@ std::variant<std::vector<Record>, CsvProblem> SplitRecords(std::string_view text
       record.fields.back() += c;
     }
   }
-  if (quoted) return CsvProblem{quote_line, "a quoted field is not closed"};
+  if (quoted) return CsvProblem{quoteLine, "a quoted field is not closed"};
   if (!ended && !text.empty()) records.push_back(std::move(record));
   return records;
 }
@@ -107,18 +107,18 @@ std::string PaymentText(std::string text) {
 }
 
 // The payment of a row, or its problem.
-std::variant<CsvPayment, std::string> PaymentOf(const Record& record, std::size_t date_column,
-                                                std::size_t amount_column) {
+std::variant<CsvPayment, std::string> PaymentOf(const Record& record, std::size_t dateColumn,
+                                                std::size_t amountColumn) {
   const auto field = [&](std::size_t column) {
     return column < record.fields.size() ? Trimmed(record.fields[column]) : std::string();
   };
-  const std::string date_text = field(date_column);
-  const std::string amount_text = field(amount_column);
-  if (date_text.empty()) return std::string("no date");
-  const auto date = ReadGivenDate(date_text);
+  const std::string dateText = field(dateColumn);
+  const std::string amountText = field(amountColumn);
+  if (dateText.empty()) return std::string("no date");
+  const auto date = ReadGivenDate(dateText);
   if (const auto* problem = std::get_if<std::string>(&date)) return "date: " + *problem;
-  if (amount_text.empty()) return std::string("no amount");
-  const auto amount = ReadInput(calc::CalcInput::MonthlyPayment, PaymentText(amount_text));
+  if (amountText.empty()) return std::string("no amount");
+  const auto amount = ReadInput(calc::CalcInput::MonthlyPayment, PaymentText(amountText));
   if (const auto* problem = std::get_if<std::string>(&amount)) return "amount: " + *problem;
   const GivenDate& given = std::get<GivenDate>(date);
   return CsvPayment{.line = record.line,
@@ -138,10 +138,10 @@ std::variant<std::vector<CsvPayment>, std::vector<CsvProblem>> ReadPaymentCsv(
   if (records.empty()) return std::vector{CsvProblem{1, "no header line naming the columns"}};
   const Record& header = records.front();
   std::vector<CsvProblem> problems;
-  const auto date_column = ColumnOf(header, columns.date);
-  const auto amount_column = ColumnOf(header, columns.amount);
+  const auto dateColumn = ColumnOf(header, columns.date);
+  const auto amountColumn = ColumnOf(header, columns.amount);
   for (const auto& [column, name] :
-       {std::pair{date_column, columns.date}, std::pair{amount_column, columns.amount}}) {
+       {std::pair{dateColumn, columns.date}, std::pair{amountColumn, columns.amount}}) {
     if (!column) {
       problems.push_back(
           {header.line, "no column " + Quoted(name) + " among " + ColumnNames(header)});
@@ -153,7 +153,7 @@ std::variant<std::vector<CsvPayment>, std::vector<CsvProblem>> ReadPaymentCsv(
 
   std::vector<CsvPayment> payments;
   for (std::size_t i = 1; i < records.size(); ++i) {
-    auto payment = PaymentOf(records[i], *date_column, *amount_column);
+    auto payment = PaymentOf(records[i], *dateColumn, *amountColumn);
     if (auto* problem = std::get_if<std::string>(&payment)) {
       problems.push_back({records[i].line, std::move(*problem)});
     } else {

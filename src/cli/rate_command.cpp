@@ -26,18 +26,18 @@ CliRun RunRate(const CalculatorOptions& options) {
   calc::CalcInputs inputs = std::get<calc::CalcInputs>(read);
   const calc::CalcMethod method = MethodOf(options.method);
   const calc::LoanRate found =
-      calc::RateOfLoan(inputs.Principal, inputs.Payment, inputs.PaymentCount, method);
+      calc::RateOfLoan(inputs.principal, inputs.payment, inputs.paymentCount, method);
   if (!found.rate) {
     const std::string highest = output::FixedText(entry::LimitsOf(In::Rate).upper, 0, 0);
     return BadValue("No rate from 0% to " + highest + "% gives payments of " +
-                    Dollars(inputs.Payment) + ": they are " + Dollars(found.lowest_payment) +
-                    " at 0% and " + Dollars(found.highest_payment) + " at " + highest + "%.");
+                    Dollars(inputs.payment) + ": they are " + Dollars(found.lowestPayment) +
+                    " at 0% and " + Dollars(found.highestPayment) + " at " + highest + "%.");
   }
   // The row F1 gives at the rate found.
-  inputs.Rate = *found.rate;
+  inputs.rate = *found.rate;
   const auto row = std::get<output::HistoryRow>(calc::CalculateLoanPayment(inputs, method));
   const std::string title = output::RightAligned("FIND LOAN INTEREST RATE", 51);
-  const Format format = options.output.format();
+  const Format format = options.output.ChosenFormat();
   std::string text = RowOutput(output::TableKind::Payment, title, row, format, found.decimals);
   if (format == Format::Text) {
     text += "A.P.R.:  %" + output::FixedText(*found.rate, 0, found.decimals) + "\n";

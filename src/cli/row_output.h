@@ -9,14 +9,14 @@
 namespace cli {
 
 // The figures a table of the kind shows of a row, named, with the decimals
-// the table shows them with; the rate with rate_decimals.
+// the table shows them with; the rate with rateDecimals.
 std::vector<Figure> RowFigures(output::TableKind kind, const output::HistoryRow& row,
-                               int rate_decimals = 2);
+                               int rateDecimals = 2);
 
 // A calculator's result: in plain text the screen table's title, heading
 // lines and the row; in CSV a header line and one record; in JSON one
 // object. Every text ends with a line end.
 std::string RowOutput(output::TableKind kind, const std::string& title,
-                      const output::HistoryRow& row, Format format, int rate_decimals = 2);
+                      const output::HistoryRow& row, Format format, int rateDecimals = 2);
 
 }  // namespace cli

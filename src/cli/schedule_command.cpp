@@ -34,11 +34,11 @@ std::vector<Figure> MonthFigures(const calc::ScheduleMonth& month) {
 }
 
 // The totals, under the months' columns; no balance.
-std::vector<Figure> TotalFigures(const calc::AmortizationSchedule& schedule, bool month_column) {
-  std::vector<Figure> figures = {{.name = "payment", .value = Dollars(schedule.total_payment)},
-                                 {.name = "interest", .value = Dollars(schedule.total_interest)},
-                                 {.name = "principal", .value = Dollars(schedule.total_principal)}};
-  if (month_column) {
+std::vector<Figure> TotalFigures(const calc::AmortizationSchedule& schedule, bool monthColumn) {
+  std::vector<Figure> figures = {{.name = "payment", .value = Dollars(schedule.totalPayment)},
+                                 {.name = "interest", .value = Dollars(schedule.totalInterest)},
+                                 {.name = "principal", .value = Dollars(schedule.totalPrincipal)}};
+  if (monthColumn) {
     figures.insert(figures.begin(), {.name = "month", .text = "total"});
     figures.push_back({.name = "balance", .value = kNoFigure});
   }
@@ -78,27 +78,27 @@ std::string Text(const std::string& loan, const calc::AmortizationSchedule& sche
             MoneyColumn(month.interest) + MoneyColumn(month.principal) +
             MoneyColumn(month.balance) + "\n";
   }
-  return text + "Total" + MoneyColumn(schedule.total_payment) +
-         MoneyColumn(schedule.total_interest) + MoneyColumn(schedule.total_principal) + "\n";
+  return text + "Total" + MoneyColumn(schedule.totalPayment) + MoneyColumn(schedule.totalInterest) +
+         MoneyColumn(schedule.totalPrincipal) + "\n";
 }
 
-CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorOptions& options,
+CliRun RunSchedule(const calc::CalculatorRecord& loanPayment, const CalculatorOptions& options,
                    const ChartOptions& chart, bool utf8) {
   const auto read = ReadInputs(options.inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return BadValue(*problem);
   const calc::CalcInputs& inputs = std::get<calc::CalcInputs>(read);
   const calc::CalcMethod method = MethodOf(options.method);
   const calc::AmortizationSchedule schedule =
-      calc::ScheduleOfLoan(inputs.Principal, inputs.Rate, inputs.PaymentCount, method);
-  if (chart.wanted()) {
+      calc::ScheduleOfLoan(inputs.principal, inputs.rate, inputs.paymentCount, method);
+  if (chart.Wanted()) {
     const std::string letter(calc::MethodLetter(method));
     return Charted(
-        ScheduleChart(schedule, inputs.Principal, inputs.Rate, inputs.PaymentCount, letter), chart,
+        ScheduleChart(schedule, inputs.principal, inputs.rate, inputs.paymentCount, letter), chart,
         options.output, utf8);
   }
-  const auto loan = std::get<output::HistoryRow>(loan_payment.Calculate(inputs, method));
+  const auto loan = std::get<output::HistoryRow>(loanPayment.calculate(inputs, method));
   const auto kind = output::TableKind::Payment;
-  switch (options.output.format()) {
+  switch (options.output.ChosenFormat()) {
     case Format::Csv:
       return Printed(Csv(schedule), options.output);
     case Format::Json:
@@ -106,14 +106,14 @@ CliRun RunSchedule(const calc::CalculatorRecord& loan_payment, const CalculatorO
     case Format::Text:
       break;
   }
-  const std::string title = output::TableTitleText(loan_payment);
+  const std::string title = output::TableTitleText(loanPayment);
   return Printed(Text(RowOutput(kind, title, loan, Format::Text), schedule), options.output);
 }
 
 void DefineSchedule(Command& command, bool utf8) {
-  const calc::CalculatorRecord& loan_payment = *calc::FindCalculator(calc::code::LoanPayment);
+  const calc::CalculatorRecord& loanPayment = *calc::FindCalculator(calc::code::LoanPayment);
   auto options = std::make_shared<CalculatorOptions>();
-  AddInputOptions(command, loan_payment.prompts, options->inputs);
+  AddInputOptions(command, loanPayment.prompts, options->inputs);
   AddMethodOption(command, options->method);
   AddOutputOptions(command, options->output);
   auto chart = std::make_shared<ChartOptions>();
@@ -126,8 +126,8 @@ void DefineSchedule(Command& command, bool utf8) {
       "left; so the totals are calc payment's to the cent and the last payment brings\n"
       "the balance to 0.00. --chart and --svg draw the balance month by month and each\n"
       "year's interest and principal (years of twelve payments from the first).");
-  command.SetAction([&loan_payment, options, chart, utf8] {
-    return RunSchedule(loan_payment, *options, *chart, utf8);
+  command.SetAction([&loanPayment, options, chart, utf8] {
+    return RunSchedule(loanPayment, *options, *chart, utf8);
   });
 }
 

@@ -136,14 +136,14 @@ void TimeAxis(std::string& svg, const LoanChart& chart) {
 std::string Steps(const std::vector<BalancePoint>& series, double months, double top,
                   const std::string& style) {
   std::string points;
-  double y_before = 0;
+  double yBefore = 0;
   for (std::size_t i = 0; i < series.size(); ++i) {
     const double x = X(series[i].month, months);
     const double dollars = std::max(0.0, output::Dollars(series[i].cents));
     const double y = kBalanceBox.bottom - (kBalanceBox.bottom - kBalanceBox.top) * dollars / top;
-    if (i > 0) points += Number(x) + "," + Number(y_before) + " ";
+    if (i > 0) points += Number(x) + "," + Number(yBefore) + " ";
     points += Number(x) + "," + Number(y) + " ";
-    y_before = y;
+    yBefore = y;
   }
   return "<polyline fill=\"none\" " + style + " points=\"" + points + "\"/>\n";
 }
@@ -174,9 +174,9 @@ void BalancePanel(std::string& svg, const LoanChart& chart) {
   const double x = kRight - 190;
   svg += Rect(x - 8, kBalanceBox.top + 6, 196, chart.planned.empty() ? 24 : 44,
               "fill=\"white\" stroke=\"black\" stroke-width=\"0.5\"");
-  svg += LegendLine(x, kBalanceBox.top + 22, kBalanceStyle, chart.balance_name);
+  svg += LegendLine(x, kBalanceBox.top + 22, kBalanceStyle, chart.balanceName);
   if (!chart.planned.empty()) {
-    svg += LegendLine(x, kBalanceBox.top + 42, kPlannedStyle, chart.planned_name);
+    svg += LegendLine(x, kBalanceBox.top + 42, kPlannedStyle, chart.plannedName);
   }
 }
 

@@ -126,8 +126,8 @@ std::string BalancePlot(const LoanChart& chart, const Glyphs& glyphs) {
   text += RightAligned(Money(0), kLabelWidth) + glyphs.corner +
           Repeated(glyphs.bottom, kChartColumns) + "\n";
   text += TimeAxis(chart);
-  text += std::string(kLabelWidth + 1, ' ') + glyphs.eighths[8] + " " + chart.balance_name;
-  if (pairs) text += "   " + std::string(glyphs.planned) + " " + chart.planned_name;
+  text += std::string(kLabelWidth + 1, ' ') + glyphs.eighths[8] + " " + chart.balanceName;
+  if (pairs) text += "   " + std::string(glyphs.planned) + " " + chart.plannedName;
   return text + "\n";
 }
 

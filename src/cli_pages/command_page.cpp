@@ -42,12 +42,12 @@ std::vector<OptionPage> DescribeOptions(const CLI::App& app, bool positional) {
 }
 
 CommandPage Describe(const CLI::App& app, std::vector<std::string> path,
-                     const std::string& parent_footer) {
+                     const std::string& parentFooter) {
   CommandPage page;
   page.name = app.get_name();
   page.path = std::move(path);
   page.description = app.get_description();
-  if (app.get_footer() != parent_footer) page.footer = app.get_footer();
+  if (app.get_footer() != parentFooter) page.footer = app.get_footer();
   page.positionals = DescribeOptions(app, true);
   page.options = DescribeOptions(app, false);
   for (const CLI::App* group : app.get_subcommands(IsOptionGroup)) {
@@ -58,9 +58,9 @@ CommandPage Describe(const CLI::App& app, std::vector<std::string> path,
   }
   for (const CLI::App* sub :
        app.get_subcommands([](const CLI::App* sub) { return !IsOptionGroup(sub); })) {
-    std::vector<std::string> sub_path = page.path;
-    sub_path.push_back(sub->get_name());
-    page.subcommands.push_back(Describe(*sub, std::move(sub_path), app.get_footer()));
+    std::vector<std::string> subPath = page.path;
+    subPath.push_back(sub->get_name());
+    page.subcommands.push_back(Describe(*sub, std::move(subPath), app.get_footer()));
   }
   return page;
 }

@@ -80,7 +80,7 @@ std::string BashCompletion(const CommandPage& program) {
   std::string options;
   std::string valued;
   std::string choices;
-  std::string file_values;
+  std::string fileValues;
   std::string files;
   for (const CommandPage* command : every) {
     const std::string key = BashKey(program, *command);
@@ -88,19 +88,19 @@ std::string BashCompletion(const CommandPage& program) {
       commands += BashEntry(key, SpaceSeparated(SubcommandNames(*command)));
     }
     options += BashEntry(key, SpaceSeparated(OptionNames(*command)));
-    std::vector<std::string> takes_value;
+    std::vector<std::string> takesValue;
     for (const OptionPage* option : command->AllOptions()) {
       if (option->Kind() == ValueKind::None) continue;
-      takes_value.insert(takes_value.end(), option->names.begin(), option->names.end());
+      takesValue.insert(takesValue.end(), option->names.begin(), option->names.end());
       for (const std::string& name : option->names) {
         if (option->Kind() == ValueKind::Choice) {
           choices += BashEntry(key + " " + name, SpaceSeparated(option->Choices()));
         } else if (option->Kind() == ValueKind::File) {
-          file_values += BashEntry(key + " " + name, "1");
+          fileValues += BashEntry(key + " " + name, "1");
         }
       }
     }
-    if (!takes_value.empty()) valued += BashEntry(key, SpaceSeparated(takes_value));
+    if (!takesValue.empty()) valued += BashEntry(key, SpaceSeparated(takesValue));
     if (TakesFiles(*command)) {
       files += BashEntry(key, std::to_string(command->positionals.size()));
     }
@@ -112,7 +112,7 @@ std::string BashCompletion(const CommandPage& program) {
   text += "    local -A options=(\n" + options + "    )\n";
   text += "    local -A valued=(\n" + valued + "    )\n";
   text += "    local -A choices=(\n" + choices + "    )\n";
-  text += "    local -A file_values=(\n" + file_values + "    )\n";
+  text += "    local -A file_values=(\n" + fileValues + "    )\n";
   text += "    local -A files=(\n" + files + "    )\n";
   text += "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n";
   text += "    local command=" + Quoted(program.name) + " word i given=0\n";

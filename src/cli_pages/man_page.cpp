@@ -192,12 +192,12 @@ std::string RoffText(std::string_view text) {
   return roff;
 }
 
-std::string ManPage(const CommandPage& program, std::string_view version_line,
+std::string ManPage(const CommandPage& program, std::string_view versionLine,
                     std::string_view date) {
   const std::string& name = program.name;
   std::string page =
       ".\\\" " + name + "(1), written from the program's own command tree by quidqt-cli-pages.\n";
-  page += ".TH " + Upper(name) + " 1 " + std::string(date) + " \"" + std::string(version_line) +
+  page += ".TH " + Upper(name) + " 1 " + std::string(date) + " \"" + std::string(versionLine) +
           "\" \"User Commands\"\n";
   page += ".SH NAME\n" + NameLine(program);
   page += ".SH SYNOPSIS\n" + Bold(name);

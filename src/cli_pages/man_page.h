@@ -10,7 +10,7 @@ namespace cli_pages {
 // describes: its synopsis, description and footer, its options, and every
 // command with its own options, as their --help tells them; SEE ALSO
 // names quidqt(1) and hledger(1).
-std::string ManPage(const CommandPage& program, std::string_view version_line,
+std::string ManPage(const CommandPage& program, std::string_view versionLine,
                     std::string_view date);
 
 // A text as roff text: backslashes and hyphens escaped, and a control

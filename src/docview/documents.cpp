@@ -35,16 +35,16 @@ std::vector<std::string> DocumentLines(std::string_view bytes) {
   return lines;
 }
 
-LoadedDocument LoadDocument(const pc::Dos& dos, std::string_view dos_path) {
+LoadedDocument LoadDocument(const pc::Dos& dos, std::string_view dosPath) {
   LoadedDocument loaded;
   pc::DosFile file;
-  if ((loaded.error = file.Open(dos, dos_path, pc::DosFile::Mode::Read)) != 0) return loaded;
+  if ((loaded.error = file.Open(dos, dosPath, pc::DosFile::Mode::Read)) != 0) return loaded;
   // One byte more than the largest tells a file that is too large.
   std::vector<std::uint8_t> bytes(kLargestDocument + 1);
   std::size_t got = 0;
   if ((loaded.error = file.Read(bytes, got)) != 0) return loaded;
   if (got > kLargestDocument) {
-    loaded.too_large = true;
+    loaded.tooLarge = true;
     return loaded;
   }
   loaded.lines = DocumentLines({reinterpret_cast<const char*>(bytes.data()), got});

@@ -42,8 +42,8 @@ std::vector<std::string> DocumentLines(std::string_view bytes);
 struct LoadedDocument {
   std::vector<std::string> lines;
   int error = 0;
-  bool too_large = false;
+  bool tooLarge = false;
 };
-LoadedDocument LoadDocument(const pc::Dos& dos, std::string_view dos_path);
+LoadedDocument LoadDocument(const pc::Dos& dos, std::string_view dosPath);
 
 }  // namespace docview

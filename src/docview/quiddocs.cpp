@@ -60,9 +60,9 @@ void DrawKeyBar(pc::VideoMemory& video, std::string_view status, std::string_vie
 // Which lines of a document are shown: top to top + 21.
 struct PageView {
   int top = 0;  // 0-based
-  int line_count = 0;
+  int lineCount = 0;
 
-  int LastTop() const { return std::max(0, line_count - kShownLines); }
+  int LastTop() const { return std::max(0, lineCount - kShownLines); }
   bool AtTop() const { return top == 0; }
   bool AtBottom() const { return top >= LastTop(); }
 };
@@ -96,10 +96,10 @@ PageView Moved(PageView view, std::uint8_t scan) {
 }
 
 std::string PositionText(const PageView& view) {
-  if (view.line_count == 0) return "The document is empty.";
-  const int last = std::min(view.line_count, view.top + kShownLines);
+  if (view.lineCount == 0) return "The document is empty.";
+  const int last = std::min(view.lineCount, view.top + kShownLines);
   std::string text = "Lines " + std::to_string(view.top + 1) + "-" + std::to_string(last) + " of " +
-                     std::to_string(view.line_count);
+                     std::to_string(view.lineCount);
   if (view.AtTop() && view.AtBottom()) return text;
   if (view.AtTop()) return text + "      TOP OF FILE   PgDn \x19";
   if (view.AtBottom()) return text + "      BOTTOM OF FILE   PgUp \x18";
@@ -149,13 +149,13 @@ class Quiddocs {
     const pc::BoxChars& line = pc::kSingleLine;
     const int inner = kListRight - kListLeft - 1;
     PutText(video_, kListLeft, kListTop,
-            line.top_left + std::string(inner, line.horizontal) + line.top_right, kListText);
+            line.topLeft + std::string(inner, line.horizontal) + line.topRight, kListText);
     for (int row = kListTop + 1; row < kListBottom; ++row) {
       PutText(video_, kListLeft, row, line.vertical + std::string(inner, ' ') + line.vertical,
               kListText);
     }
     PutText(video_, kListLeft, kListBottom,
-            line.bottom_left + std::string(inner, line.horizontal) + line.bottom_right, kListText);
+            line.bottomLeft + std::string(inner, line.horizontal) + line.bottomRight, kListText);
     for (int item = 0; item < kItemCount; ++item) DrawItem(item, item == lit);
     DrawKeyBar(video_, "Choose a document to read.",
                "\x18\x19 or its letter: choose    Enter: read    Esc or Alt-Q: leave");
@@ -204,7 +204,7 @@ class Quiddocs {
 
   void DrawPage(const std::vector<std::string>& lines, const PageView& view) {
     FillRows(video_, kPageTop, kPageBottom, kPage);
-    for (int row = 0; row < kShownLines && view.top + row < view.line_count; ++row) {
+    for (int row = 0; row < kShownLines && view.top + row < view.lineCount; ++row) {
       PutText(video_, kTextColumn, kPageTop + row, lines[static_cast<std::size_t>(view.top + row)],
               kPage);
     }
@@ -215,7 +215,7 @@ class Quiddocs {
 
   Next Read(const Document& document) {
     const LoadedDocument loaded = LoadDocument(Library(), PathOf(document.name));
-    if (loaded.too_large) {
+    if (loaded.tooLarge) {
       ShowNotice(std::string(document.name) + " is too large to show.");
       return Next::List;
     }
@@ -251,11 +251,11 @@ class Quiddocs {
 }  // namespace
 
 int RunQuiddocs(pc::Pc& pc) {
-  const std::uint8_t saved_mode = pc.crt.LastMode();
-  const std::uint8_t saved_attr = pc.crt.TextAttr();
+  const std::uint8_t savedMode = pc.crt.LastMode();
+  const std::uint8_t savedAttr = pc.crt.TextAttr();
   Quiddocs(pc).Run();
-  pc.crt.TextMode(saved_mode);
-  pc.crt.SetTextAttr(saved_attr);
+  pc.crt.TextMode(savedMode);
+  pc.crt.SetTextAttr(savedAttr);
   return 0;
 }
 

@@ -8,7 +8,7 @@ namespace calc {
 std::optional<CalcInputs> AskInput(settings::Screen screen, CalcInput input,
                                    const CalcInputs& inputs) {
   const std::optional<double> value =
-      entry::AskValue(screen, input, entry::ValueOf(inputs, input), inputs.PaymentCount);
+      entry::AskValue(screen, input, entry::ValueOf(inputs, input), inputs.paymentCount);
   if (!value) return std::nullopt;
   CalcInputs asked = inputs;
   entry::StoreInput(asked, input, *value);

@@ -37,13 +37,13 @@ bool IsHotKey(pc::BiosKey key) {
 
 std::optional<std::string> FieldEditor(settings::Screen screen, std::string_view offered) {
   auto& crt = screen.pc.crt;
-  const int start_x = crt.WhereX();
-  const int start_y = crt.WhereY();
+  const int startX = crt.WhereX();
+  const int startY = crt.WhereY();
   line_edit::LineEdit line(kNumberField, offered);
   crt.Write(line.Text());
 
   const auto index = [&] { return static_cast<int>(line.Index()); };
-  const auto to_index = [&] { crt.GotoXY(start_x + index(), start_y); };
+  const auto toIndex = [&] { crt.GotoXY(startX + index(), startY); };
   for (;;) {
     const pc::BiosKey key = screen.pc.keyboard.ReadWholeKey();
     if (IsHotKey(key)) {
@@ -54,21 +54,21 @@ std::optional<std::string> FieldEditor(settings::Screen screen, std::string_view
       case line_edit::Change::None:
         break;
       case line_edit::Change::Moved:
-        to_index();
+        toIndex();
         break;
       case line_edit::Change::Inserted:
       case line_edit::Change::Replaced:
         // A longer text over the shorter one: nothing to clear.
-        crt.GotoXY(start_x, start_y);
+        crt.GotoXY(startX, startY);
         crt.Write(line.Text());
-        to_index();
+        toIndex();
         break;
       case line_edit::Change::Erased:
       case line_edit::Change::Deleted:
-        crt.GotoXY(start_x, start_y);
+        crt.GotoXY(startX, startY);
         crt.ClrEol();
         crt.Write(line.Text());
-        to_index();
+        toIndex();
         break;
       case line_edit::Change::Entered: {
         crt.WriteLn();

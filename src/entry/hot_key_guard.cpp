@@ -22,21 +22,23 @@ void NoticeBox(settings::Screen screen, std::string_view notice) {
 
 }  // namespace
 
-std::string_view HotKeyNotice(std::uint8_t scan, int cursor_index) {
+std::string_view HotKeyNotice(std::uint8_t scan, int cursorIndex) {
   switch (scan) {
     case pc::scan::AltP: return "Cannot choose Printer now!";
-    case pc::scan::AltC: return cursor_index == 0 ? "" : "Cannot choose Calculator now!";
+    case pc::scan::AltC:
+      return cursorIndex == 0 ? "" : "Cannot choose Calculator now!";
     case pc::scan::AltN: return "Cannot choose Colors now!";
     case pc::scan::AltM: return "Cannot change Mode now!";
     case pc::scan::F5: return "Cannot Return to Main now!";
-    case pc::scan::F10: return cursor_index == 0 ? "" : "Cannot choose Help now!";
+    case pc::scan::F10:
+      return cursorIndex == 0 ? "" : "Cannot choose Help now!";
     default: return "";
   }
 }
 
-void HotKeyGuard(settings::Screen screen, std::uint8_t scan, int cursor_index) {
+void HotKeyGuard(settings::Screen screen, std::uint8_t scan, int cursorIndex) {
   const dos::SavedScreen saved(screen.pc);
-  const std::string_view notice = HotKeyNotice(scan, cursor_index);
+  const std::string_view notice = HotKeyNotice(scan, cursorIndex);
   if (!notice.empty()) {
     NoticeBox(screen, notice);
   } else if (scan == pc::scan::AltC) {

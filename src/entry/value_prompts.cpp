@@ -21,7 +21,7 @@ void Play(pc::Pc& pc, Tones tones) {
 }
 
 void Show(pc::Pc& pc, const LimitRemark& remark, Tones tones) {
-  if (remark.blank_line_first) pc.crt.WriteLn();
+  if (remark.blankLineFirst) pc.crt.WriteLn();
   for (const auto line : remark.lines) pc.crt.WriteLn(line);
   Play(pc, tones);
 }
@@ -32,7 +32,7 @@ bool Refused(pc::Pc& pc, const InputRecord& record, const ValueLimits& limits, d
   const LimitCheck check = CheckLimits(limits, value);
   if (check == LimitCheck::Inside) return false;
   Show(pc, RemarkOf(limits, check),
-       check == LimitCheck::Below ? record.tones_below : record.tones_above);
+       check == LimitCheck::Below ? record.tonesBelow : record.tonesAbove);
   return true;
 }
 
@@ -64,9 +64,9 @@ std::optional<double> AskWholeWithin(settings::Screen screen, const InputRecord&
 }  // namespace
 
 std::optional<double> AskValue(settings::Screen screen, calc::CalcInput input, double offered,
-                               std::int16_t payment_count) {
+                               std::int16_t paymentCount) {
   const InputRecord& record = InputRecordOf(input);
-  const ValueLimits limits = LimitsOf(input, payment_count);
+  const ValueLimits limits = LimitsOf(input, paymentCount);
   if (NumberKindOf(input) == NumberKind::Whole) {
     return AskWholeWithin(screen, record, limits, static_cast<std::int64_t>(offered));
   }

@@ -12,9 +12,9 @@ namespace entry {
 // returns only with a value inside the input's limits; a value out of range
 // gets its remark and tones and the question again on the next line,
 // offering the refused value. The payments already made are limited by
-// payment_count. None after ESC (the original's EscapeFlag): the prompt
+// paymentCount. None after ESC (the original's EscapeFlag): the prompt
 // returns at once. A whole input's value is whole.
 [[nodiscard]] std::optional<double> AskValue(settings::Screen screen, calc::CalcInput input,
-                                             double offered, std::int16_t payment_count = 0);
+                                             double offered, std::int16_t paymentCount = 0);
 
 }  // namespace entry

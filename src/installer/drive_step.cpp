@@ -53,28 +53,28 @@ void ReportInvalidDrive(pc::Pc& pc) {
 }
 
 // Step 5.4: the space needed and free; true when the user takes the drive.
-std::optional<bool> AskSpaceAccepted(pc::Pc& pc, char drive, std::uint64_t free_bytes,
-                                     std::uint64_t needed_bytes) {
+std::optional<bool> AskSpaceAccepted(pc::Pc& pc, char drive, std::uint64_t freeBytes,
+                                     std::uint64_t neededBytes) {
   pc::Crt& crt = pc.crt;
   crt.ClrScr();
   crt.Write(ProgramNamed("", " needs "));
   crt.TextColor(kYellow);
-  crt.Write(std::to_string(needed_bytes));
+  crt.Write(std::to_string(neededBytes));
   crt.TextColor(kLightCyan);
   crt.WriteLn(" bytes of memory.");
   crt.TextColor(kYellow);
-  crt.Write(std::to_string(free_bytes));
+  crt.Write(std::to_string(freeBytes));
   crt.TextColor(kLightCyan);
-  crt.WriteLn(FreeSpaceWords(free_bytes, needed_bytes, drive));
+  crt.WriteLn(FreeSpaceWords(freeBytes, neededBytes, drive));
   crt.Write("Is this choice O.K. (Y/N)? ");
   return ReadYesNo(pc);
 }
 
 }  // namespace
 
-std::optional<char> AskDestinationDrive(pc::Pc& pc, int drive_count, std::uint64_t needed_bytes) {
+std::optional<char> AskDestinationDrive(pc::Pc& pc, int driveCount, std::uint64_t neededBytes) {
   pc::Crt& crt = pc.crt;
-  crt.WriteLn("Drive options found:  " + DriveOptions(drive_count));
+  crt.WriteLn("Drive options found:  " + DriveOptions(driveCount));
   crt.Write(ProgramNamed("On which drive do you wish to install ", ":  "));
   for (;;) {
     const std::optional<char> typed = ReadDriveLetter(pc);
@@ -82,12 +82,12 @@ std::optional<char> AskDestinationDrive(pc::Pc& pc, int drive_count, std::uint64
     crt.Write(*typed);
     crt.WriteLn();
     const char drive = Upper(*typed);
-    std::uint64_t free_bytes = 0;
-    if (pc.dos.DiskFree(drive - 'A' + 1, free_bytes) != pc::dos_error::kNone) {
+    std::uint64_t freeBytes = 0;
+    if (pc.dos.DiskFree(drive - 'A' + 1, freeBytes) != pc::dos_error::kNone) {
       ReportInvalidDrive(pc);
       continue;
     }
-    const std::optional<bool> accepted = AskSpaceAccepted(pc, drive, free_bytes, needed_bytes);
+    const std::optional<bool> accepted = AskSpaceAccepted(pc, drive, freeBytes, neededBytes);
     if (!accepted) return std::nullopt;
     if (*accepted) {
       ClearWindow(crt, 11, 6, 69, 16, kBlack);

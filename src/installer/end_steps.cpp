@@ -8,7 +8,7 @@
 
 namespace install {
 
-void ShowEndScreen(pc::Pc& pc, bool copied, std::uint64_t needed_bytes) {
+void ShowEndScreen(pc::Pc& pc, bool copied, std::uint64_t neededBytes) {
   pc::Crt& crt = pc.crt;
   crt.Write(copied ? "              Press any key..." : "            Press any key...");
   if (!WaitForKey(pc)) return;
@@ -25,7 +25,7 @@ void ShowEndScreen(pc::Pc& pc, bool copied, std::uint64_t needed_bytes) {
     crt.WriteLn(" improperly installed.  Please check your drives.");
     crt.WriteLn(ProgramNamed(" The SOURCE drive must contain the "));
     crt.WriteLn(" files, and the DESTINATION drive must have more");
-    crt.WriteLn(" than " + std::to_string(NeededKilobytes(needed_bytes)) + " KB of FREE memory.");
+    crt.WriteLn(" than " + std::to_string(NeededKilobytes(neededBytes)) + " KB of FREE memory.");
     crt.WriteLn(" Once you have checked your system, you will need");
     crt.WriteLn(" to run INSTALL again.");
   }
@@ -41,7 +41,7 @@ void RestoreMachine(pc::Pc& pc, const SavedMachine& saved) {
   static_cast<void>(pc.dos.ChangeDrive(saved.drive));  // where it can be
   crt.ClrScr();
   PutScreenBack(pc.video, saved.screen);
-  pc.video.SetCursor(saved.cursor_x, saved.cursor_y);
+  pc.video.SetCursor(saved.cursorX, saved.cursorY);
 }
 
 }  // namespace install

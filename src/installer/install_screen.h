@@ -44,8 +44,8 @@ inline int WindowWidth(const pc::Crt& crt) {
 
 // Clears the rows from the cursor's up to the given one, and leaves the
 // cursor at the start of that row.
-inline void ClearRowsUpTo(pc::Crt& crt, int first_row) {
-  for (int row = crt.WhereY(); row >= first_row; --row) {
+inline void ClearRowsUpTo(pc::Crt& crt, int firstRow) {
+  for (int row = crt.WhereY(); row >= firstRow; --row) {
     crt.GotoXY(1, row);
     crt.ClrEol();
   }

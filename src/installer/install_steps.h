@@ -16,7 +16,7 @@ struct SavedMachine {
   std::uint8_t mode = 0;
   std::uint8_t attr = 0;
   char drive = 'C';
-  int cursor_x = 0, cursor_y = 0;  // 0-based screen position
+  int cursorX = 0, cursorY = 0;  // 0-based screen position
   ScreenCopy screen{};
 };
 
@@ -25,7 +25,7 @@ struct SavedMachine {
 struct StartingPoint {
   std::string drive;
   std::string path;
-  int drive_count = 0;
+  int driveCount = 0;
 };
 
 // 1. Start-up: the machine saved, the light-shade backdrop (in colour unless
@@ -51,12 +51,12 @@ StartingPoint FindStartingPoint(const pc::Dos& dos);
 
 // What the manifest's files in the source directory take together; a
 // missing one counts nothing (the copy reports it).
-std::uint64_t ManifestBytes(const pc::Dos& dos, const std::string& source_dir);
+std::uint64_t ManifestBytes(const pc::Dos& dos, const std::string& sourceDir);
 
 // 5. The destination drive, upper-cased, once its free space against the
 // needed bytes is accepted.
-[[nodiscard]] std::optional<char> AskDestinationDrive(pc::Pc& pc, int drive_count,
-                                                      std::uint64_t needed_bytes);
+[[nodiscard]] std::optional<char> AskDestinationDrive(pc::Pc& pc, int driveCount,
+                                                      std::uint64_t neededBytes);
 
 // 6 and 7. The directory choice, until a destination on the drive is
 // settled: X:\NAME, X:\QUIDQT or X:, the directory made unless it exists.
@@ -64,11 +64,11 @@ std::uint64_t ManifestBytes(const pc::Dos& dos, const std::string& source_dir);
 
 // 8. Every file of the manifest copied from the source directory to the
 // destination; true when every one was.
-[[nodiscard]] bool CopyManifest(pc::Pc& pc, const std::string& source_dir,
+[[nodiscard]] bool CopyManifest(pc::Pc& pc, const std::string& sourceDir,
                                 const std::string& destination);
 
 // 9. The end screens, after a copy with or without errors.
-void ShowEndScreen(pc::Pc& pc, bool copied, std::uint64_t needed_bytes);
+void ShowEndScreen(pc::Pc& pc, bool copied, std::uint64_t neededBytes);
 
 // 12. The saved mode, attribute, drive, screen and cursor put back.
 void RestoreMachine(pc::Pc& pc, const SavedMachine& saved);

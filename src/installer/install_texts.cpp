@@ -18,7 +18,7 @@ struct CopyMessage {
   int code;
   std::string_view before;
   std::string_view after;
-  bool names_file;
+  bool namesFile;
 };
 
 constexpr CopyMessage kCopyMessages[] = {
@@ -58,29 +58,28 @@ std::string_view GreetingForHour(int hour) {
 }
 
 std::string DateText(const pc::DateTime& date) {
-  std::string text(kDayNames[date.day_of_week % kDayNames.size()]);
+  std::string text(kDayNames[date.dayOfWeek % kDayNames.size()]);
   text += kMonthNames[(date.month + kMonthNames.size() - 1) % kMonthNames.size()];
   return text + std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 
-std::string DriveOptions(int drive_count) {
+std::string DriveOptions(int driveCount) {
   std::string options;
-  for (int drive = 1; drive <= drive_count && drive <= 26; ++drive) {
+  for (int drive = 1; drive <= driveCount && drive <= 26; ++drive) {
     options += "[" + std::string(1, static_cast<char>('A' + drive - 1)) + "] ";
   }
   return options;
 }
 
-std::uint64_t NeededBytes(std::uint64_t manifest_bytes) {
-  return std::max(kLeastNeededBytes, manifest_bytes);
+std::uint64_t NeededBytes(std::uint64_t manifestBytes) {
+  return std::max(kLeastNeededBytes, manifestBytes);
 }
 
-std::uint64_t NeededKilobytes(std::uint64_t needed_bytes) { return (needed_bytes + 999) / 1000; }
+std::uint64_t NeededKilobytes(std::uint64_t neededBytes) { return (neededBytes + 999) / 1000; }
 
-std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes,
-                           char drive_letter) {
-  const std::string drive = " free bytes on [" + std::string(1, drive_letter);
-  if (free_bytes < needed_bytes) return drive + "] are not enough.";
+std::string FreeSpaceWords(std::uint64_t freeBytes, std::uint64_t neededBytes, char driveLetter) {
+  const std::string drive = " free bytes on [" + std::string(1, driveLetter);
+  if (freeBytes < neededBytes) return drive + "] are not enough.";
   return drive + "] appear to be enough:  ";
 }
 
@@ -104,7 +103,7 @@ std::string CopyErrorMessage(int code, std::string_view name) {
   for (const CopyMessage& message : kCopyMessages) {
     if (message.code != code) continue;
     std::string text(message.before);
-    if (message.names_file) text += name;
+    if (message.namesFile) text += name;
     return text + std::string(message.after);
   }
   return " Undefined error!";

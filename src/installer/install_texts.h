@@ -29,19 +29,19 @@ std::string_view GreetingForHour(int hour);
 std::string DateText(const pc::DateTime& date);
 
 // "[A] [B] [C] " for a count of three drives.
-std::string DriveOptions(int drive_count);
+std::string DriveOptions(int driveCount);
 
 // The space the installed system needs: its files' real total, or 324,000
 // bytes when they take less.
-std::uint64_t NeededBytes(std::uint64_t manifest_bytes);
+std::uint64_t NeededBytes(std::uint64_t manifestBytes);
 
 // The needed space in whole kilobytes of 1,000 bytes, a part kilobyte counted
 // whole: 324 for 324,000 bytes, 1,235 for 1,234,567.
-std::uint64_t NeededKilobytes(std::uint64_t needed_bytes);
+std::uint64_t NeededKilobytes(std::uint64_t neededBytes);
 
 // What follows the free byte count: " free bytes on [C] appear to be enough:  "
 // from the needed bytes on, " free bytes on [C] are not enough." below.
-std::string FreeSpaceWords(std::uint64_t free_bytes, std::uint64_t needed_bytes, char drive_letter);
+std::string FreeSpaceWords(std::uint64_t freeBytes, std::uint64_t neededBytes, char driveLetter);
 
 // Every backslash-separated part of a typed path cut to its first 8
 // characters, a trailing backslash removed: MYVERYLONGNAME\SUB to MYVERYLO\SUB.

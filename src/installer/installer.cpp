@@ -16,13 +16,13 @@ void Install(pc::Pc& pc) {
   if (!source) return;
   // The space needed is what the source's files really take, and never less
   // than 324,000 bytes.
-  const std::uint64_t needed_bytes = NeededBytes(ManifestBytes(pc.dos, *source));
-  const std::optional<char> drive = AskDestinationDrive(pc, here.drive_count, needed_bytes);
+  const std::uint64_t neededBytes = NeededBytes(ManifestBytes(pc.dos, *source));
+  const std::optional<char> drive = AskDestinationDrive(pc, here.driveCount, neededBytes);
   if (!drive) return;
   const std::optional<std::string> destination = ChooseDestination(pc, *drive);
   if (!destination) return;
   const bool copied = CopyManifest(pc, *source, *destination);
-  ShowEndScreen(pc, copied, needed_bytes);
+  ShowEndScreen(pc, copied, neededBytes);
 }
 
 }  // namespace

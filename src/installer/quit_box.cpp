@@ -18,13 +18,13 @@ void DrawFrame(pc::Crt& crt) {
   constexpr int kInner = 44;
   crt.Window(18, 8, 64, 12);
   crt.GotoXY(1, 1);
-  crt.Write(line.top_left + std::string(kInner, line.horizontal) + line.top_right);
+  crt.Write(line.topLeft + std::string(kInner, line.horizontal) + line.topRight);
   for (int row = 2; row <= 4; ++row) {
     crt.GotoXY(1, row);
     crt.Write(line.vertical + std::string(kInner, ' ') + line.vertical);
   }
   crt.GotoXY(1, 5);
-  crt.Write(line.bottom_left + std::string(kInner, line.horizontal) + line.bottom_right);
+  crt.Write(line.bottomLeft + std::string(kInner, line.horizontal) + line.bottomRight);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void DrawFrame(pc::Crt& crt) {
 bool QuitBox(pc::Pc& pc) {
   pc::Crt& crt = pc.crt;
   const pc::WindowRect window = crt.CurrentWindow();
-  const int cursor_x = pc.video.CursorX(), cursor_y = pc.video.CursorY();
+  const int cursorX = pc.video.CursorX(), cursorY = pc.video.CursorY();
   const std::uint8_t attr = crt.TextAttr();
   const ScreenCopy screen = TakeScreen(pc.video);
 
@@ -53,7 +53,7 @@ bool QuitBox(pc::Pc& pc) {
   PutScreenBack(pc.video, screen);
   crt.SetTextAttr(attr);
   crt.SetWindow(window);
-  pc.video.SetCursor(cursor_x, cursor_y);
+  pc.video.SetCursor(cursorX, cursorY);
   return true;
 }
 

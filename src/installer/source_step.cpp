@@ -95,9 +95,9 @@ std::optional<std::string> AskSourceDirectory(pc::Pc& pc) {
     crt.ClrEol();
   }
   crt.WriteLn();
-  std::string source_dir = pc.dos.CurrentDir();
-  if (!source_dir.ends_with('\\')) source_dir += '\\';
-  return source_dir;
+  std::string sourceDir = pc.dos.CurrentDir();
+  if (!sourceDir.ends_with('\\')) sourceDir += '\\';
+  return sourceDir;
 }
 
 }  // namespace install

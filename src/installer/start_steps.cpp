@@ -31,8 +31,8 @@ SavedMachine SaveMachine(pc::Pc& pc) {
   return {.mode = pc.crt.LastMode(),
           .attr = pc.crt.TextAttr(),
           .drive = pc.dos.CurrentDrive(),
-          .cursor_x = pc.video.CursorX(),
-          .cursor_y = pc.video.CursorY(),
+          .cursorX = pc.video.CursorX(),
+          .cursorY = pc.video.CursorY(),
           .screen = TakeScreen(pc.video)};
 }
 
@@ -69,7 +69,7 @@ StartingPoint FindStartingPoint(const pc::Dos& dos) {
   const std::string here = dos.CurrentDir();
   return {.drive = here.substr(0, 3),
           .path = here.substr(0, kPathField),
-          .drive_count = pc::CountDrives(dos)};
+          .driveCount = pc::CountDrives(dos)};
 }
 
 bool Welcome(pc::Pc& pc, const StartingPoint& here) {

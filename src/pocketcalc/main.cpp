@@ -29,7 +29,7 @@ constexpr std::string_view kHelp =
 // alone, it starts over a blank screen.
 int main(int argc, char** argv) {
   return program::TerminalMain({.help = {"tallypad", kHelp},
-                                .video_block = pc::InheritedVideoBlock,
+                                .videoBlock = pc::InheritedVideoBlock,
                                 .run = pocketcalc::RunTallypad},
                                argc, argv);
 }

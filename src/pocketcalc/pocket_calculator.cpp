@@ -30,26 +30,26 @@ double EntryValue(const std::string& entry) {
 std::string PocketCalculator::Press(char key) {
   std::string display;
   if (key >= '0' && key <= '9') {
-    if (entry_digits_ < kMaxDigits) {
+    if (entryDigits_ < kMaxDigits) {
       display += key;
       entry_ += key;
-      ++entry_digits_;
+      ++entryDigits_;
     }
   } else if (key == '.') {
-    if (!entry_point_) {
+    if (!entryPoint_) {
       display += key;
       entry_ += key;
-      entry_point_ = true;
+      entryPoint_ = true;
     }
   } else if (kOperatorKeys.find(key) != std::string_view::npos) {
-    last_operator_key_ = key;
+    lastOperatorKey_ = key;
     display += key;
     display += "\r\n";
     CalculationStep(display);
   } else if (key == 'E' || key == 'e') {
     StartEntry();
-    display += "\r\n" + Format("%.10g", previous_operand_);
-    display += pending_operator_;  // none prints as the character 0
+    display += "\r\n" + Format("%.10g", previousOperand_);
+    display += pendingOperator_;  // none prints as the character 0
     display += "\r\n";
   } else if (key == 'C' || key == 'c') {
     ClearAllValues();
@@ -63,20 +63,20 @@ void PocketCalculator::ClearAllValues() {
   StartEntry();
   accumulator_ = 0;
   operand_ = 0;
-  previous_operand_ = 0;
-  pending_operator_ = 0;
-  last_operator_key_ = 0;
+  previousOperand_ = 0;
+  pendingOperator_ = 0;
+  lastOperatorKey_ = 0;
 }
 
 void PocketCalculator::StartEntry() {
   entry_.clear();
-  entry_digits_ = 0;
-  entry_point_ = false;
+  entryDigits_ = 0;
+  entryPoint_ = false;
 }
 
 void PocketCalculator::CalculationStep(std::string& display) {
   operand_ = EntryValue(entry_);
-  switch (pending_operator_) {
+  switch (pendingOperator_) {
     case 0:
       accumulator_ = operand_;
       break;
@@ -95,18 +95,18 @@ void PocketCalculator::CalculationStep(std::string& display) {
     case '/':
       if (operand_ == 0) {
         display += "ERROR\r\n";
-        last_operator_key_ = 0;
+        lastOperatorKey_ = 0;
       } else {
         accumulator_ /= operand_;
         DisplayAccumulator(display);
       }
       break;
   }
-  if (last_operator_key_ == '=') ClearAllValues();
-  previous_operand_ = operand_;
+  if (lastOperatorKey_ == '=') ClearAllValues();
+  previousOperand_ = operand_;
   operand_ = 0;
-  pending_operator_ = last_operator_key_;
-  last_operator_key_ = 0;
+  pendingOperator_ = lastOperatorKey_;
+  lastOperatorKey_ = 0;
   StartEntry();
 }
 

@@ -20,12 +20,12 @@ class PocketCalculator {
 
   double accumulator_ = 0;
   double operand_ = 0;
-  double previous_operand_ = 0;
-  char pending_operator_ = 0;   // '+', '-', '*', '/', or 0 for none
-  char last_operator_key_ = 0;  // the operator or '=' that ended the entry, or 0
+  double previousOperand_ = 0;
+  char pendingOperator_ = 0;  // '+', '-', '*', '/', or 0 for none
+  char lastOperatorKey_ = 0;  // the operator or '=' that ended the entry, or 0
   std::string entry_;
-  int entry_digits_ = 0;
-  bool entry_point_ = false;
+  int entryDigits_ = 0;
+  bool entryPoint_ = false;
 };
 
 }  // namespace pocketcalc

@@ -25,15 +25,15 @@ struct SavedScreen {
   std::array<std::uint8_t, kWidth * kHeight * 2> cells{};
   pc::WindowRect window;
   std::uint8_t attr = 0;
-  int cursor_x = 0, cursor_y = 0;  // 0-based screen position
+  int cursorX = 0, cursorY = 0;  // 0-based screen position
 };
 
 SavedScreen SaveCoveredArea(const pc::Pc& pc) {
   SavedScreen saved;
   saved.window = pc.crt.CurrentWindow();
   saved.attr = pc.crt.TextAttr();
-  saved.cursor_x = pc.video.CursorX();
-  saved.cursor_y = pc.video.CursorY();
+  saved.cursorX = pc.video.CursorX();
+  saved.cursorY = pc.video.CursorY();
   std::size_t i = 0;
   for (int y = kTop - 1; y < kBottom; ++y) {
     for (int x = kLeft - 1; x < kRight; ++x) {
@@ -51,13 +51,13 @@ void RestoreCoveredArea(pc::Pc& pc, const SavedScreen& saved) {
   }
   pc.crt.SetWindow(saved.window);
   pc.crt.SetTextAttr(saved.attr);
-  pc.video.SetCursor(saved.cursor_x, saved.cursor_y);
+  pc.video.SetCursor(saved.cursorX, saved.cursorY);
 }
 
-void DrawScreen(pc::Pc& pc, std::uint8_t found_attr) {
+void DrawScreen(pc::Pc& pc, std::uint8_t foundAttr) {
   pc::Crt& crt = pc.crt;
   crt.Window(kLeft, kTop, kRight, kBottom);
-  crt.SetTextAttr(found_attr);
+  crt.SetTextAttr(foundAttr);
   crt.ClrScr();
   crt.GotoXY(57 - kLeft + 1, 24 - kTop + 1);
   crt.TextColor(kLightCyan);
@@ -68,9 +68,9 @@ void DrawScreen(pc::Pc& pc, std::uint8_t found_attr) {
   crt.GotoXY(1, 1);
   const pc::BoxChars& box = pc::kSingleLine;
   const std::string bar(19, box.horizontal);
-  crt.Write(box.top_left + bar + box.top_right);
+  crt.Write(box.topLeft + bar + box.topRight);
   for (int row = 0; row < 12; ++row) crt.Write(box.vertical + std::string(19, ' ') + box.vertical);
-  crt.Write(box.bottom_left + bar + box.bottom_right);
+  crt.Write(box.bottomLeft + bar + box.bottomRight);
 
   crt.Window(54, 7, 72, 18);
   crt.SetBackgroundWhole(kBlue);

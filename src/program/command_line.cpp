@@ -36,7 +36,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const ProgramHelp& program,
     return !IsHelp(argument) && argument != "--version";
   });
   if (unexpected != arguments.end()) {
-    return CommandLineAnswer{.exit_code = kUsageError,
+    return CommandLineAnswer{.exitCode = kUsageError,
                              .err = name +
                                     ": the argument was not expected: " + Shown(*unexpected) +
                                     "\nRun " + name + " --help for more information.\n"};
@@ -58,7 +58,7 @@ std::optional<int> HandleCommandLine(const ProgramHelp& program, int argc, char*
     return 1;
   }
   Print(stderr, answer->err);
-  return answer->exit_code;
+  return answer->exitCode;
 }
 
 }  // namespace program

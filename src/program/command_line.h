@@ -20,7 +20,7 @@ struct ProgramHelp {
 
 // What a command line that ends the run answers.
 struct CommandLineAnswer {
-  int exit_code = 0;
+  int exitCode = 0;
   std::string out;  // standard output
   std::string err;  // standard error
 };

@@ -38,7 +38,7 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
                    const CalculatorRecord& calculator) {
   CalcInputs inputs;
   visit.history.RowCount = 0;
-  visit.report_pacing = ReportPacing{};
+  visit.reportPacing = ReportPacing{};
   const PrintJob job(pc.printer);
   const settings::Screen screen{pc, settings.colors};
 
@@ -53,15 +53,15 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
   pc.crt.Window(1, 1, 80, 20);
 
   for (;;) {
-    const CalcOutcome outcome = calculator.Calculate(inputs, settings.CalcMethod);
+    const CalcOutcome outcome = calculator.calculate(inputs, settings.CalcMethod);
     const auto* row = std::get_if<output::HistoryRow>(&outcome);
     if (row != nullptr) {
       output::MakeRoomForRow(visit.history);
-      output::LayoutOf(*calculator.table).AddRow(visit.history, *row);
+      output::LayoutOf(*calculator.table).addRow(visit.history, *row);
       if (settings.OutputTarget == output::OutputTarget::Printer) {
         const output::PrintOutcome printed =
-            output::PrintReport(screen, calculator, *row, visit.report_pacing.ReportHeaderPrinted);
-        AfterReportLine(visit.report_pacing, settings.OutputTarget, printed);
+            output::PrintReport(screen, calculator, *row, visit.reportPacing.ReportHeaderPrinted);
+        AfterReportLine(visit.reportPacing, settings.OutputTarget, printed);
       }
       output::ScreenTable(screen, calculator, visit.history);
     } else {

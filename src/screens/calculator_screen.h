@@ -12,7 +12,7 @@ namespace calc {
 // pacing of its printed report, both reset when a calculator is entered.
 struct CalculatorVisit {
   output::HistoryTable history;
-  ReportPacing report_pacing;
+  ReportPacing reportPacing;
 };
 
 // The calculator screen flow shared by the twelve: footer, banner and work

@@ -55,7 +55,7 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
     if (scan == pc::scan::AltP) {
       output::OutputTargetDialog(screen, settings.OutputTarget);
       context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltM && calculator.serves_loan_method) {
+    } else if (scan == pc::scan::AltM && calculator.servesLoanMethod) {
       help::ExplainLoanMethods(screen, settings.CalcMethod);
       context.PutBack(settings.colors);
     } else if (scan == pc::scan::AltC) {
@@ -80,7 +80,7 @@ AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
                                calc::CalcInputs& inputs, int& RowCount,
                                const calc::CalculatorRecord& calculator) {
   const settings::Screen screen{pc, settings.colors};
-  const std::span<const ParamEntry> list = calculator.change_list;
+  const std::span<const ParamEntry> list = calculator.changeList;
   const std::optional<int> chosen = ShowParamMenu(screen, list);
   if (!chosen) return AfterChange::Leave;
   const ParamEntry& entry = list[static_cast<std::size_t>(*chosen - 1)];
@@ -95,7 +95,7 @@ AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
   std::optional<calc::CalcInputs> changed = calc::AskInput(screen, *entry.input, inputs);
   // Fewer payments than are already made: the payments made are asked again
   // within the new number.
-  if (changed && changed->PaymentsMade > changed->PaymentCount) {
+  if (changed && changed->paymentsMade > changed->paymentCount) {
     changed = calc::AskInput(screen, CalcInput::PaymentsMade, *changed);
   }
   if (!changed) {

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   // The screen lives in shared memory, so that TALLYPAD pops up over it.
   return program::TerminalMain({.help = shell::QuidqtHelp(),
-                                .video_block = pc::MakeSharedVideoBlock,
+                                .videoBlock = pc::MakeSharedVideoBlock,
                                 .run = shell::RunQuidqt},
                                argc, argv);
 }

@@ -101,8 +101,8 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.TextColor(4);
   const std::string blank = BoxRow(std::string(36, ' '));
   crt.WriteLn();
-  crt.WriteLn(std::string(" ") + kLine.top_left + std::string(36, kLine.horizontal) +
-              kLine.top_right);
+  crt.WriteLn(std::string(" ") + kLine.topLeft + std::string(36, kLine.horizontal) +
+              kLine.topRight);
   crt.WriteLn(blank);
   crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("QUIDQUOTIENT", 24) +
               output::RightAligned(std::string(1, kLine.vertical), 13));
@@ -112,8 +112,8 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.WriteLn(blank);
   for (const char* line : kMakerNotice) crt.WriteLn(BoxRow(line));
   crt.WriteLn(blank);
-  crt.Write(std::string(" ") + kLine.bottom_left + std::string(36, kLine.horizontal) +
-            kLine.bottom_right);
+  crt.Write(std::string(" ") + kLine.bottomLeft + std::string(36, kLine.horizontal) +
+            kLine.bottomRight);
 }
 
 void ShowDisclaimer(pc::Pc& pc) {
@@ -185,10 +185,10 @@ void Dispatch(pc::Pc& pc, QuidqtState& state, int scan) {
 }
 
 int RunQuidqt(pc::Pc& pc) {
-  const std::uint8_t saved_mode = pc.crt.LastMode();
-  const std::uint8_t saved_attr = pc.crt.TextAttr();
+  const std::uint8_t savedMode = pc.crt.LastMode();
+  const std::uint8_t savedAttr = pc.crt.TextAttr();
   QuidqtState state;
-  pc.crt.TextMode(saved_mode);
+  pc.crt.TextMode(savedMode);
   if (!CheckDosVersion(pc)) return 0;
   // The user's configuration directory, where QUIDQT.CFG and LPT1.TXT live
   // when the program's own cannot be written, is made if it is missing; a
@@ -199,8 +199,8 @@ int RunQuidqt(pc::Pc& pc) {
   ShowDisclaimer(pc);
   output::ClearWholeScreen(pc, state.settings.colors.DesktopBack);
   MainLoop(pc, state);
-  pc.crt.TextMode(saved_mode);
-  pc.crt.SetTextAttr(saved_attr);
+  pc.crt.TextMode(savedMode);
+  pc.crt.SetTextAttr(savedAttr);
   return 0;
 }
 

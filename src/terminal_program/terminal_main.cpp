@@ -8,14 +8,14 @@
 namespace program {
 
 int TerminalMain(const TerminalProgram& program, int argc, char** argv) {
-  if (const auto exit_code = HandleCommandLine(program.help, argc, argv)) return *exit_code;
+  if (const auto exitCode = HandleCommandLine(program.help, argc, argv)) return *exitCode;
   std::string error;
   auto terminal = pc::Terminal::Open(&error);
   if (!terminal) {
     std::fprintf(stderr, "%s: %s\n", std::string(program.help.name).c_str(), error.c_str());
     return 1;
   }
-  pc::Pc machine(*terminal, pc::HostPcConfig(), program.video_block());
+  pc::Pc machine(*terminal, pc::HostPcConfig(), program.videoBlock());
   return program.run(machine);
 }
 

@@ -12,7 +12,7 @@ namespace program {
 struct TerminalProgram {
   ProgramHelp help;
   // The block the screen's video memory lives in.
-  std::unique_ptr<pc::VideoBlock> (*video_block)() = pc::MakePrivateVideoBlock;
+  std::unique_ptr<pc::VideoBlock> (*videoBlock)() = pc::MakePrivateVideoBlock;
   // The run on a PC over the terminal; it answers the exit status.
   int (*run)(pc::Pc& pc) = nullptr;
 };

@@ -87,13 +87,13 @@ std::optional<std::string> TypeField(pc::Pc& pc, const line_edit::Rules& rules,
 }  // namespace
 
 std::optional<std::string> AskDate(settings::Screen screen) {
-  const Service over_the_prompt = [&](std::uint8_t scan) {
+  const Service overThePrompt = [&](std::uint8_t scan) {
     entry::HotKeyGuard(screen, scan, 0);
     return AfterService::TextShown;
   };
   for (;;) {
     screen.pc.crt.Write("Please enter date:  ");
-    std::optional<std::string> text = TypeField(screen.pc, kDateField, over_the_prompt);
+    std::optional<std::string> text = TypeField(screen.pc, kDateField, overThePrompt);
     if (!text || TypedDate(*text)) return text;
     screen.pc.crt.WriteLn(kDateRule);
   }
@@ -101,7 +101,7 @@ std::optional<std::string> AskDate(settings::Screen screen) {
 
 std::optional<int> AskLineNumber(settings::Screen screen, const std::function<void()>& redraw) {
   pc::Crt& crt = screen.pc.crt;
-  const Service then_redraw = [&](std::uint8_t scan) {
+  const Service thenRedraw = [&](std::uint8_t scan) {
     if (scan == pc::scan::AltC) {
       dos::RunPocketCalculator(screen);
     } else {
@@ -111,7 +111,7 @@ std::optional<int> AskLineNumber(settings::Screen screen, const std::function<vo
     return AfterService::TextGone;
   };
   for (;;) {
-    const std::optional<std::string> text = TypeField(screen.pc, kLineNumberField, then_redraw);
+    const std::optional<std::string> text = TypeField(screen.pc, kLineNumberField, thenRedraw);
     if (!text) return std::nullopt;
     const std::optional<int> number = IntegerOf(*text);
     if (!number) {

@@ -46,10 +46,10 @@ TEST(AmortizationSchedule, AddsUpToTheLoanToTheCent) {
       const calc::AmortizationSchedule schedule =
           calc::ScheduleOfLoan(loan.principal, loan.rate, loan.count, method);
       ASSERT_EQ(schedule.months.size(), static_cast<std::size_t>(loan.count));
-      EXPECT_EQ(output::MoneyText(output::Dollars(schedule.total_interest)),
+      EXPECT_EQ(output::MoneyText(output::Dollars(schedule.totalInterest)),
                 output::MoneyText(f1.interest));
-      EXPECT_EQ(schedule.total_principal, Cents(loan.principal));
-      EXPECT_EQ(schedule.total_payment, schedule.total_interest + schedule.total_principal);
+      EXPECT_EQ(schedule.totalPrincipal, Cents(loan.principal));
+      EXPECT_EQ(schedule.totalPayment, schedule.totalInterest + schedule.totalPrincipal);
 
       std::int64_t balance = Cents(loan.principal);
       std::int64_t payments = 0;
@@ -69,8 +69,8 @@ TEST(AmortizationSchedule, AddsUpToTheLoanToTheCent) {
         EXPECT_LE(std::llabs(shown - Cents(level)), 1) << month.month;
       }
       EXPECT_EQ(schedule.months.back().balance, 0);
-      EXPECT_EQ(payments, schedule.total_payment);
-      EXPECT_EQ(interest, schedule.total_interest);
+      EXPECT_EQ(payments, schedule.totalPayment);
+      EXPECT_EQ(interest, schedule.totalInterest);
     }
   }
 }
@@ -102,8 +102,8 @@ TEST(AmortizationSchedule, TheWorkedLoanMonthByMonth) {
     EXPECT_EQ(month.balance, c.expected.balance);
   }
   // The totals of the explanation's comparison.
-  EXPECT_EQ(calc::ScheduleOfLoan(8000, 10, 60, kMethodA).total_interest, 219858);
-  EXPECT_EQ(calc::ScheduleOfLoan(8000, 10, 60, kMethodE).total_interest, 203333);
+  EXPECT_EQ(calc::ScheduleOfLoan(8000, 10, 60, kMethodA).totalInterest, 219858);
+  EXPECT_EQ(calc::ScheduleOfLoan(8000, 10, 60, kMethodE).totalInterest, 203333);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ const Answer& AnswerOf(CalcInput input) {
 std::vector<const CalculatorRecord*> Calculators() {
   std::vector<const CalculatorRecord*> calculators;
   for (const CalculatorRecord& record : calc::CalculatorRecords()) {
-    if (record.Calculate != nullptr) calculators.push_back(&record);
+    if (record.calculate != nullptr) calculators.push_back(&record);
   }
   return calculators;
 }
@@ -84,7 +84,7 @@ std::string FirstAnswerKeys(const CalculatorRecord& record) {
 // What the calculation gives as the table shows it; a special case by its
 // kind.
 std::string Shown(const CalculatorRecord& record, const calc::CalcInputs& inputs) {
-  const calc::CalcOutcome outcome = record.Calculate(inputs, calc::CalcMethod::A);
+  const calc::CalcOutcome outcome = record.calculate(inputs, calc::CalcMethod::A);
   if (const auto* special = std::get_if<calc::SpecialCaseMessage>(&outcome)) {
     return "special case " + std::to_string(static_cast<int>(special->kind));
   }
@@ -106,12 +106,12 @@ bool Prompts(const CalculatorRecord& record, CalcInput input) {
 TEST(CalculatorRecords, EachKeyStartsItsScreenWhosePromptsFeedItsCalculation) {
   std::set<std::uint8_t> keys;
   for (const CalculatorRecord* record : Calculators()) {
-    SCOPED_TRACE(record->mode_title.text);
-    EXPECT_TRUE(keys.insert(record->hot_key).second) << "a key of two calculators";
+    SCOPED_TRACE(record->modeTitle.text);
+    EXPECT_TRUE(keys.insert(record->hotKey).second) << "a key of two calculators";
     pc::Headless machine;
     machine.Start(shell::RunQuidqt);
-    machine.Keys("x" + ExtendedKey(record->hot_key));  // past the disclaimer, the key
-    EXPECT_NE(machine.Row(1).find(record->mode_title.text), std::string::npos) << machine.Screen();
+    machine.Keys("x" + ExtendedKey(record->hotKey));  // past the disclaimer, the key
+    EXPECT_NE(machine.Row(1).find(record->modeTitle.text), std::string::npos) << machine.Screen();
     // The loan screens alone offer Alt-M in their footer.
     EXPECT_EQ(machine.Row(23).find("Alt-M") != std::string::npos,
               record->family == calc::Family::Amortization)
@@ -130,7 +130,7 @@ TEST(CalculatorRecords, EachKeyStartsItsScreenWhosePromptsFeedItsCalculation) {
 // it shows: a calculation reads no input its screen never asked.
 TEST(CalculatorRecords, ACalculationReadsTheInputsItsPromptsAskAndNoOther) {
   for (const CalculatorRecord* record : Calculators()) {
-    SCOPED_TRACE(record->mode_title.text);
+    SCOPED_TRACE(record->modeTitle.text);
     const calc::CalcInputs first = FirstAnswers(*record);
     const std::string shown = Shown(*record, first);
     EXPECT_FALSE(shown.starts_with("special case")) << shown;
@@ -158,20 +158,20 @@ TEST(CalculatorRecords, ACalculationReadsTheInputsItsPromptsAskAndNoOther) {
 // calculation with the new value; every input the prompts asked is in it.
 TEST(CalculatorRecords, EachChangeListEntryAsksItsInputAgain) {
   for (const CalculatorRecord* record : Calculators()) {
-    SCOPED_TRACE(record->mode_title.text);
+    SCOPED_TRACE(record->modeTitle.text);
     std::set<CalcInput> listed;
     std::set<char> letters;
     calc_test::CalculatorRun run(record->CalcCode);
     run.machine.Keys(FirstAnswerKeys(*record));
     calc::CalcInputs inputs = FirstAnswers(*record);
-    for (const params::ParamEntry& entry : record->change_list) {
-      SCOPED_TRACE(std::string(1, entry.hot_letter) + std::string(entry.label));
-      EXPECT_TRUE(letters.insert(entry.hot_letter).second) << "a letter of two entries";
+    for (const params::ParamEntry& entry : record->changeList) {
+      SCOPED_TRACE(std::string(1, entry.hotLetter) + std::string(entry.label));
+      EXPECT_TRUE(letters.insert(entry.hotLetter).second) << "a letter of two entries";
       if (!entry.input) continue;  // Recalculate: the method, tested with the loops
       EXPECT_TRUE(listed.insert(*entry.input).second) << "an input listed twice";
       const Answer& answer = AnswerOf(*entry.input);
       const char letter =
-          static_cast<char>(std::tolower(static_cast<unsigned char>(entry.hot_letter)));
+          static_cast<char>(std::tolower(static_cast<unsigned char>(entry.hotLetter)));
       run.machine.Keys("y" + std::string(1, letter) + Value(answer.changed));
       entry::StoreInput(inputs, *entry.input, std::stod(answer.changed));
       EXPECT_TRUE(Shows(run.machine, Shown(*record, inputs))) << run.machine.Screen();

@@ -185,7 +185,7 @@ struct WorkedCase {
   std::vector<std::string> values;  // in prompt order
   int column;
   std::string shown;  // on the first row of the table, row 6
-  int question_row;
+  int questionRow;
 };
 
 // Each calculator's worked example through its prompts, as its table shows it.
@@ -271,7 +271,7 @@ TEST(Calculators, WorkedExamplesToTheCent) {
     shell::QuidqtState& state = run.state;
     EXPECT_EQ(machine.Text(c.column, 6, static_cast<int>(c.shown.size())), c.shown)
         << c.name << "\n" << machine.Screen();
-    EXPECT_EQ(machine.Text(1, c.question_row, 26), kQuestion) << c.name;
+    EXPECT_EQ(machine.Text(1, c.questionRow, 26), kQuestion) << c.name;
     EXPECT_EQ(state.calculator.history.RowCount, 1) << c.name;
   }
 }
@@ -287,7 +287,7 @@ struct SpecialCase {
 // No row, no table: the message, then the question under it.
 TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
   const settings::ColorScheme colors = settings::DefaultColors();
-  const std::uint8_t work_red = static_cast<std::uint8_t>(colors.WorkBack * 16 + 12);
+  const std::uint8_t workRed = static_cast<std::uint8_t>(colors.WorkBack * 16 + 12);
   const std::uint8_t prompt = static_cast<std::uint8_t>(colors.WorkBack * 16 + colors.PromptText);
   const SpecialCase cases[] = {
       {"Alt-F1 A",
@@ -316,7 +316,7 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
        {"Infinite Divergence...",
         "If these values are correct, your account cannot decrease significantly.",
         "Minimum Reasonable Withdrawl:  $ 513.99"},
-       work_red},
+       workRed},
   };
   for (const SpecialCase& c : cases) {
     CalculatorRun run(c.calculator, c.values);

@@ -20,7 +20,7 @@ struct CashFlowCase {
   double expected = 0;
   std::vector<double> flows;             // npv, irr
   std::vector<calc::DatedFlow> dated;    // xnpv, xirr
-  std::vector<std::string> dated_texts;  // DATE:AMOUNT, as written
+  std::vector<std::string> datedTexts;   // DATE:AMOUNT, as written
 };
 
 inline double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
@@ -51,7 +51,7 @@ inline std::vector<CashFlowCase> CashFlowCases() {
     for (std::string flow; fields >> flow;) {
       if (c.kind == "xnpv" || c.kind == "xirr") {
         c.dated.push_back(DatedOf(flow));
-        c.dated_texts.push_back(flow);
+        c.datedTexts.push_back(flow);
       } else {
         c.flows.push_back(Number(flow));
       }

@@ -125,12 +125,12 @@ TEST(CashFlows, NoRateWhereNoneCanBalanceTheFlows) {
 // Newton's method from the guess picks between the rates that fit, as the
 // spreadsheets' IRR does: -100, 230, -132 is 0 at 10 % and at 20 %.
 TEST(CashFlows, TheGuessPicksBetweenRates) {
-  const std::vector<double> two_rates = {-100, 230, -132};
+  const std::vector<double> twoRates = {-100, 230, -132};
   for (const double guess : {-0.99, -0.5, 0.0, 0.05, 0.14}) {
-    EXPECT_NEAR(RateOf(calc::InternalRateOfReturn(two_rates, guess)), 0.1, 1e-12) << guess;
+    EXPECT_NEAR(RateOf(calc::InternalRateOfReturn(twoRates, guess)), 0.1, 1e-12) << guess;
   }
   for (const double guess : {0.149, 0.3, 1.0, 1000.0}) {
-    EXPECT_NEAR(RateOf(calc::InternalRateOfReturn(two_rates, guess)), 0.2, 1e-12) << guess;
+    EXPECT_NEAR(RateOf(calc::InternalRateOfReturn(twoRates, guess)), 0.2, 1e-12) << guess;
   }
 }
 
@@ -143,9 +143,9 @@ TEST(CashFlows, TheSearchFindsTheRateWhereNewtonsMethodFails) {
   for (const double guess : {0.1, 50.0, 1e12}) {
     EXPECT_NEAR(RateOf(calc::InternalRate(doubling, guess)), std::pow(2, 1.0 / 50) - 1, 1e-14);
   }
-  const std::vector<TimedFlow> two_rates = {{0, -100}, {2, 230}, {4, -132}};
+  const std::vector<TimedFlow> twoRates = {{0, -100}, {2, 230}, {4, -132}};
   for (const double guess : {1.4, 2.0, 3.0}) {
-    EXPECT_NEAR(RateOf(calc::InternalRate(two_rates, guess)), std::sqrt(1.2) - 1, 1e-14) << guess;
+    EXPECT_NEAR(RateOf(calc::InternalRate(twoRates, guess)), std::sqrt(1.2) - 1, 1e-14) << guess;
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 double Cents(double amount) { return std::round(amount * 100) / 100; }
 
 struct YearsCase {
-  double principal, future_value, rate, compoundings;
+  double principal, futureValue, rate, compoundings;
   double years;  // to the cent
 };
 
@@ -21,9 +21,9 @@ TEST(GrowthFormulas, YearsToMaturity) {
       {10'000, 20'015.97, 7, 4, 10.00},
   };
   for (const YearsCase& c : cases) {
-    const auto years = calc::YearsToMaturity(c.principal, c.future_value, c.rate, c.compoundings);
-    ASSERT_TRUE(years.has_value()) << c.future_value;
-    EXPECT_DOUBLE_EQ(Cents(*years), c.years) << c.future_value;
+    const auto years = calc::YearsToMaturity(c.principal, c.futureValue, c.rate, c.compoundings);
+    ASSERT_TRUE(years.has_value()) << c.futureValue;
+    EXPECT_DOUBLE_EQ(Cents(*years), c.years) << c.futureValue;
   }
 }
 
@@ -35,7 +35,7 @@ TEST(GrowthFormulas, NoYearsWithoutGrowth) {
 
 struct SingleDepositCase {
   double principal, years, rate, compoundings;
-  double maturity_value;  // to the cent
+  double maturityValue;  // to the cent
 };
 
 TEST(GrowthFormulas, MaturityValueAndPresentValueRoundTrip) {
@@ -47,8 +47,8 @@ TEST(GrowthFormulas, MaturityValueAndPresentValueRoundTrip) {
   };
   for (const SingleDepositCase& c : cases) {
     const double fv = calc::MaturityValue(c.principal, c.years, c.rate, c.compoundings);
-    EXPECT_DOUBLE_EQ(Cents(fv), c.maturity_value) << c.rate;
-    EXPECT_NEAR(calc::PresentValue(c.maturity_value, c.years, c.rate, c.compoundings), c.principal,
+    EXPECT_DOUBLE_EQ(Cents(fv), c.maturityValue) << c.rate;
+    EXPECT_NEAR(calc::PresentValue(c.maturityValue, c.years, c.rate, c.compoundings), c.principal,
                 0.01)
         << c.rate;
   }
@@ -56,8 +56,8 @@ TEST(GrowthFormulas, MaturityValueAndPresentValueRoundTrip) {
 }
 
 struct DepositCase {
-  double deposit, years, rate, per_year, compoundings;
-  double maturity_value;  // to the cent
+  double deposit, years, rate, perYear, compoundings;
+  double maturityValue;  // to the cent
   double count;
 };
 
@@ -71,18 +71,18 @@ TEST(GrowthFormulas, ContinuousDepositsAndTheirDepositRoundTrip) {
   };
   for (const DepositCase& c : cases) {
     const calc::DepositGrowth grown =
-        calc::ContinuousDepositValue(c.deposit, c.years, c.rate, c.per_year, c.compoundings);
-    EXPECT_DOUBLE_EQ(Cents(grown.maturity_value), c.maturity_value) << c.years;
-    EXPECT_DOUBLE_EQ(grown.deposit_count, c.count) << c.years;
-    EXPECT_DOUBLE_EQ(grown.total_deposited, c.deposit * c.count) << c.years;
-    EXPECT_DOUBLE_EQ(grown.interest, grown.maturity_value - grown.total_deposited);
+        calc::ContinuousDepositValue(c.deposit, c.years, c.rate, c.perYear, c.compoundings);
+    EXPECT_DOUBLE_EQ(Cents(grown.maturityValue), c.maturityValue) << c.years;
+    EXPECT_DOUBLE_EQ(grown.depositCount, c.count) << c.years;
+    EXPECT_DOUBLE_EQ(grown.totalDeposited, c.deposit * c.count) << c.years;
+    EXPECT_DOUBLE_EQ(grown.interest, grown.maturityValue - grown.totalDeposited);
 
     const calc::DepositGrowth needed =
-        calc::DepositForFutureValue(c.maturity_value, c.years, c.rate, c.per_year, c.compoundings);
+        calc::DepositForFutureValue(c.maturityValue, c.years, c.rate, c.perYear, c.compoundings);
     EXPECT_NEAR(needed.deposit, c.deposit, 0.01) << c.years;
-    EXPECT_DOUBLE_EQ(needed.maturity_value, c.maturity_value);
-    EXPECT_DOUBLE_EQ(needed.total_deposited, needed.deposit * c.count);
-    EXPECT_DOUBLE_EQ(needed.interest, c.maturity_value - needed.total_deposited);
+    EXPECT_DOUBLE_EQ(needed.maturityValue, c.maturityValue);
+    EXPECT_DOUBLE_EQ(needed.totalDeposited, needed.deposit * c.count);
+    EXPECT_DOUBLE_EQ(needed.interest, c.maturityValue - needed.totalDeposited);
   }
   const calc::DepositGrowth free = calc::DepositForFutureValue(40'000, 20, 0, 2, 4);
   EXPECT_DOUBLE_EQ(free.deposit, 1000);

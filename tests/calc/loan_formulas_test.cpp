@@ -55,7 +55,7 @@ struct PayoffCase {
   std::int16_t count;
   double payment;
   std::int16_t made;
-  double rebate, payoff, interest_paid;
+  double rebate, payoff, interestPaid;
 };
 
 TEST(LoanFormulas, PayoffByTheRuleOf78) {
@@ -74,15 +74,15 @@ TEST(LoanFormulas, PayoffByTheRuleOf78) {
     const calc::LoanPayoff found = calc::PayoffNow(c.principal, c.count, c.payment, c.made);
     EXPECT_NEAR(found.rebate, c.rebate, 1e-9) << c.made;
     EXPECT_NEAR(found.payoff, c.payoff, 1e-9) << c.made;
-    EXPECT_NEAR(found.interest_paid, c.interest_paid, 1e-9) << c.made;
+    EXPECT_NEAR(found.interestPaid, c.interestPaid, 1e-9) << c.made;
   }
 }
 
 struct TermCase {
   double principal, payment, rate;
   calc::CalcMethod method;
-  bool never_repaid;
-  double months_or_minimum;  // the minimum payment to the cent when never repaid
+  bool neverRepaid;
+  double monthsOrMinimum;  // the minimum payment to the cent when never repaid
 };
 
 TEST(LoanFormulas, TermOfLoan) {
@@ -102,12 +102,12 @@ TEST(LoanFormulas, TermOfLoan) {
   };
   for (const TermCase& c : cases) {
     const calc::LoanTerm found = calc::TermOfLoan(c.principal, c.payment, c.rate, c.method);
-    EXPECT_EQ(found.never_repaid, c.never_repaid) << c.payment;
-    if (c.never_repaid) {
-      EXPECT_DOUBLE_EQ(Cents(found.minimum_payment), c.months_or_minimum) << c.payment;
+    EXPECT_EQ(found.neverRepaid, c.neverRepaid) << c.payment;
+    if (c.neverRepaid) {
+      EXPECT_DOUBLE_EQ(Cents(found.minimumPayment), c.monthsOrMinimum) << c.payment;
     } else {
-      EXPECT_EQ(found.months, c.months_or_minimum) << c.payment;
-      EXPECT_DOUBLE_EQ(found.years, c.months_or_minimum / 12) << c.payment;
+      EXPECT_EQ(found.months, c.monthsOrMinimum) << c.payment;
+      EXPECT_DOUBLE_EQ(found.years, c.monthsOrMinimum / 12) << c.payment;
     }
   }
 }
@@ -115,7 +115,7 @@ TEST(LoanFormulas, TermOfLoan) {
 TEST(LoanFormulas, ATermBeyondThe32BitRangeIsKeptWhole) {
   // 10,000,000 / 0.000000000001: 10 to the 19th months.
   const calc::LoanTerm found = calc::TermOfLoan(10'000'000, 1e-12, 0, kMethodA);
-  EXPECT_FALSE(found.never_repaid);
+  EXPECT_FALSE(found.neverRepaid);
   EXPECT_DOUBLE_EQ(found.months, 1e19);
   EXPECT_DOUBLE_EQ(found.years, 1e19 / 12);
 }

@@ -80,8 +80,8 @@ TEST(LoanRate, NoRateBelowTheInterestFreePaymentOrAboveThirtyFivePercent) {
   for (const Case& c : cases) {
     const calc::LoanRate found = calc::RateOfLoan(8000, c.payment, 60, kMethodA);
     EXPECT_EQ(found.rate.has_value(), c.found) << c.payment;
-    EXPECT_EQ(Cents(found.lowest_payment), 13333);
-    EXPECT_EQ(Cents(found.highest_payment), 28392);
+    EXPECT_EQ(Cents(found.lowestPayment), 13333);
+    EXPECT_EQ(Cents(found.highestPayment), 28392);
   }
   const calc::LoanRate free = calc::RateOfLoan(8000, 133.33, 60, kMethodA);
   ASSERT_TRUE(free.rate.has_value());

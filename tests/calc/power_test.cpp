@@ -15,7 +15,7 @@ TEST(Even, WholeEvenNumbersOnly) {
 struct PowerCase {
   double x, y;
   double result;
-  double base_after;  // the caller's base once Power has run
+  double baseAfter;  // the caller's base once Power has run
 };
 
 TEST(Power, CasesInOrder) {
@@ -37,10 +37,10 @@ TEST(Power, CasesInOrder) {
     const std::optional<double> result = calc::Power(x, c.y);
     ASSERT_TRUE(result.has_value()) << c.x << " ^ " << c.y;
     EXPECT_NEAR(*result, c.result, 1e-9 * std::fabs(c.result)) << c.x << " ^ " << c.y;
-    EXPECT_EQ(x, c.base_after) << c.x << " ^ " << c.y;
+    EXPECT_EQ(x, c.baseAfter) << c.x << " ^ " << c.y;
   }
-  double minus_eight = -8;
-  EXPECT_NEAR(calc::Power(minus_eight, 1.5).value_or(0), -22.627417, 1e-6);
+  double minusEight = -8;
+  EXPECT_NEAR(calc::Power(minusEight, 1.5).value_or(0), -22.627417, 1e-6);
 }
 
 TEST(Power, NegativeBaseWithExponentBelowOneHasNoResult) {

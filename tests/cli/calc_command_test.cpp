@@ -117,7 +117,7 @@ TEST(CalcCommand, WorkedExamplesToTheCentAsTheScreensShowThem) {
     Args arguments = {"calc"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const cli::CliRun run = Cli(arguments);
-    EXPECT_EQ(run.exit_code, cli::kSuccess);
+    EXPECT_EQ(run.exitCode, cli::kSuccess);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_FALSE(lines.empty());
@@ -137,7 +137,7 @@ TEST(CalcCommand, PlainTextIsTheScreenTable) {
             "Beginning Principle    Interest Paid      Rate     Payments       at:      Code\n"
             "-------------------   ---------------    ------    --------   -----------------\n"
             "$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A\n");
-  EXPECT_FALSE(run.output_path.has_value());
+  EXPECT_FALSE(run.outputPath.has_value());
 }
 
 TEST(CalcCommand, CsvAndJsonGiveTheTablesFiguresAsPlainNumbers) {
@@ -193,10 +193,10 @@ TEST(CalcCommand, SpecialCasesAreTheirMessageOnOneLine) {
     Args arguments = {"calc"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const cli::CliRun run = Cli(arguments);
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.message;
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.message;
     EXPECT_EQ(run.err, "quidqt-cli: " + c.message + "\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(run.output_path.has_value());
+    EXPECT_FALSE(run.outputPath.has_value());
   }
 }
 
@@ -261,7 +261,7 @@ TEST(CalcCommand, ValuesAreRefusedAsThePromptsRefuseThem) {
     Args arguments = {"calc"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const cli::CliRun run = Cli(arguments);
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.message;
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.message;
     EXPECT_EQ(run.err, "quidqt-cli: " + c.message + "\n");
     EXPECT_EQ(run.out, "");
   }
@@ -283,7 +283,7 @@ TEST(CalcCommand, ValuesAtTheLimitsAreTaken) {
     Args arguments = {"calc"};
     arguments.insert(arguments.end(), c.begin(), c.end());
     const cli::CliRun run = Cli(arguments);
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << c[0] << " " << run.err;
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << c[0] << " " << run.err;
     EXPECT_EQ(run.err, "");
   }
 }
@@ -311,7 +311,7 @@ TEST(CalcCommand, UsageErrorsEndWithCodeTwo) {
     const cli::CliRun run = Cli(c);
     std::string line;
     for (const std::string& argument : c) line += argument + " ";
-    EXPECT_EQ(run.exit_code, cli::kUsageError) << line;
+    EXPECT_EQ(run.exitCode, cli::kUsageError) << line;
     EXPECT_TRUE(run.err.starts_with("quidqt-cli: ")) << run.err;
     EXPECT_TRUE(run.err.ends_with(" --help for more information.\n")) << run.err;
     EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
@@ -324,12 +324,12 @@ TEST(CalcCommand, UsageErrorsEndWithCodeTwo) {
 TEST(CalcCommand, EveryCalculatorByItsNameWithItsPromptsAsOptions) {
   int calculators = 0;
   for (const calc::CalculatorRecord& record : calc::CalculatorRecords()) {
-    if (record.Calculate == nullptr) continue;
+    if (record.calculate == nullptr) continue;
     ++calculators;
     const std::string name(record.name);
     SCOPED_TRACE(name);
     const cli::CliRun help = Cli({"calc", name, "--help"});
-    EXPECT_EQ(help.exit_code, cli::kSuccess);
+    EXPECT_EQ(help.exitCode, cli::kSuccess);
     EXPECT_NE(help.out.find("Usage: quidqt-cli calc " + name + " [OPTIONS]"), std::string::npos)
         << help.out;
     Args arguments = {"calc", name};
@@ -338,13 +338,13 @@ TEST(CalcCommand, EveryCalculatorByItsNameWithItsPromptsAsOptions) {
       EXPECT_NE(help.out.find(option + " NUMBER REQUIRED"), std::string::npos) << option;
       arguments.insert(arguments.end(), {option, "1"});  // inside every prompt's limits
     }
-    EXPECT_EQ(Cli(arguments).exit_code, cli::kSuccess);
+    EXPECT_EQ(Cli(arguments).exitCode, cli::kSuccess);
   }
   EXPECT_EQ(calculators, 12);
   for (const Args& help : {Args{"--help"}, Args{"calc", "--help"}, Args{"calc", "rate", "--help"},
                            Args{"calc", "schedule", "--help"}}) {
     const cli::CliRun run = Cli(help);
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << help.size();
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << help.size();
     EXPECT_NE(run.out.find("Usage: quidqt-cli"), std::string::npos);
   }
   EXPECT_EQ(Cli({"--version"}).out, "QUIDQUOTIENT 3.10\n");
@@ -353,24 +353,24 @@ TEST(CalcCommand, EveryCalculatorByItsNameWithItsPromptsAsOptions) {
 TEST(CalcCommand, OutputNamesTheFileToHoldThePrintedText) {
   const cli::CliRun run = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
                                "--payments", "60", "--csv", "--output", "loan.csv"});
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
-  ASSERT_TRUE(run.output_path.has_value());
-  EXPECT_EQ(*run.output_path, "loan.csv");
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
+  ASSERT_TRUE(run.outputPath.has_value());
+  EXPECT_EQ(*run.outputPath, "loan.csv");
   EXPECT_EQ(run.out,
             "principal,total_interest,rate,payments,payment,method\n"
             "8000.00,2198.58,10.00,60,169.98,A\n");
   const cli::CliRun refused = Cli({"calc", "payment", "--principal", "0", "--rate", "10",
                                    "--payments", "60", "--output", "loan.txt"});
-  EXPECT_EQ(refused.exit_code, cli::kBadValue);
-  EXPECT_FALSE(refused.output_path.has_value());  // nothing to write
+  EXPECT_EQ(refused.exitCode, cli::kBadValue);
+  EXPECT_FALSE(refused.outputPath.has_value());  // nothing to write
   const cli::CliRun standard = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
                                     "--payments", "60", "--csv", "--output", "-"});
-  EXPECT_EQ(standard.exit_code, cli::kSuccess);
-  EXPECT_FALSE(standard.output_path.has_value());  // - is standard output
+  EXPECT_EQ(standard.exitCode, cli::kSuccess);
+  EXPECT_FALSE(standard.outputPath.has_value());  // - is standard output
   EXPECT_EQ(standard.out, run.out);
   const cli::CliRun unnamed = Cli({"calc", "payment", "--principal", "8000", "--rate", "10",
                                    "--payments", "60", "--output", ""});
-  EXPECT_EQ(unnamed.exit_code, cli::kBadValue);
+  EXPECT_EQ(unnamed.exitCode, cli::kBadValue);
   EXPECT_EQ(unnamed.err, "quidqt-cli: --output \"\": no file named\n");
   EXPECT_EQ(unnamed.out, "");
 }

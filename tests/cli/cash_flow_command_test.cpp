@@ -72,7 +72,7 @@ TEST(CashFlowCommand, PrintsTheFiguresInTextCsvAndJson) {
   };
   for (const auto& c : cases) {
     const cli::CliRun run = Calc(c.arguments);
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << run.err;
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, c.out) << c.arguments[0];
   }
@@ -87,14 +87,14 @@ TEST(CashFlowCommand, AgreesWithTheSpreadsheetFunctions) {
     Args arguments = {c.kind, "--csv"};
     const std::string given = output::FixedText(c.given * 100, 0, 10);
     arguments.insert(arguments.end(), {c.kind.ends_with("npv") ? "--rate" : "--guess", given});
-    for (const std::string& dated : c.dated_texts)
+    for (const std::string& dated : c.datedTexts)
       arguments.insert(arguments.end(), {"--flow", dated});
     std::string flows;
     for (const double flow : c.flows)
       flows += (flows.empty() ? "" : ",") + output::FixedText(flow, 0, 2);
     if (!c.flows.empty()) arguments.insert(arguments.end(), {"--flows", flows});
     const cli::CliRun run = Calc(arguments);
-    ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+    ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
     const auto records = CsvRecords(run.out);
     ASSERT_EQ(records.size(), 1u);
     const double printed = std::stod(records[0].at(c.kind));
@@ -148,7 +148,7 @@ TEST(CashFlowCommand, ReadsDatedFlowsFromACsvFile) {
   };
   for (const auto& c : refused) {
     const cli::CliRun run = Calc({"xirr", "--flows-csv", c.file}, files);
-    EXPECT_EQ(run.exit_code, cli::kBadValue);
+    EXPECT_EQ(run.exitCode, cli::kBadValue);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
   }
@@ -184,7 +184,7 @@ TEST(CashFlowCommand, RefusesWithTheReasonOnOneLine) {
   };
   for (const auto& c : cases) {
     const cli::CliRun run = Calc(c.arguments);
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.err;
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quidqt-cli: " + c.err + "\n");
   }
@@ -200,7 +200,7 @@ TEST(CashFlowCommand, UsageErrors) {
   };
   for (const Args& arguments : cases) {
     const cli::CliRun run = Calc(arguments);
-    EXPECT_EQ(run.exit_code, cli::kUsageError) << arguments.back();
+    EXPECT_EQ(run.exitCode, cli::kUsageError) << arguments.back();
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err, "");
   }

@@ -59,7 +59,7 @@ std::string Times(const std::string& glyph, int count) {
 // principal, the whole bar.
 TEST(TextChart, TheRowsOfALoanWorkedByHand) {
   const cli::CliRun unicode = Cli(With(kEvenLoan, "--chart"));
-  ASSERT_EQ(unicode.exit_code, cli::kSuccess) << unicode.err;
+  ASSERT_EQ(unicode.exitCode, cli::kSuccess) << unicode.err;
   const std::vector<std::string> lines = Lines(unicode.out);
   ASSERT_EQ(lines.size(), 19u) << unicode.out;
   EXPECT_EQ(lines[0], "$1,200.00 at 0.00% over 12 payments, method A");
@@ -93,7 +93,7 @@ TEST(TextChart, TheRowsOfALoanWorkedByHand) {
 // month, so the last payment falls in the seventh pair.
 TEST(TextChart, ALedgersBalanceDueBesideThePlannedBalance) {
   const cli::CliRun run = Cli({"ledger", "show", "worked_a.dat", "--chart"});
-  ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+  ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(lines[0], "$100.00 at 12.00% over 10 payments, method A");
   EXPECT_EQ(lines[11], "              \u2502" + Times("\u2588\u2592", 7) + Times(" \u2592", 24));
@@ -117,7 +117,7 @@ TEST(TextChart, StaysWithin80Columns) {
   for (const auto& arguments : charts) {
     for (bool utf8 : {true, false}) {
       const cli::CliRun run = Cli(arguments, utf8);
-      ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+      ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
       for (const std::string& line : Lines(run.out)) EXPECT_LE(Columns(line), 80u) << line;
     }
   }
@@ -134,26 +134,26 @@ TEST(TextChart, TheLocaleNamesUtf8) {
 
 TEST(ChartOptions, SvgIsWrittenWholeAndExcludesTheOtherOutputs) {
   const cli::CliRun svg = Cli(With(With(kEvenLoan, "--svg"), "chart.svg"));
-  EXPECT_EQ(svg.exit_code, cli::kSuccess) << svg.err;
-  EXPECT_EQ(svg.output_path, "chart.svg");
+  EXPECT_EQ(svg.exitCode, cli::kSuccess) << svg.err;
+  EXPECT_EQ(svg.outputPath, "chart.svg");
   EXPECT_TRUE(svg.out.starts_with("<?xml")) << svg.out;
   EXPECT_EQ(Cli(With(With(kEvenLoan, "--svg"), "")).err, "quidqt-cli: --svg \"\": no file named\n");
   for (const std::string other : {"--csv", "--json", "--chart"}) {
     const cli::CliRun both = Cli(With(With(With(kEvenLoan, "--svg"), "c.svg"), other));
-    EXPECT_EQ(both.exit_code, cli::kUsageError) << other;
+    EXPECT_EQ(both.exitCode, cli::kUsageError) << other;
   }
   const cli::CliRun text = Cli({"ledger", "show", "note_e.dat", "--chart", "--output", "c.txt"});
-  EXPECT_EQ(text.exit_code, cli::kSuccess);
-  EXPECT_EQ(text.output_path, "c.txt");
+  EXPECT_EQ(text.exitCode, cli::kSuccess);
+  EXPECT_EQ(text.outputPath, "c.txt");
 }
 
 // The elements of a parsed document by name, with their texts.
 struct Parsed {
-  bool well_formed = false;
+  bool wellFormed = false;
   std::string root;
   std::map<std::string, int> count;
   std::set<std::string> texts;
-  std::map<std::string, std::string> root_attributes;
+  std::map<std::string, std::string> rootAttributes;
 };
 
 void Walk(xmlNode* node, Parsed& parsed) {
@@ -175,12 +175,12 @@ Parsed Parse(const std::string& svg) {
   xmlDoc* doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (doc == nullptr) return parsed;
-  parsed.well_formed = true;
+  parsed.wellFormed = true;
   xmlNode* root = xmlDocGetRootElement(doc);
   parsed.root = reinterpret_cast<const char*>(root->name);
   for (xmlAttr* attribute = root->properties; attribute != nullptr; attribute = attribute->next) {
     xmlChar* value = xmlNodeGetContent(attribute->children);
-    parsed.root_attributes[reinterpret_cast<const char*>(attribute->name)] =
+    parsed.rootAttributes[reinterpret_cast<const char*>(attribute->name)] =
         reinterpret_cast<const char*>(value);
     xmlFree(value);
   }
@@ -191,9 +191,9 @@ Parsed Parse(const std::string& svg) {
 
 TEST(SvgChart, IsAnSvgDocumentWithAxesAndALegend) {
   const Parsed schedule = Parse(Cli(With(With(kEvenLoan, "--svg"), "-")).out);
-  ASSERT_TRUE(schedule.well_formed);
+  ASSERT_TRUE(schedule.wellFormed);
   EXPECT_EQ(schedule.root, "svg");
-  EXPECT_EQ(schedule.root_attributes.at("width"), "800");
+  EXPECT_EQ(schedule.rootAttributes.at("width"), "800");
   EXPECT_EQ(schedule.count.at("polyline"), 1);
   // Steps of $250 up to $1,250 on both money axes.
   for (const std::string text :
@@ -203,7 +203,7 @@ TEST(SvgChart, IsAnSvgDocumentWithAxesAndALegend) {
   }
 
   const Parsed ledger = Parse(Cli({"ledger", "show", "car_loan.dat", "--svg", "-"}).out);
-  ASSERT_TRUE(ledger.well_formed);
+  ASSERT_TRUE(ledger.wellFormed);
   EXPECT_EQ(ledger.count.at("polyline"), 2);  // the balance due and the planned
   for (const std::string text : {"$8,000", "$2,000", "1999", "2000", "2001", "2002", "date",
                                  "calendar year", "balance due", "planned balance"}) {
@@ -223,7 +223,7 @@ TEST(SvgChart, RsvgConvertDrawsIt) {
   const cli_test::ShellRun draw =
       cli_test::RunShell("rsvg-convert -o " + cli_test::Quote((dir / "chart.png").string()) + " " +
                          cli_test::Quote((dir / "chart.svg").string()) + " 2>&1");
-  EXPECT_EQ(draw.exit_code, 0) << draw.out;
+  EXPECT_EQ(draw.exitCode, 0) << draw.out;
   std::ifstream png(dir / "chart.png", std::ios::binary);
   std::string head(24, '\0');
   png.read(head.data(), 24);
@@ -256,16 +256,16 @@ TEST(ChartBinary, TheLocalePicksTheCharactersAndSvgWritesItsFile) {
                               cli_test::Quote(QUIDQT_CLI_BINARY) + loan + options);
   };
   const cli_test::ShellRun unicode = run("LANG=en_US.UTF-8", " --chart");
-  EXPECT_EQ(unicode.exit_code, 0);
+  EXPECT_EQ(unicode.exitCode, 0);
   EXPECT_NE(unicode.out.find("\u2588"), std::string::npos) << unicode.out;
   for (const std::string environment : {"LANG=C", "LC_ALL=C LANG=en_US.UTF-8", ""}) {
     const cli_test::ShellRun ascii = run(environment, " --chart");
-    EXPECT_EQ(ascii.exit_code, 0);
+    EXPECT_EQ(ascii.exitCode, 0);
     EXPECT_EQ(ascii.out.find("\u2588"), std::string::npos) << environment;
     EXPECT_NE(ascii.out.find("+######"), std::string::npos) << environment << "\n" << ascii.out;
   }
   const cli_test::ShellRun written = run("", " --svg chart.svg");
-  EXPECT_EQ(written.exit_code, 0);
+  EXPECT_EQ(written.exitCode, 0);
   EXPECT_EQ(written.out, "");
   std::ifstream file(dir + "/chart.svg");
   const std::string svg((std::istreambuf_iterator<char>(file)), {});

@@ -65,7 +65,7 @@ TEST(CliApp, UsageErrorsSayWhatWasNotUnderstood) {
   };
   for (const UsageCase& c : cases) {
     const cli::CliRun run = Cli(c.arguments);
-    EXPECT_EQ(run.exit_code, cli::kUsageError) << c.problem;
+    EXPECT_EQ(run.exitCode, cli::kUsageError) << c.problem;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               c.problem + "\nRun quidqt-cli " + c.command + "--help for more information.\n");
@@ -80,17 +80,17 @@ TEST(CliApp, ARefusedTextOfAnyLengthIsRepeatedCut) {
   const std::string cut = std::string(80, '7') + "...";
   std::string accented;
   for (int i = 0; i < 100; ++i) accented += "\xC3\xA9";  // é
-  const std::string accented_cut = accented.substr(0, 160) + "...";
+  const std::string accentedCut = accented.substr(0, 160) + "...";
   const struct {
     Args arguments;
-    std::string first_line;
+    std::string firstLine;
   } cases[] = {
       {{"calc", "payment", "--principal", "x" + huge, "--rate", "10", "--payments", "60"},
        "quidqt-cli: --principal: \"x" + cut.substr(1) + "\" is not a number"},
       {{"calc", "payment", "--principal", huge, "--rate", "10", "--payments", "60"},
        "quidqt-cli: --principal: " + cut + " is above 10,000,000"},
       {{"calc", "payment", "--principal", accented, "--rate", "10", "--payments", "60"},
-       "quidqt-cli: --principal: \"" + accented_cut + "\" is not a number"},
+       "quidqt-cli: --principal: \"" + accentedCut + "\" is not a number"},
       {Loan({huge}), "quidqt-cli: calc payment: not expected: " + cut},
       {Loan({"--method", huge}), "quidqt-cli: calc payment: --method: " + cut + " not in {A,E}"},
       {{"ledger", "show", huge}, "quidqt-cli: " + cut + ": ERROR:  File not found."},
@@ -99,17 +99,17 @@ TEST(CliApp, ARefusedTextOfAnyLengthIsRepeatedCut) {
   };
   for (const auto& c : cases) {
     const cli::CliRun run = Cli(c.arguments);
-    EXPECT_NE(run.exit_code, cli::kSuccess);
+    EXPECT_NE(run.exitCode, cli::kSuccess);
     const std::vector<std::string> lines = Lines(run.err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], c.first_line);
+    EXPECT_EQ(lines[0], c.firstLine);
     EXPECT_LT(run.err.size(), 400u);
   }
 }
 
 TEST(CliApp, AnUnknownCalculatorListsTheCalculators) {
   const cli::CliRun run = Cli({"calc", "nope"});
-  EXPECT_EQ(run.exit_code, cli::kUsageError);
+  EXPECT_EQ(run.exitCode, cli::kUsageError);
   const std::vector<std::string> lines = Lines(run.err);
   ASSERT_EQ(lines.size(), 2u) << run.err;
   EXPECT_TRUE(lines[0].starts_with(
@@ -180,10 +180,10 @@ TEST(CliApp, TheCommandsNamedAnswerAsTheWholeTree) {
     const cli::CliRun named = cli::RunCli(arguments, host, cli::CliTree::Named);
     const cli::CliRun whole = cli::RunCli(arguments, host, cli::CliTree::Whole);
     const std::string line = ::testing::PrintToString(arguments);
-    EXPECT_EQ(named.exit_code, whole.exit_code) << line;
+    EXPECT_EQ(named.exitCode, whole.exitCode) << line;
     EXPECT_EQ(named.out, whole.out) << line;
     EXPECT_EQ(named.err, whole.err) << line;
-    EXPECT_EQ(named.output_path, whole.output_path) << line;
+    EXPECT_EQ(named.outputPath, whole.outputPath) << line;
   }
 }
 

@@ -45,7 +45,7 @@ void PutDate(Bytes& file, std::size_t at, int year, int month, int day) {
 TEST(LedgerCheck, EveryFixtureIsSound) {
   for (const cli_test::LedgerFixture& fixture : cli_test::LedgerFixtures()) {
     const cli::CliRun run = Check(FixtureBytes(fixture.name + ".dat"));
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << fixture.name << "\n" << run.out;
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << fixture.name << "\n" << run.out;
     EXPECT_EQ(run.out, "ok\n") << fixture.name;
     EXPECT_EQ(run.err, "") << fixture.name;
   }
@@ -157,12 +157,12 @@ TEST(LedgerCheck, FindsEachDamageByLineNumber) {
     c.damage(file);
     const cli::CliRun run = Check(file);
     if (c.problems.empty()) {
-      EXPECT_EQ(run.exit_code, cli::kSuccess) << c.what;
+      EXPECT_EQ(run.exitCode, cli::kSuccess) << c.what;
       EXPECT_EQ(run.out, "ok\n") << c.what;
       continue;
     }
     EXPECT_EQ(Lines(run.out), c.problems) << c.what;
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.what;
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.what;
     const std::size_t count = c.problems.size();
     EXPECT_EQ(run.err, "quidqt-cli: LOAN.DAT: " + std::to_string(count) +
                            (count == 1 ? " problem found\n" : " problems found\n"))

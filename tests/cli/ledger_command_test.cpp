@@ -89,7 +89,7 @@ TEST(LedgerShow, PrintsTheRowsOfTheLedgerScreen) {
   for (const LedgerFixture& fixture : LedgerFixtures()) {
     const std::string name = fixture.name + ".dat";
     const cli::CliRun show = Ledger({"show", name}, FixtureFiles());
-    ASSERT_EQ(show.exit_code, cli::kSuccess) << show.err;
+    ASSERT_EQ(show.exitCode, cli::kSuccess) << show.err;
     EXPECT_EQ(show.err, "");
     const std::vector<std::string> shown = Lines(show.out);
     const std::size_t count = fixture.ledger.lines.size();
@@ -125,12 +125,12 @@ TEST(LedgerExport, TheFixturesGiveTheirCsvAndJournal) {
   for (const LedgerFixture& fixture : LedgerFixtures()) {
     const std::string name = fixture.name + ".dat";
     const cli::CliRun csv = Ledger({"export", name, "--csv"}, FixtureFiles());
-    EXPECT_EQ(csv.exit_code, cli::kSuccess) << csv.err;
+    EXPECT_EQ(csv.exitCode, cli::kSuccess) << csv.err;
     EXPECT_EQ(csv.out, FixtureText(fixture.name + ".csv")) << name;
     EXPECT_EQ(WithoutLastColumn(Ledger({"show", name, "--csv"}, FixtureFiles()).out), csv.out)
         << name;
     const cli::CliRun journal = Ledger({"export", name, "--journal"}, FixtureFiles());
-    EXPECT_EQ(journal.exit_code, cli::kSuccess) << journal.err;
+    EXPECT_EQ(journal.exitCode, cli::kSuccess) << journal.err;
     EXPECT_EQ(journal.out, FixtureText(fixture.name + ".journal")) << name;
   }
 }
@@ -174,7 +174,7 @@ TEST(LedgerExport, CsvFiguresAreTheScreensAndThePaymentsSplitThem) {
 
 TEST(LedgerShow, JsonHoldsTheTermsAndTheLines) {
   const cli::CliRun run = Ledger({"show", "worked_e.dat", "--json"}, FixtureFiles());
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
   EXPECT_EQ(
       run.out,
       "{\n"
@@ -211,7 +211,7 @@ TEST(LedgerShow, GivesTheTrueRateBesideTheNominalRate) {
     const std::string name = c.name.substr(c.name.rfind('/') + 1);
     SCOPED_TRACE(name);
     const cli::CliRun text = Ledger({"show", name}, Files(files));
-    ASSERT_EQ(text.exit_code, cli::kSuccess) << text.err;
+    ASSERT_EQ(text.exitCode, cli::kSuccess) << text.err;
     EXPECT_EQ(Lines(text.out).at(3), std::string(32, ' ') +
                                          "True Rate:  " + output::FixedText(c.expected, 7, 4) +
                                          "%  XIRR of the payments made");
@@ -245,7 +245,7 @@ TEST(LedgerShow, SaysWhyThereIsNoTrueRate) {
   for (const auto& c : cases) {
     const cli::FileReader files = Files({{"LOAN.DAT", tracker_test::FileOf(c.ledger)}});
     const cli::CliRun text = Ledger({"show", "LOAN.DAT"}, files);
-    EXPECT_EQ(text.exit_code, cli::kSuccess);
+    EXPECT_EQ(text.exitCode, cli::kSuccess);
     EXPECT_EQ(Lines(text.out).at(3), std::string(32, ' ') + "True Rate:  none: " + c.why);
     EXPECT_NE(Ledger({"show", "LOAN.DAT", "--json"}, files).out.find("\"true_rate\": null"),
               std::string::npos);
@@ -260,10 +260,10 @@ cli::FileReader Loan(const Bytes& bytes) { return Files({{"LOAN.DAT", bytes}}); 
 TEST(LedgerFile, RefusesWhatQuidqtsOpenRefusesWithItsMessage) {
   Bytes large = tracker_test::LedgerFile();
   large.resize(tracker::kImageSize + 1);
-  Bytes no_signature = tracker_test::LedgerFile();
-  no_signature[6] = 'X';
-  Bytes no_opening_line = tracker_test::LedgerFile();
-  no_opening_line.pop_back();
+  Bytes noSignature = tracker_test::LedgerFile();
+  noSignature[6] = 'X';
+  Bytes noOpeningLine = tracker_test::LedgerFile();
+  noOpeningLine.pop_back();
   const struct {
     std::string what;
     cli::FileReader files;
@@ -276,8 +276,8 @@ TEST(LedgerFile, RefusesWhatQuidqtsOpenRefusesWithItsMessage) {
        },
        "ERROR:  File access denied."},
       {"one byte over 32K", Loan(large), tracker::kTooLargeText},
-      {"no signature", Loan(no_signature), tracker::kNotLedgerText},
-      {"no opening line", Loan(no_opening_line), tracker::kNotLedgerText},
+      {"no signature", Loan(noSignature), tracker::kNotLedgerText},
+      {"no opening line", Loan(noOpeningLine), tracker::kNotLedgerText},
       {"empty", Loan({}), tracker::kNotLedgerText},
   };
   for (const auto& c : cases) {
@@ -287,10 +287,10 @@ TEST(LedgerFile, RefusesWhatQuidqtsOpenRefusesWithItsMessage) {
                                                     {"export", "LOAN.DAT", "--journal"},
                                                     {"check", "LOAN.DAT"}}) {
       const cli::CliRun run = Ledger(command, c.files);
-      EXPECT_EQ(run.exit_code, cli::kBadValue) << c.what << " " << command[0];
+      EXPECT_EQ(run.exitCode, cli::kBadValue) << c.what << " " << command[0];
       EXPECT_EQ(run.out, "") << c.what << " " << command[0];
       EXPECT_EQ(run.err, "quidqt-cli: LOAN.DAT: " + std::string(c.message) + "\n") << c.what;
-      EXPECT_FALSE(run.output_path) << c.what;
+      EXPECT_FALSE(run.outputPath) << c.what;
     }
   }
 }
@@ -304,7 +304,7 @@ TEST(LedgerFile, ReadsNoMoreThanOneByteOverTheImageAndTakesAFullImage) {
     return cli::FileBytes{.bytes = full};
   };
   const cli::CliRun run = Ledger({"show", "LOAN.DAT", "--csv"}, files);
-  EXPECT_EQ(run.exit_code, cli::kSuccess) << run.err;
+  EXPECT_EQ(run.exitCode, cli::kSuccess) << run.err;
   EXPECT_EQ(CsvRecords(run.out).size(), 2u);
   EXPECT_EQ(limits, std::vector<std::size_t>{tracker::kImageSize + 1});
 }
@@ -312,7 +312,7 @@ TEST(LedgerFile, ReadsNoMoreThanOneByteOverTheImageAndTakesAFullImage) {
 TEST(LedgerFile, ACountBeyondTheLinesHeldIsNotedAndTheLinesThereShown) {
   const cli::CliRun run =
       Ledger({"show", "LOAN.DAT", "--csv"}, Loan(tracker_test::LedgerFile(2, 5)));
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
   EXPECT_EQ(run.err, "quidqt-cli: LOAN.DAT: the file counts 5 lines, of which 2 are read\n");
   EXPECT_EQ(CsvRecords(run.out).size(), 2u);
 }
@@ -330,7 +330,7 @@ TEST(LedgerExport, NeedsOneFormatAndTheAccountsOnlyForTheJournal) {
            {},
        }) {
     const cli::CliRun run = Ledger(usage, FixtureFiles());
-    EXPECT_EQ(run.exit_code, cli::kUsageError) << testing::PrintToString(usage);
+    EXPECT_EQ(run.exitCode, cli::kUsageError) << testing::PrintToString(usage);
     EXPECT_EQ(run.out, "") << testing::PrintToString(usage);
     EXPECT_NE(run.err, "") << testing::PrintToString(usage);
   }
@@ -339,21 +339,21 @@ TEST(LedgerExport, NeedsOneFormatAndTheAccountsOnlyForTheJournal) {
 TEST(LedgerExport, OutputNamesTheFileToHoldTheText) {
   const cli::CliRun run =
       Ledger({"export", "worked_a.dat", "--journal", "--output", "loan.journal"}, FixtureFiles());
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
-  EXPECT_EQ(run.output_path, "loan.journal");
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
+  EXPECT_EQ(run.outputPath, "loan.journal");
   EXPECT_EQ(run.out, FixtureText("worked_a.journal"));
   const cli::CliRun empty = Ledger({"show", "worked_a.dat", "--output", ""}, FixtureFiles());
-  EXPECT_EQ(empty.exit_code, cli::kBadValue);
-  EXPECT_FALSE(empty.output_path);
+  EXPECT_EQ(empty.exitCode, cli::kBadValue);
+  EXPECT_FALSE(empty.outputPath);
   // check prints a report, never a file.
-  EXPECT_EQ(Ledger({"check", "worked_a.dat", "--output", "x"}, FixtureFiles()).exit_code,
+  EXPECT_EQ(Ledger({"check", "worked_a.dat", "--output", "x"}, FixtureFiles()).exitCode,
             cli::kUsageError);
 }
 
 TEST(LedgerCommand, EverySubcommandHasItsHelp) {
   for (const std::string command : {"show", "export", "check"}) {
     const cli::CliRun run = Ledger({command, "--help"}, cli::NoFiles());
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << command;
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << command;
     EXPECT_NE(run.out.find("Usage: quidqt-cli ledger " + command), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("FILE"), std::string::npos) << run.out;
   }

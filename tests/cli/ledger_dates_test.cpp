@@ -8,7 +8,7 @@ TEST(LedgerDates, IsoFormAndTheCalendar) {
   const struct {
     tracker::DateParts date;
     const char* iso;
-    bool on_calendar;
+    bool onCalendar;
   } cases[] = {
       {{.month = 3, .day = 5, .year = 1991}, "1991-03-05", true},
       {{.month = 12, .day = 31, .year = 2107}, "2107-12-31", true},
@@ -27,7 +27,7 @@ TEST(LedgerDates, IsoFormAndTheCalendar) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cli::IsoDate(c.date), c.iso);
-    EXPECT_EQ(cli::OnCalendar(c.date), c.on_calendar) << c.iso;
+    EXPECT_EQ(cli::OnCalendar(c.date), c.onCalendar) << c.iso;
   }
 }
 

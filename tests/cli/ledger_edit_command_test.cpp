@@ -108,7 +108,7 @@ void ExpectTheTrackersFiles(const std::vector<Edit>& edits, const std::string& c
     const auto there = cli.files.find("LOAN.DAT");
     const Bytes before = there == cli.files.end() ? Bytes() : there->second;
     const cli::CliRun run = cli.Ledger(edit.arguments);
-    ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+    ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
     EXPECT_EQ(run.err, "");
     tracker.machine.Keys(edit.keys);
     ASSERT_EQ(cli.files["LOAN.DAT"], tracker.Read("LOAN.DAT")) << edit.arguments[0] << "\n"
@@ -235,7 +235,7 @@ TEST(LedgerEdits, RefuseWhatTheTrackerRefusesAndWriteNothing) {
   };
   for (const Case& c : cases) {
     const cli::CliRun run = dir.Ledger(c.arguments);
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.arguments[1];
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.arguments[1];
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quidqt-cli: " + c.err + "\n");
     EXPECT_EQ(dir.files, files) << c.arguments[0] << " " << c.arguments[1];
@@ -254,7 +254,7 @@ TEST(LedgerEdits, ASaveThatFailsLeavesTheFileAsItWas) {
   dir.files["LOAN.DAT"] = cli_test::FixtureBytes("worked_a.dat");
   dir.failure = pc::dos_error::kDiskFull;
   const cli::CliRun run = dir.Ledger({"delete", "LOAN.DAT", "--line", "1"});
-  EXPECT_EQ(run.exit_code, cli::kBadValue);
+  EXPECT_EQ(run.exitCode, cli::kBadValue);
   EXPECT_EQ(run.err,
             "quidqt-cli: LOAN.DAT: ERROR:  Not saved, disk full. The ledger file on disk is as it "
             "was.\n");
@@ -269,7 +269,7 @@ TEST(LedgerEdits, OverwriteKeepsTheFileThereAsItsBackup) {
   const cli::CliRun run =
       dir.Ledger({"new", "loan", "--opened", "1991-01-01", "--principal", "100", "--payment",
                   "10.60", "--rate", "12", "--payments", "10", "--method", "A", "--overwrite"});
-  ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+  ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
   EXPECT_EQ(dir.files["loan.BAK"], cli_test::FixtureBytes("car_loan.dat"));
   EXPECT_EQ(dir.files["loan"],
             tracker_test::FileOf(tracker_test::LedgerOf(tracker_test::WorkedLoan(0), {})));
@@ -308,7 +308,7 @@ TEST(LedgerEdits, ACsvFileWithABadRowAddsNothing) {
     std::vector<std::string> arguments = {"add", "LOAN.DAT", "--csv", "P.CSV"};
     arguments.insert(arguments.end(), c.more.begin(), c.more.end());
     const cli::CliRun run = dir.Ledger(arguments);
-    EXPECT_EQ(run.exit_code, cli::kBadValue) << c.csv;
+    EXPECT_EQ(run.exitCode, cli::kBadValue) << c.csv;
     EXPECT_EQ(run.err, c.err + "quidqt-cli: LOAN.DAT: nothing added\n") << c.csv;
     EXPECT_EQ(dir.files.size(), 2u);
     EXPECT_EQ(dir.files["LOAN.DAT"], cli_test::FixtureBytes("worked_a.dat"));

@@ -82,7 +82,7 @@ class LedgerEditsInTmux : public tmux_session::Session {
     const cli_test::ShellRun created = Cli(
         {"ledger", "new", "LOAN.DAT", "--opened", terms[0], "--principal", terms[1], "--payment",
          terms[2], "--rate", terms[3], "--payments", terms[4], "--method", method});
-    ASSERT_EQ(created.exit_code, 0) << created.out;
+    ASSERT_EQ(created.exitCode, 0) << created.out;
     ExpectTheSameFile("LOAN.DAT");
 
     std::uintmax_t size = 85;
@@ -114,10 +114,10 @@ class LedgerEditsInTmux : public tmux_session::Session {
       std::vector<std::string> arguments = {"ledger", edit.arguments[0], "LOAN.DAT"};
       arguments.insert(arguments.end(), edit.arguments.begin() + 1, edit.arguments.end());
       const cli_test::ShellRun run = Cli(arguments);
-      ASSERT_EQ(run.exit_code, 0) << run.out;
+      ASSERT_EQ(run.exitCode, 0) << run.out;
       const cli_test::ShellRun check = Cli({"ledger", "check", "LOAN.DAT"});
       EXPECT_EQ(check.out, "ok\n") << edit.arguments[0];
-      EXPECT_EQ(check.exit_code, 0);
+      EXPECT_EQ(check.exitCode, 0);
       ExpectTheSameFile("LOAN.DAT");
       ExpectTheSameFile("LOAN.BAK");
     }
@@ -132,7 +132,7 @@ class LedgerEditsInTmux : public tmux_session::Session {
     const cli_test::ShellRun cmp =
         cli_test::RunShell("cmp " + Quote((dir_ / name).string()) + " " +
                            Quote((dir_ / "cli" / name).string()) + " 2>&1");
-    EXPECT_EQ(cmp.exit_code, 0) << name << ": " << cmp.out;
+    EXPECT_EQ(cmp.exitCode, 0) << name << ": " << cmp.out;
   }
 };
 

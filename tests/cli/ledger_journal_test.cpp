@@ -71,7 +71,7 @@ TEST(LedgerJournal, TheAccountsGivenAreUsedAndABadOneRefused) {
   const Bytes file = FixtureBytes("worked_a.dat");
   const cli::CliRun run =
       Export(file, {"--account", "liabilities:car loan", "--from", "assets:checking"});
-  ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+  ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
   const std::vector<std::string> lines = Lines(run.out);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
             (std::vector<std::string>{"1991-01-01 Loan opened",
@@ -97,7 +97,7 @@ TEST(LedgerJournal, TheAccountsGivenAreUsedAndABadOneRefused) {
   };
   for (const auto& c : refused) {
     const cli::CliRun bad = Export(file, c.options);
-    EXPECT_EQ(bad.exit_code, cli::kBadValue) << c.message;
+    EXPECT_EQ(bad.exitCode, cli::kBadValue) << c.message;
     EXPECT_EQ(bad.out, "") << c.message;
     EXPECT_EQ(bad.err, "quidqt-cli: " + c.message + "\n");
   }
@@ -123,12 +123,12 @@ TEST(LedgerJournal, RefusesWhatAJournalCannotHold) {
   };
   for (const auto& c : cases) {
     const cli::CliRun run = Export(c.file);
-    EXPECT_EQ(run.exit_code, cli::kBadValue);
+    EXPECT_EQ(run.exitCode, cli::kBadValue);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quidqt-cli: LOAN.DAT: " + c.message + "\n");
     const cli::CliRun csv =
         cli::RunCli({"ledger", "export", "LOAN.DAT", "--csv"}, Files({{"LOAN.DAT", c.file}}));
-    EXPECT_EQ(csv.exit_code, cli::kSuccess) << csv.err;
+    EXPECT_EQ(csv.exitCode, cli::kSuccess) << csv.err;
   }
   EXPECT_NE(
       cli::RunCli({"ledger", "export", "LOAN.DAT", "--csv"}, Files({{"LOAN.DAT", february30}}))
@@ -139,7 +139,7 @@ TEST(LedgerJournal, RefusesWhatAJournalCannotHold) {
 using cli_test::RunShell;
 
 bool Installed(const std::string& program) {
-  return RunShell("command -v " + program + " >/dev/null").exit_code == 0;
+  return RunShell("command -v " + program + " >/dev/null").exitCode == 0;
 }
 
 // Each fixture's journal, with the accounts given, in a directory of the
@@ -148,7 +148,7 @@ class JournalReader : public cli_test::InTempDirectory {
  protected:
   std::string Journal(const LedgerFixture& fixture, const std::vector<std::string>& options) {
     const cli::CliRun run = Export(FixtureBytes(fixture.name + ".dat"), options);
-    EXPECT_EQ(run.exit_code, cli::kSuccess) << run.err;
+    EXPECT_EQ(run.exitCode, cli::kSuccess) << run.err;
     const std::string path = (dir_ / (fixture.name + ".journal")).string();
     std::ofstream(path) << run.out;
     return path;
@@ -165,7 +165,7 @@ class JournalReader : public cli_test::InTempDirectory {
         const std::string loan = accounts.empty() ? "liabilities:loan" : "'liabilities:car loan'";
         const cli_test::ShellRun run = RunShell(program + " -f " + cli_test::Quote(journal) + " " +
                                                 report + " " + loan + " 2>&1");
-        ASSERT_EQ(run.exit_code, 0) << program << " " << fixture.name << "\n" << run.out;
+        ASSERT_EQ(run.exitCode, 0) << program << " " << fixture.name << "\n" << run.out;
         const auto records =
             CsvRecords(cli::RunCli({"ledger", "export", "LOAN.DAT", "--csv"},
                                    Files({{"LOAN.DAT", FixtureBytes(fixture.name + ".dat")}}))
@@ -197,7 +197,7 @@ TEST_F(JournalReader, HledgerReadsTheJournalAndItsLoanIsTheLedgersBalanceDue) {
   for (const LedgerFixture& fixture : LedgerFixtures()) {
     const cli_test::ShellRun check =
         RunShell("hledger -f " + cli_test::Quote(Journal(fixture, {})) + " check 2>&1");
-    EXPECT_EQ(check.exit_code, 0) << fixture.name << "\n" << check.out;
+    EXPECT_EQ(check.exitCode, 0) << fixture.name << "\n" << check.out;
   }
 }
 

@@ -13,7 +13,7 @@ using cli_test::Cli;
 using cli_test::CsvRecords;
 
 std::string CsvFigure(const cli::CliRun& run, const std::string& name) {
-  EXPECT_EQ(run.exit_code, cli::kSuccess) << run.err;
+  EXPECT_EQ(run.exitCode, cli::kSuccess) << run.err;
   const auto records = CsvRecords(run.out);
   return records.size() == 1 ? records[0].at(name) : "";
 }
@@ -29,19 +29,19 @@ TEST(RateCommand, RoundTripsWithCalcPaymentOverAGridOfLoans) {
           SCOPED_TRACE(principal + " " + rate + " " + count + " " + method);
           const std::vector<std::string> loan = {"--principal", principal, "--payments", count,
                                                  "--method",    method,    "--csv"};
-          std::vector<std::string> payment_args = {"calc", "payment", "--rate", rate};
-          payment_args.insert(payment_args.end(), loan.begin(), loan.end());
-          const std::string payment = CsvFigure(Cli(payment_args), "payment");
+          std::vector<std::string> paymentArgs = {"calc", "payment", "--rate", rate};
+          paymentArgs.insert(paymentArgs.end(), loan.begin(), loan.end());
+          const std::string payment = CsvFigure(Cli(paymentArgs), "payment");
           if (std::stod(payment) > 50'000) continue;  // beyond the payment prompt
           ++loans;
-          std::vector<std::string> rate_args = {"calc", "rate", "--payment", payment};
-          rate_args.insert(rate_args.end(), loan.begin(), loan.end());
-          const cli::CliRun rate_run = Cli(rate_args);
-          const std::string found = CsvFigure(rate_run, "rate");
-          EXPECT_EQ(CsvFigure(rate_run, "payment"), payment);
+          std::vector<std::string> rateArgs = {"calc", "rate", "--payment", payment};
+          rateArgs.insert(rateArgs.end(), loan.begin(), loan.end());
+          const cli::CliRun rateRun = Cli(rateArgs);
+          const std::string found = CsvFigure(rateRun, "rate");
+          EXPECT_EQ(CsvFigure(rateRun, "payment"), payment);
           EXPECT_EQ(found.size() - found.find('.'), 3u) << found;  // two decimals do
-          payment_args[3] = found;
-          EXPECT_EQ(CsvFigure(Cli(payment_args), "payment"), payment);
+          paymentArgs[3] = found;
+          EXPECT_EQ(CsvFigure(Cli(paymentArgs), "payment"), payment);
         }
       }
     }
@@ -52,7 +52,7 @@ TEST(RateCommand, RoundTripsWithCalcPaymentOverAGridOfLoans) {
 TEST(RateCommand, TheRowOfCalcPaymentAndTheRateAsThePromptTakesIt) {
   const cli::CliRun run =
       Cli({"calc", "rate", "--principal", "8,000", "--payment", "170", "--payments", "60"});
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
   EXPECT_EQ(run.out,
             "                            FIND LOAN INTEREST RATE\n"
             "                                                     # of\n"
@@ -70,14 +70,14 @@ TEST(RateCommand, TheRowOfCalcPaymentAndTheRateAsThePromptTakesIt) {
 TEST(RateCommand, NoRateIsABadValue) {
   const cli::CliRun low =
       Cli({"calc", "rate", "--principal", "8000", "--payment", "100", "--payments", "60"});
-  EXPECT_EQ(low.exit_code, cli::kBadValue);
+  EXPECT_EQ(low.exitCode, cli::kBadValue);
   EXPECT_EQ(low.err,
             "quidqt-cli: No rate from 0% to 35% gives payments of $100.00: they are $133.33 at "
             "0% and $283.92 at 35%.\n");
   EXPECT_EQ(low.out, "");
   const cli::CliRun high = Cli({"calc", "rate", "--principal", "8000", "--payment", "300",
                                 "--payments", "60", "--method", "E"});
-  EXPECT_EQ(high.exit_code, cli::kBadValue);
+  EXPECT_EQ(high.exitCode, cli::kBadValue);
   EXPECT_EQ(high.err,
             "quidqt-cli: No rate from 0% to 35% gives payments of $300.00: they are $133.33 at "
             "0% and $251.94 at 35%.\n");

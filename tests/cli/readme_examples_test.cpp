@@ -30,17 +30,17 @@ struct Example {
 std::vector<Example> Examples(const fs::path& readme) {
   std::ifstream in(readme);
   std::vector<Example> examples;
-  bool in_block = false;
+  bool inBlock = false;
   int number = 0;
   Example* current = nullptr;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (line.starts_with("```")) {
-      in_block = !in_block;
+      inBlock = !inBlock;
       current = nullptr;
       continue;
     }
-    if (!in_block) continue;
+    if (!inBlock) continue;
     // A command after its prompt; a line of figures may start with "$ " too.
     if (line.starts_with("$ ") && line.size() > 2 &&
         std::isalpha(static_cast<unsigned char>(line[2]))) {
@@ -54,7 +54,7 @@ std::vector<Example> Examples(const fs::path& readme) {
 }
 
 bool Installed(const std::string& program) {
-  return cli_test::RunShell("command -v " + program + " >/dev/null").exit_code == 0;
+  return cli_test::RunShell("command -v " + program + " >/dev/null").exitCode == 0;
 }
 
 class ReadmeExamples : public cli_test::InTempDirectory {};
@@ -65,12 +65,12 @@ TEST_F(ReadmeExamples, EachSaysWhatTheReadmeShows) {
   const std::vector<Example> examples = Examples(source / "README.md");
   ASSERT_GT(examples.size(), 30u);
   const std::string bin = fs::path(QUIDQT_CLI_BINARY).parent_path().string();
-  int last_exit_code = 0;
+  int lastExitCode = 0;
   int run = 0;
   for (const Example& example : examples) {
     SCOPED_TRACE("README.md:" + std::to_string(example.line) + ": " + example.command);
     if (example.command == "echo $?") {
-      EXPECT_EQ(std::to_string(last_exit_code) + "\n", example.output);
+      EXPECT_EQ(std::to_string(lastExitCode) + "\n", example.output);
       continue;
     }
     const std::string program = example.command.substr(0, example.command.find(' '));
@@ -82,7 +82,7 @@ TEST_F(ReadmeExamples, EachSaysWhatTheReadmeShows) {
     const cli_test::ShellRun shell =
         cli_test::RunShell("cd " + Quote(dir_.string()) + " && PATH=" + Quote(bin) +
                            ":\"$PATH\" && " + example.command + " 2>&1");
-    last_exit_code = shell.exit_code;
+    lastExitCode = shell.exitCode;
     EXPECT_EQ(shell.out, example.output);
     ++run;
   }

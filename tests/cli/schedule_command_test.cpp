@@ -33,20 +33,20 @@ TEST(ScheduleCommand, TotalsAreCalcPaymentsFiguresAndTheLastBalanceIsZero) {
           std::vector<std::string> schedule = {"calc", "schedule"};
           schedule.insert(schedule.end(), loan.begin(), loan.end());
           const cli::CliRun run = Cli(schedule);
-          ASSERT_EQ(run.exit_code, cli::kSuccess) << run.err;
+          ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
           const auto records = CsvRecords(run.out);
           ASSERT_EQ(records.size(), static_cast<std::size_t>(std::stoi(count)) + 1);
-          const auto& last_month = records[records.size() - 2];
+          const auto& lastMonth = records[records.size() - 2];
           const auto& total = records.back();
-          EXPECT_EQ(last_month.at("month"), count);
-          EXPECT_EQ(last_month.at("balance"), "0.00");
+          EXPECT_EQ(lastMonth.at("month"), count);
+          EXPECT_EQ(lastMonth.at("balance"), "0.00");
           EXPECT_EQ(total.at("month"), "total");
           EXPECT_EQ(total.at("balance"), "");
-          long long interest_cents = 0;  // the months add up to the total
+          long long interestCents = 0;  // the months add up to the total
           for (std::size_t i = 0; i + 1 < records.size(); ++i) {
-            interest_cents += std::llround(std::stod(records[i].at("interest")) * 100);
+            interestCents += std::llround(std::stod(records[i].at("interest")) * 100);
           }
-          EXPECT_EQ(interest_cents, std::llround(std::stod(total.at("interest")) * 100));
+          EXPECT_EQ(interestCents, std::llround(std::stod(total.at("interest")) * 100));
           EXPECT_EQ(total.at("interest"), figures[0].at("total_interest"));
           EXPECT_EQ(total.at("principal"), figures[0].at("principal"));
         }
@@ -58,7 +58,7 @@ TEST(ScheduleCommand, TotalsAreCalcPaymentsFiguresAndTheLastBalanceIsZero) {
 TEST(ScheduleCommand, PlainTextIsTheLoansRowThenAMonthALineThenTheTotals) {
   const cli::CliRun run =
       Cli({"calc", "schedule", "--principal", "8000", "--rate", "10", "--payments", "3"});
-  EXPECT_EQ(run.exit_code, cli::kSuccess);
+  EXPECT_EQ(run.exitCode, cli::kSuccess);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 12u) << run.out;
   EXPECT_EQ(lines[4],

@@ -19,7 +19,7 @@ inline std::string Quote(const std::string& s) {
 }
 
 struct ShellRun {
-  int exit_code = -1;
+  int exitCode = -1;
   std::string out;  // standard output
 };
 
@@ -29,7 +29,7 @@ inline ShellRun RunShell(const std::string& command) {
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
     const int status = pclose(pipe);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return run;
 }

@@ -221,7 +221,7 @@ TEST_F(SmallTree, BashCompletesCommandsOptionsAndChoices) {
 TEST_F(SmallTree, ZshAndFishHaveEveryCommandAndOption) {
   const std::string zsh = cli_pages::ZshCompletion(page_);
   EXPECT_TRUE(zsh.starts_with("#compdef tool\n"));
-  const char* zsh_forms[] = {
+  const char* zshForms[] = {
       "'--first=[the first number]:NUMBER: '",
       "'--way=[how: up or down]:UP|DOWN:(UP DOWN)'",
       "'(--csv --json)--csv[as CSV]'",
@@ -230,9 +230,9 @@ TEST_F(SmallTree, ZshAndFishHaveEveryCommandAndOption) {
       "'sum:Add the numbers'",
       "_tool \"$@\"",
   };
-  for (const char* form : zsh_forms) EXPECT_NE(zsh.find(form), std::string::npos) << form << zsh;
+  for (const char* form : zshForms) EXPECT_NE(zsh.find(form), std::string::npos) << form << zsh;
   const std::string fish = cli_pages::FishCompletion(page_);
-  const char* fish_lines[] = {
+  const char* fishLines[] = {
       "complete -c tool -f\n",
       "complete -c tool -n '__tool_at \"\"' -a 'sum' -d 'Add the numbers'\n",
       "complete -c tool -n '__tool_at \"sum\"' -l first -x -d 'the first number'\n",
@@ -240,7 +240,7 @@ TEST_F(SmallTree, ZshAndFishHaveEveryCommandAndOption) {
       "complete -c tool -n '__tool_at \"sum\"' -s o -l output -r -F -d 'to FILE, back\\\\slash'\n",
       "complete -c tool -n '__tool_at \"book\"' -F\n",
   };
-  for (const char* line : fish_lines) EXPECT_NE(fish.find(line), std::string::npos) << line << fish;
+  for (const char* line : fishLines) EXPECT_NE(fish.find(line), std::string::npos) << line << fish;
 }
 
 }  // namespace

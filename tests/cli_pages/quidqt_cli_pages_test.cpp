@@ -83,7 +83,7 @@ std::map<std::string, PageSection> Sections(const std::string& page) {
   std::map<std::string, PageSection> sections;
   PageSection* current = nullptr;
   PageOption* option = nullptr;
-  bool tag_next = false;
+  bool tagNext = false;
   for (const std::string& line : Lines(page)) {
     if (line.starts_with(".SH OPTIONS")) {
       current = &sections[""];
@@ -98,15 +98,15 @@ std::map<std::string, PageSection> Sections(const std::string& page) {
     if (line.starts_with(".SH")) current = nullptr;
     if (current == nullptr) continue;
     if (line == ".TP") {
-      tag_next = true;
+      tagNext = true;
       continue;
     }
     if (line.starts_with(".")) {
       option = nullptr;
       continue;
     }
-    if (tag_next) {
-      tag_next = false;
+    if (tagNext) {
+      tagNext = false;
       current->options.push_back({});
       option = &current->options.back();
       for (const std::string& name : BoldWords(line)) option->names.insert(name);
@@ -130,7 +130,7 @@ struct Help {
 
 Help HelpOf(const std::string& words) {
   const cli_test::ShellRun run = RunShell(Quote(QUIDQT_CLI_BINARY) + " " + words + " --help");
-  EXPECT_EQ(run.exit_code, 0) << words;
+  EXPECT_EQ(run.exitCode, 0) << words;
   Help help{.text = run.out};
   std::string part;
   for (const std::string& line : Lines(run.out)) {
@@ -180,27 +180,27 @@ TEST(QuidqtCliManPage, HasASectionForEveryCommandTheHelpTells) {
   const auto sections = Sections(ReadFile(kPages / "quidqt-cli.1"));
   const std::vector<std::string> every = EveryCommandOfTheHelp();
   EXPECT_GT(every.size(), 15u);  // calc's fourteen, ledger's three
-  std::set<std::string> page_commands;
-  for (const auto& [words, section] : sections) page_commands.insert(words);
-  EXPECT_EQ(page_commands, std::set<std::string>(every.begin(), every.end()));
+  std::set<std::string> pageCommands;
+  for (const auto& [words, section] : sections) pageCommands.insert(words);
+  EXPECT_EQ(pageCommands, std::set<std::string>(every.begin(), every.end()));
 }
 
 TEST(QuidqtCliManPage, EachCommandsOptionsAreThoseOfItsHelpWithTheirTexts) {
   const auto sections = Sections(ReadFile(kPages / "quidqt-cli.1"));
   for (const auto& [words, section] : sections) {
     const Help help = HelpOf(words);
-    std::set<std::string> page_names;
+    std::set<std::string> pageNames;
     for (const PageOption& option : section.options) {
-      page_names.insert(option.names.begin(), option.names.end());
+      pageNames.insert(option.names.begin(), option.names.end());
       // The text the help tells for it, word for word.
       EXPECT_NE(help.text.find(WithoutNote(option.text)), std::string::npos)
           << words << ": " << option.text << "\n"
           << help.text;
     }
     // A command's help flag is told once, among the program's options.
-    std::set<std::string> help_names = help.names;
-    if (!words.empty()) help_names.erase("-h"), help_names.erase("--help");
-    EXPECT_EQ(page_names, help_names) << words;
+    std::set<std::string> helpNames = help.names;
+    if (!words.empty()) helpNames.erase("-h"), helpNames.erase("--help");
+    EXPECT_EQ(pageNames, helpNames) << words;
     // Its subcommands (the program's have sections of their own) and the
     // notes of its help.
     for (const std::string& sub : words.empty() ? std::vector<std::string>() : help.subcommands) {
@@ -230,10 +230,10 @@ TEST(ManPages, AreLintClean) {
   for (const char* program : kPrograms) {
     const std::string page = Quote((kPages / (std::string(program) + ".1")).string());
     const cli_test::ShellRun mandoc = RunShell("mandoc -T lint -W all " + page + " 2>&1");
-    EXPECT_EQ(mandoc.exit_code, 0) << program << ": is mandoc installed (Debian: mandoc)?";
+    EXPECT_EQ(mandoc.exitCode, 0) << program << ": is mandoc installed (Debian: mandoc)?";
     EXPECT_EQ(mandoc.out, "") << program;
     const cli_test::ShellRun groff = RunShell("groff -man -ww -z " + page + " 2>&1");
-    EXPECT_EQ(groff.exit_code, 0) << program;
+    EXPECT_EQ(groff.exitCode, 0) << program;
     EXPECT_EQ(groff.out, "") << program;
   }
 }

@@ -54,13 +54,12 @@ pid_t ChildOf(pid_t parent, const std::string& name = "") {
       std::ifstream stat(entry.path() / "stat");
       std::string line;
       std::getline(stat, line);  // pid (name) state ppid ...
-      const auto name_end = line.rfind(')');
+      const auto nameEnd = line.rfind(')');
       char state = 0;
       int ppid = 0;
-      if (name_end != std::string::npos &&
+      if (nameEnd != std::string::npos &&
           (name.empty() || line.find("(" + name + ")") != std::string::npos) &&
-          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 &&
-          ppid == parent) {
+          std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
         child = std::stoi(line);
       }
     }
@@ -87,8 +86,8 @@ class FromQuidqt : public tmux_session::Session {
   pid_t Child() { return ChildOf(std::stoi(File("pid"))); }
 
   // Alt-X with COMSPEC=/bin/sh; the screen before it.
-  std::string OpenShell(const std::string& script_before_quidqt = "") {
-    StartQuidqt("export COMSPEC=/bin/sh\n" + script_before_quidqt);
+  std::string OpenShell(const std::string& scriptBeforeQuidqt = "") {
+    StartQuidqt("export COMSPEC=/bin/sh\n" + scriptBeforeQuidqt);
     const std::string before = Screen();
     Tmux("send-keys M-x");
     EXPECT_TRUE(ScreenShows("Type EXIT to return to QUIDQUOTIENT.")) << Screen();
@@ -114,14 +113,14 @@ TEST_F(FromQuidqt, AltCPopsTallypadUpOverTheScreenAndPutsItBack) {
   Tmux("send-keys M-c");
   ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
   // QUIDQT's screen stays around the pop-up, columns 53-73 of rows 6-24.
-  const auto cells_before = Cells(before), cells = Cells(Screen());
-  ASSERT_EQ(cells.size(), cells_before.size());
+  const auto cellsBefore = Cells(before), cells = Cells(Screen());
+  ASSERT_EQ(cells.size(), cellsBefore.size());
   for (std::size_t row = 0; row < cells.size(); ++row) {
-    ASSERT_EQ(cells[row].size(), cells_before[row].size()) << row;
+    ASSERT_EQ(cells[row].size(), cellsBefore[row].size()) << row;
     for (std::size_t col = 0; col < cells[row].size(); ++col) {
       const bool covered = row >= 5 && row <= 23 && col >= 52 && col <= 72;
       if (!covered) {
-        ASSERT_EQ(cells[row][col], cells_before[row][col]) << row + 1 << "," << col + 1;
+        ASSERT_EQ(cells[row][col], cellsBefore[row][col]) << row + 1 << "," << col + 1;
       }
     }
   }
@@ -206,8 +205,8 @@ char ProcessState(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
   if (!std::getline(stat, line)) return 0;
-  const auto name_end = line.rfind(')');
-  return name_end == std::string::npos || name_end + 2 >= line.size() ? 0 : line[name_end + 2];
+  const auto nameEnd = line.rfind(')');
+  return nameEnd == std::string::npos || nameEnd + 2 >= line.size() ? 0 : line[nameEnd + 2];
 }
 
 bool Ended(pid_t pid) {
@@ -320,19 +319,19 @@ TEST_F(UnderAJobShell, AStopWhileTallypadRunsStopsBothAndFgContinuesBoth) {
   Tmux("send-keys x");
   ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   const pid_t quidqt = std::stoi(File("pid"));
-  for (const bool stop_tallypad : {false, true}) {
-    SCOPED_TRACE(stop_tallypad ? "TALLYPAD stopped" : "QUIDQT stopped");
+  for (const bool stopTallypad : {false, true}) {
+    SCOPED_TRACE(stopTallypad ? "TALLYPAD stopped" : "QUIDQT stopped");
     Tmux("send-keys M-c");
     ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
     const pid_t tallypad = Child();
     ASSERT_GT(tallypad, 0);
     Tmux("send-keys 3 '*' 3 =");
     ASSERT_TRUE(ScreenShows(DisplayLine("9"))) << Screen();
-    const std::string popped_up = Screen();
+    const std::string poppedUp = Screen();
     Tmux("send-keys C");  // cleared
     ASSERT_TRUE(ScreenLoses(DisplayLine("9"))) << Screen();
 
-    ASSERT_EQ(kill(stop_tallypad ? tallypad : quidqt, SIGTSTP), 0);
+    ASSERT_EQ(kill(stopTallypad ? tallypad : quidqt, SIGTSTP), 0);
     EXPECT_TRUE(ScreenShows("Stopped")) << Screen();
     EXPECT_TRUE(tmux_session::Eventually([&] { return ProcessState(quidqt) == 'T'; }));
     EXPECT_EQ(ProcessState(tallypad), 'T');
@@ -380,10 +379,10 @@ class TallypadFromAnyDirectory : public tmux_session::Session {
     ASSERT_TRUE(ScreenShows("Track Payments on a Specific Loan")) << Screen();
     Tmux("send-keys C-F3");
     ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-    const std::string path_line = PathLine();
+    const std::string pathLine = PathLine();
     Tmux("send-keys -l ..");
     Tmux("send-keys Enter");
-    ASSERT_TRUE(tmux_session::Eventually([&] { return PathLine() != path_line; })) << Screen();
+    ASSERT_TRUE(tmux_session::Eventually([&] { return PathLine() != pathLine; })) << Screen();
     Tmux("send-keys Escape");
     ASSERT_TRUE(ScreenShows("Ctrl-F3: Work on Existing File")) << Screen();
     Tmux("send-keys Escape");

@@ -55,7 +55,7 @@ struct Caller {
       window = pc.crt.CurrentWindow();
       x = pc.crt.WhereX();
       y = pc.crt.WhereY();
-      next_key = pc.keyboard.ReadKey();
+      nextKey = pc.keyboard.ReadKey();
       return 0;
     });
   }
@@ -68,7 +68,7 @@ struct Caller {
   void LeaveTheBoxWithAnExtendedKey() {
     machine.Keys("{F1}x");
     ASSERT_TRUE(machine.Finished());
-    EXPECT_EQ(next_key, 'x');
+    EXPECT_EQ(nextKey, 'x');
   }
 
   void ExpectScreenWindowAndCursorAsBefore() const {
@@ -83,7 +83,7 @@ struct Caller {
   std::string before, after;
   pc::WindowRect window;
   int x = 0, y = 0;
-  std::uint8_t next_key = 0;
+  std::uint8_t nextKey = 0;
 };
 
 std::uint8_t BoxAttr() { return static_cast<std::uint8_t>(kColors.MenuBack * 16 + kColors.MenuText); }
@@ -97,7 +97,7 @@ TEST(PocketCalculatorLaunch, StartsTallypadFromTheCurrentDirectoryWithAnEmptyCom
     EXPECT_EQ(ReadFile(caller.dir / "ran"), "0\n");
     EXPECT_EQ(caller.machine.FindRow("Unable to locate"), 0);
     caller.machine.Keys("x");
-    EXPECT_EQ(caller.next_key, 'x');
+    EXPECT_EQ(caller.nextKey, 'x');
     caller.ExpectScreenWindowAndCursorAsBefore();
   }
 }
@@ -203,11 +203,11 @@ TEST(DosShell, AComSpecThatCannotStartShowsItsDosErrorCode) {
     std::string comspec;
     int code;
   };
-  const std::string long_name = "a-command-processor-with-a-long-name";
+  const std::string longName = "a-command-processor-with-a-long-name";
   const Case cases[] = {
       {"", 2},
       {"MISSING", 2},
-      {long_name, 2},  // cut to its first 30 characters, it names nothing
+      {longName, 2},  // cut to its first 30 characters, it names nothing
       {"NOWHERE\\SHELL", 3},
       {"PLAIN", 5},
       {"GARBAGE", 11},
@@ -215,7 +215,7 @@ TEST(DosShell, AComSpecThatCannotStartShowsItsDosErrorCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.comspec);
     Caller caller({.environment = {{"COMSPEC", c.comspec}}});
-    WriteProgram(caller.dir / long_name, kNotingProgram);
+    WriteProgram(caller.dir / longName, kNotingProgram);
     WriteProgram(caller.dir / "plain", kNotingProgram, 0644);
     WriteProgram(caller.dir / "garbage", "not a program\n");
     caller.Run([](pc::Pc& pc) { dos::DosShell({pc, kColors}); });

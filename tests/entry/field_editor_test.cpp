@@ -50,7 +50,7 @@ TEST(FieldEditor, KeyTable) {
     int index;  // cursor index before the key
     std::string key;
     std::string after;
-    int index_after;
+    int indexAfter;
   };
   const std::string full = "12345678901234";
   const Case cases[] = {
@@ -93,7 +93,7 @@ TEST(FieldEditor, KeyTable) {
     for (int i = 0; i < c.index; ++i) editor.machine.Keys("{Right}");
     editor.machine.Keys(c.key);
     EXPECT_EQ(editor.Field(), Padded(c.after));
-    EXPECT_EQ(editor.Index(), c.index_after);
+    EXPECT_EQ(editor.Index(), c.indexAfter);
     EXPECT_EQ(editor.machine.CursorY(), Editor::kRow);
     ASSERT_FALSE(editor.machine.Finished());
 
@@ -171,7 +171,7 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
       {"{Home}", "{F10}", "", "CONTENTS OF HELP:", "{Esc}"},
   };
   const auto colors = kColors;
-  const std::uint8_t notice_attr = static_cast<std::uint8_t>(colors.MenuBack * 16 + colors.MenuText);
+  const std::uint8_t noticeAttr = static_cast<std::uint8_t>(colors.MenuBack * 16 + colors.MenuText);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moves + c.key);
     GuardedEditor editor("0.00");
@@ -191,8 +191,8 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
       EXPECT_EQ(editor.machine.Text(25, 10, 32), "\xB3" "Press any key:  " + std::string(14, ' ') + "\xB3");
       EXPECT_EQ(editor.machine.Text(25, 11, 32), "\xC0" + std::string(30, '\xC4') + "\xD9");
       EXPECT_EQ(editor.machine.Text(57, 8, 1), "I") << "nothing beside the box";
-      EXPECT_EQ(editor.machine.Attr(25, 8), notice_attr);
-      EXPECT_EQ(editor.machine.Attr(40, 10), notice_attr);
+      EXPECT_EQ(editor.machine.Attr(25, 8), noticeAttr);
+      EXPECT_EQ(editor.machine.Attr(40, 10), noticeAttr);
       editor.machine.Keys("{F1}");  // any key, an extended one whole
     }
     EXPECT_EQ(editor.Image(), before) << editor.machine.Screen();

@@ -62,7 +62,7 @@ TEST(InputRecords, EveryCalculatorsInputsHaveOptionsOfTheirOwn) {
       const entry::InputRecord& record = entry::InputRecordOf(input);
       EXPECT_EQ(record.input, input);
       EXPECT_TRUE(record.option.starts_with("--")) << record.option;
-      EXPECT_FALSE(record.option_help.empty()) << record.option;
+      EXPECT_FALSE(record.optionHelp.empty()) << record.option;
       EXPECT_FALSE(record.question.empty()) << record.option;
       EXPECT_TRUE(options.insert(record.option).second)
           << calculator.name << " has " << record.option << " twice";

@@ -24,15 +24,15 @@ std::string WithoutCommas(std::string text) {
 // already made.
 struct Prompt {
   calc::CalcInput input;
-  std::int16_t payment_count = 0;
+  std::int16_t paymentCount = 0;
 };
 using In = calc::CalcInput;
-constexpr Prompt Principal{In::Principal}, FutureValue{In::FutureValue}, Rate{In::Rate};
-constexpr Prompt PaymentCount{In::PaymentCount}, PaymentsMadeOf12{In::PaymentsMade, 12};
-constexpr Prompt MonthlyPayment{In::MonthlyPayment}, Withdrawal{In::Withdrawal};
-constexpr Prompt YearsToMaturity{In::YearsToMaturity}, YearsOfWithdrawal{In::YearsOfWithdrawal};
-constexpr Prompt Deposit{In::Deposit}, DepositsPerYear{In::DepositsPerYear};
-constexpr Prompt WithdrawalsPerYear{In::WithdrawalsPerYear}, Compoundings{In::Compoundings};
+constexpr Prompt kPrincipal{In::Principal}, kFutureValue{In::FutureValue}, kRate{In::Rate};
+constexpr Prompt kPaymentCount{In::PaymentCount}, kPaymentsMadeOf12{In::PaymentsMade, 12};
+constexpr Prompt kMonthlyPayment{In::MonthlyPayment}, kWithdrawal{In::Withdrawal};
+constexpr Prompt kYearsToMaturity{In::YearsToMaturity}, kYearsOfWithdrawal{In::YearsOfWithdrawal};
+constexpr Prompt kDeposit{In::Deposit}, kDepositsPerYear{In::DepositsPerYear};
+constexpr Prompt kWithdrawalsPerYear{In::WithdrawalsPerYear}, kCompoundings{In::Compoundings};
 
 // A prompt run from the top left of a full-screen window: the value it
 // returns, none after ESC.
@@ -42,7 +42,7 @@ struct PromptRun {
 
   PromptRun(Prompt prompt, double start) {
     machine.Start([this, prompt, start](pc::Pc& pc) {
-      value = entry::AskValue({pc, kColors}, prompt.input, start, prompt.payment_count);
+      value = entry::AskValue({pc, kColors}, prompt.input, start, prompt.paymentCount);
       return 0;
     });
   }
@@ -99,86 +99,86 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
   const std::string withdrawal = "How much is your withdrawl at each interval:  $ ";
   const std::string made = "# of Payments already made:  ";
   const std::string maturity = "Years to Maturity:  ";
-  const std::string years_out = "Number of years you plan to withdraw money at this rate:  ";
+  const std::string yearsOut = "Number of years you plan to withdraw money at this rate:  ";
   const std::string deposit = "What will be your continuous deposit amount:  $ ";
   const std::string deposits = "How many times per year will you make a deposit:      ";
   const std::string withdrawals = "How many times per year will you withdraw this amount:  ";
   const std::string compounded = "How many times per year is the interest compounded:   ";
-  const std::vector<pc::Tone> two_step = {{400, 100}, {100, 100}};
+  const std::vector<pc::Tone> twoStep = {{400, 100}, {100, 100}};
   const std::vector<pc::Tone> t200 = {{200, 200}};
   const std::string between = "Please use a value between $0.00 and $50,000.";
-  const std::string once_a_day = "Less than 365 please.  Once a day is surely enough!";
+  const std::string onceADay = "Less than 365 please.  Once a day is surely enough!";
 
   // clang-format off
   const Case cases[] = {
-      {"principal", Principal, principal, "10,000,000", {}, {}, ""},
-      {"principal", Principal, principal, "0.01", {}, {}, ""},
-      {"principal", Principal, principal, "1,000", {}, {}, ""},
-      {"principal", Principal, principal, "10000000.01",
+      {"principal", kPrincipal, principal, "10,000,000", {}, {}, ""},
+      {"principal", kPrincipal, principal, "0.01", {}, {}, ""},
+      {"principal", kPrincipal, principal, "1,000", {}, {}, ""},
+      {"principal", kPrincipal, principal, "10000000.01",
        Lines({"", "EXTREMELY HIGH!  If you MUST use a number higher than 10,000,000, please", "contact me:"},
              kContact),
        {}, "10000000.01"},
-      {"principal", Principal, principal, "0", {"", "Again, please..."}, two_step, "0.00"},
-      {"future value", FutureValue, future, "100000000", {}, {}, ""},
-      {"future value", FutureValue, future, "100000000.01",
+      {"principal", kPrincipal, principal, "0", {"", "Again, please..."}, twoStep, "0.00"},
+      {"future value", kFutureValue, future, "100000000", {}, {}, ""},
+      {"future value", kFutureValue, future, "100000000.01",
        Lines({"", "I hope you will not leave this all in one bank!!",
               "VERY LARGE!  If you must use a value greater than 100,000,000, please", "contact me"},
              kContact),
        {}, "100000000.01"},
-      {"future value", FutureValue, future, "0.00", {"", "Again, please..."}, two_step, "0.00"},
-      {"rate", Rate, rate, "0", {}, {}, ""},
-      {"rate", Rate, rate, "35", {}, {}, ""},
-      {"rate", Rate, rate, ".5", {}, {}, ""},
-      {"rate", Rate, rate, "35.01", {"", "Please choose a value less than 35%.  Again please..."},
+      {"future value", kFutureValue, future, "0.00", {"", "Again, please..."}, twoStep, "0.00"},
+      {"rate", kRate, rate, "0", {}, {}, ""},
+      {"rate", kRate, rate, "35", {}, {}, ""},
+      {"rate", kRate, rate, ".5", {}, {}, ""},
+      {"rate", kRate, rate, "35.01", {"", "Please choose a value less than 35%.  Again please..."},
        {{400, 100}}, "35.01"},
-      {"payments", PaymentCount, payments, "480", {}, {}, ""},
-      {"payments", PaymentCount, payments, "1", {}, {}, ""},
-      {"payments", PaymentCount, payments, "481",
+      {"payments", kPaymentCount, payments, "480", {}, {}, ""},
+      {"payments", kPaymentCount, payments, "1", {}, {}, ""},
+      {"payments", kPaymentCount, payments, "481",
        {"", "The payments will quite likely outlive you.", "Please try again...(less then 481)"}, Warble(),
        "481"},
-      {"payments", PaymentCount, payments, "600",
+      {"payments", kPaymentCount, payments, "600",
        {"", "The payments will quite likely outlive you.", "Please try again...(less then 481)"}, Warble(),
        "600"},
-      {"payments", PaymentCount, payments, "65,537",  // 1 if it wrapped at 16 bits
+      {"payments", kPaymentCount, payments, "65,537",  // 1 if it wrapped at 16 bits
        {"", "The payments will quite likely outlive you.", "Please try again...(less then 481)"}, Warble(),
        "65537"},
-      {"payments", PaymentCount, payments, "0", {"", "Who are you trying to kid?!?  Again..."}, Warble(), "0"},
-      {"monthly payment", MonthlyPayment, monthly, "50000", {}, {}, ""},
-      {"monthly payment", MonthlyPayment, monthly, "50000.01", {between}, t200, "50000.01"},
-      {"monthly payment", MonthlyPayment, monthly, "0", {between}, t200, "0.00"},
-      {"withdrawal", Withdrawal, withdrawal, "50000", {}, {}, ""},
-      {"withdrawal", Withdrawal, withdrawal, "50001", {between}, t200, "50001.00"},
-      {"withdrawal", Withdrawal, withdrawal, "0", {between}, t200, "0.00"},
-      {"payments made", PaymentsMadeOf12, made, "0", {}, {}, ""},
-      {"payments made", PaymentsMadeOf12, made, "12", {}, {}, ""},
-      {"payments made", PaymentsMadeOf12, made, "13", {"Please be realistic..."}, {{300, 200}}, "13"},
-      {"years to maturity", YearsToMaturity, maturity, "125", {}, {}, ""},
-      {"years to maturity", YearsToMaturity, maturity, "125.01",
+      {"payments", kPaymentCount, payments, "0", {"", "Who are you trying to kid?!?  Again..."}, Warble(), "0"},
+      {"monthly payment", kMonthlyPayment, monthly, "50000", {}, {}, ""},
+      {"monthly payment", kMonthlyPayment, monthly, "50000.01", {between}, t200, "50000.01"},
+      {"monthly payment", kMonthlyPayment, monthly, "0", {between}, t200, "0.00"},
+      {"withdrawal", kWithdrawal, withdrawal, "50000", {}, {}, ""},
+      {"withdrawal", kWithdrawal, withdrawal, "50001", {between}, t200, "50001.00"},
+      {"withdrawal", kWithdrawal, withdrawal, "0", {between}, t200, "0.00"},
+      {"payments made", kPaymentsMadeOf12, made, "0", {}, {}, ""},
+      {"payments made", kPaymentsMadeOf12, made, "12", {}, {}, ""},
+      {"payments made", kPaymentsMadeOf12, made, "13", {"Please be realistic..."}, {{300, 200}}, "13"},
+      {"years to maturity", kYearsToMaturity, maturity, "125", {}, {}, ""},
+      {"years to maturity", kYearsToMaturity, maturity, "125.01",
        {"Please, use a value lower than 125."}, t200, "125.01"},
-      {"years to maturity", YearsToMaturity, maturity, "0", {"Why withdraw your money so soon...!"},
+      {"years to maturity", kYearsToMaturity, maturity, "0", {"Why withdraw your money so soon...!"},
        t200, "0.00"},
-      {"years of withdrawal", YearsOfWithdrawal, years_out, "125", {}, {}, ""},
-      {"years of withdrawal", YearsOfWithdrawal, years_out, "126",
+      {"years of withdrawal", kYearsOfWithdrawal, yearsOut, "125", {}, {}, ""},
+      {"years of withdrawal", kYearsOfWithdrawal, yearsOut, "126",
        {"Please, use a value lower than 125."}, t200, "126.00"},
-      {"years of withdrawal", YearsOfWithdrawal, years_out, "0",
+      {"years of withdrawal", kYearsOfWithdrawal, yearsOut, "0",
        {"Why withdraw your money so soon...!"}, t200, "0.00"},
-      {"deposit", Deposit, deposit, "50000", {}, {}, ""},
-      {"deposit", Deposit, deposit, "50000.5", {between}, t200, "50000.50"},
-      {"deposit", Deposit, deposit, "0", {between}, t200, "0.00"},
-      {"deposits per year", DepositsPerYear, deposits, "365", {}, {}, ""},
-      {"deposits per year", DepositsPerYear, deposits, "0.25", {}, {}, ""},
-      {"deposits per year", DepositsPerYear, deposits, "365.5", {once_a_day}, t200, "365.50"},
-      {"deposits per year", DepositsPerYear, deposits, "0", {"That's no way to grow money!"}, t200,
+      {"deposit", kDeposit, deposit, "50000", {}, {}, ""},
+      {"deposit", kDeposit, deposit, "50000.5", {between}, t200, "50000.50"},
+      {"deposit", kDeposit, deposit, "0", {between}, t200, "0.00"},
+      {"deposits per year", kDepositsPerYear, deposits, "365", {}, {}, ""},
+      {"deposits per year", kDepositsPerYear, deposits, "0.25", {}, {}, ""},
+      {"deposits per year", kDepositsPerYear, deposits, "365.5", {onceADay}, t200, "365.50"},
+      {"deposits per year", kDepositsPerYear, deposits, "0", {"That's no way to grow money!"}, t200,
        "0.00"},
-      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "365", {}, {}, ""},
-      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "366", {once_a_day}, t200, "366.00"},
-      {"withdrawals per year", WithdrawalsPerYear, withdrawals, "0",
+      {"withdrawals per year", kWithdrawalsPerYear, withdrawals, "365", {}, {}, ""},
+      {"withdrawals per year", kWithdrawalsPerYear, withdrawals, "366", {onceADay}, t200, "366.00"},
+      {"withdrawals per year", kWithdrawalsPerYear, withdrawals, "0",
        {"Planning on keeping it forever, are ye?!?"}, t200, "0.00"},
-      {"compoundings per year", Compoundings, compounded, "365", {}, {}, ""},
-      {"compoundings per year", Compoundings, compounded, "0.5", {}, {}, ""},
-      {"compoundings per year", Compoundings, compounded, "365.5",
+      {"compoundings per year", kCompoundings, compounded, "365", {}, {}, ""},
+      {"compoundings per year", kCompoundings, compounded, "0.5", {}, {}, ""},
+      {"compoundings per year", kCompoundings, compounded, "365.5",
        {"Less than 365 please.  No hourly compounding here."}, t200, "365.50"},
-      {"compoundings per year", Compoundings, compounded, "0",
+      {"compoundings per year", kCompoundings, compounded, "0",
        {"I'd find another bank if I were you!"}, t200, "0.00"},
   };
   // clang-format on
@@ -211,19 +211,19 @@ TEST(ValuePrompts, LimitsRemarksAndTones) {
 }
 
 TEST(ValuePrompts, TheCurrentValueIsOfferedForEditing) {
-  PromptRun real(Rate, 12.5);
+  PromptRun real(kRate, 12.5);
   EXPECT_EQ(real.RowText(1), "A.P.R.:  %12.50");
   real.machine.Keys("{Bksp}{Bksp}75{Enter}");
   ASSERT_TRUE(real.machine.Finished());
   EXPECT_EQ(real.value, 12.75);
 
-  PromptRun whole(PaymentCount, 360);
+  PromptRun whole(kPaymentCount, 360);
   EXPECT_EQ(whole.RowText(1), "How many payments will be made:  #360");
   EXPECT_EQ(whole.machine.CursorX(), 38);
 }
 
 TEST(ValuePrompts, ARefusedValueIsEditedOnTheNextAsking) {
-  PromptRun run(PaymentCount, 0);
+  PromptRun run(kPaymentCount, 0);
   run.Type("600");
   EXPECT_EQ(run.RowText(5), "How many payments will be made:  #600");
   run.machine.Keys("{Bksp}{Bksp}0{Enter}");
@@ -239,11 +239,11 @@ TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
     std::string again;
   };
   const Case cases[] = {
-      {Principal, "...", "Invalid numeric representation...", "Again? 0.00"},
-      {Principal, "1.2.3", "Invalid numeric representation...", "Again? 0.00"},
-      {Principal, "", "Invalid numeric representation...", "Again? 0.00"},
-      {PaymentCount, "5.", "Invalid integer representation...", "Again? 0"},
-      {PaymentCount, "", "Invalid integer representation...", "Again? 0"},
+      {kPrincipal, "...", "Invalid numeric representation...", "Again? 0.00"},
+      {kPrincipal, "1.2.3", "Invalid numeric representation...", "Again? 0.00"},
+      {kPrincipal, "", "Invalid numeric representation...", "Again? 0.00"},
+      {kPaymentCount, "5.", "Invalid integer representation...", "Again? 0"},
+      {kPaymentCount, "", "Invalid integer representation...", "Again? 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE('"' + c.typed + '"');
@@ -261,7 +261,7 @@ TEST(ValuePrompts, TextThatIsNotANumberIsAskedAgainOnTheSameLine) {
 }
 
 TEST(ValuePrompts, EscGivesNoValueAndLeavesAtOnce) {
-  for (const Prompt prompt : {Principal, PaymentCount, PaymentsMadeOf12}) {
+  for (const Prompt prompt : {kPrincipal, kPaymentCount, kPaymentsMadeOf12}) {
     PromptRun run(prompt, 0);
     run.machine.Keys("5{Esc}");
     ASSERT_TRUE(run.machine.Finished());

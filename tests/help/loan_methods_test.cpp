@@ -113,11 +113,11 @@ TEST(LoanMethodsFromTheMainLoop, TheNextLoanCalculationUsesTheChosenMethod) {
   machine.Keys("x");
   const std::string clear = "{End}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}";
   const std::string loan = "{F1}" + clear + "8000{Enter}" + clear + "10{Enter}" + clear + "60{Enter}";
-  const std::string by_a = "$      2,198.58    10.00%          60   $        169.98 A";
-  const std::string by_e = "$      2,033.33    10.00%          60   $        167.22 E";
+  const std::string byA = "$      2,198.58    10.00%          60   $        169.98 A";
+  const std::string byE = "$      2,033.33    10.00%          60   $        167.22 E";
 
   machine.Keys(loan);  // A at start
-  EXPECT_NE(machine.FindRow(by_a), 0) << machine.Screen();
+  EXPECT_NE(machine.FindRow(byA), 0) << machine.Screen();
   // Alt-M at the change-parameter question: the explanation, then the question again.
   machine.Keys("{Alt-M}");
   EXPECT_NE(machine.FindRow("Do you wish to change modes (Add-On/Equal):"), 0) << machine.Screen();
@@ -125,10 +125,10 @@ TEST(LoanMethodsFromTheMainLoop, TheNextLoanCalculationUsesTheChosenMethod) {
   EXPECT_NE(machine.FindRow("Change Parameters (Y/N):"), 0) << machine.Screen();
   machine.Keys("n");
   machine.Keys(loan);
-  EXPECT_NE(machine.FindRow(by_e), 0) << machine.Screen();
+  EXPECT_NE(machine.FindRow(byE), 0) << machine.Screen();
   machine.Keys("n{Alt-M}a");
   machine.Keys(loan);
-  EXPECT_NE(machine.FindRow(by_a), 0) << machine.Screen();
+  EXPECT_NE(machine.FindRow(byA), 0) << machine.Screen();
   machine.Keys("n{Alt-Q}");
   EXPECT_TRUE(machine.Finished());
 }

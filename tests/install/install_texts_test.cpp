@@ -27,10 +27,10 @@ TEST(InstallTexts, DateAsDayMonthDayOfMonthAndYear) {
     pc::DateTime date;
     const char* text;
   } cases[] = {
-      {{.year = 1994, .month = 1, .day = 3, .day_of_week = 1}, "Mon., Jan. 3, 1994"},
-      {{.year = 1991, .month = 5, .day = 31, .day_of_week = 5}, "Fri., May 31, 1991"},
-      {{.year = 2026, .month = 12, .day = 20, .day_of_week = 0}, "Sun., Dec. 20, 2026"},
-      {{.year = 2000, .month = 9, .day = 16, .day_of_week = 6}, "Sat., Sep. 16, 2000"},
+      {{.year = 1994, .month = 1, .day = 3, .dayOfWeek = 1}, "Mon., Jan. 3, 1994"},
+      {{.year = 1991, .month = 5, .day = 31, .dayOfWeek = 5}, "Fri., May 31, 1991"},
+      {{.year = 2026, .month = 12, .day = 20, .dayOfWeek = 0}, "Sun., Dec. 20, 2026"},
+      {{.year = 2000, .month = 9, .day = 16, .dayOfWeek = 6}, "Sat., Sep. 16, 2000"},
   };
   for (const auto& c : cases) EXPECT_EQ(install::DateText(c.date), c.text);
 }

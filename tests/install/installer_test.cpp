@@ -146,7 +146,7 @@ TEST_F(Installer, WelcomeScreenWithTheDateTheDriveAndTheDirectory) {
 
 TEST_F(Installer, GreetingByTheHourInTheBlueBox) {
   const struct {
-    std::uint32_t after_start;  // the headless clock starts at 9:30
+    std::uint32_t afterStart;  // the headless clock starts at 9:30
     const char* greeting;
   } cases[] = {
       {(22 * 3600 + 30 * 60) * 1000u, "Good Morning..."},        // 8:00
@@ -157,7 +157,7 @@ TEST_F(Installer, GreetingByTheHourInTheBlueBox) {
   };
   for (const auto& c : cases) {
     Boot(source_);
-    machine_->Host().Sleep(c.after_start);
+    machine_->Host().Sleep(c.afterStart);
     machine_->Start(install::RunInstall);
     Keys("x");
     const std::string greeting = c.greeting;

@@ -22,7 +22,7 @@ class InstallUninstall : public cli_test::InTempDirectory {
   int WithDestdir(const std::string& command) const {
     return cli_test::RunShell("DESTDIR=" + Quote(dir_.string()) + " " + command +
                               " >/dev/null 2>&1")
-        .exit_code;
+        .exitCode;
   }
   int Install(const std::string& prefix) const {
     return WithDestdir(Quote(QUIDQT_CMAKE) + " --install " + Quote(QUIDQT_BUILD_DIR) +

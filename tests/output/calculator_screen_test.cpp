@@ -68,8 +68,8 @@ TEST_F(CalculatorScreenTest, ModeBannerTitlesAndFamilyBoxes) {
   for (const auto& b : kBanners) {
     SCOPED_TRACE(b.code);
     output::ModeBanner({machine.Machine(), colors}, *calc::FindCalculator(b.code));
-    const std::string title_row = std::string(b.col - 1, ' ') + b.title;
-    EXPECT_EQ(machine.Row(1), title_row + std::string(80 - title_row.size(), ' '));
+    const std::string titleRow = std::string(b.col - 1, ' ') + b.title;
+    EXPECT_EQ(machine.Row(1), titleRow + std::string(80 - titleRow.size(), ' '));
     EXPECT_EQ(machine.Attr(b.col, 1), colors.WorkBack * 16 + colors.TitleText);
     EXPECT_EQ(machine.Attr(80, 1), colors.WorkBack * 17);  // cleared past the title
     EXPECT_EQ(machine.Row(17), " \xC9" + Repeated('\xCD', 76) + "\xBB ");
@@ -141,13 +141,13 @@ TEST_F(CalculatorScreenTest, FirstTableCoversBannerAndWorkAreaButNotTheFooter) {
   crt.Window(1, 1, 80, 20);
   output::HistoryTable table;
   output::MakeRoomForRow(table);
-  output::AddDepositRow(table, {.TotalInterest = 4387.93,
-                                .Rate = 6,
-                                .MaturityValue = 16387.93,
-                                .Years = 10,
-                                .Deposit = 100,
-                                .PeriodCount = 120,
-                                .TotalDeposited = 12000});
+  output::AddDepositRow(table, {.totalInterest = 4387.93,
+                                .rate = 6,
+                                .maturityValue = 16387.93,
+                                .years = 10,
+                                .deposit = 100,
+                                .periodCount = 120,
+                                .totalDeposited = 12000});
   output::ScreenTable({pc, colors}, deposits, table);
   EXPECT_EQ(machine.Text(1, 6, 11), "$    100.00");
   for (int row : {2, 17, 20}) EXPECT_EQ(machine.Row(row), std::string(80, ' ')) << row;

@@ -22,7 +22,7 @@ std::string Spaces(int n) { return std::string(n, ' '); }
 struct MoneyCase {
   double amount;
   std::string money;
-  std::string short_money;
+  std::string shortMoney;
 };
 
 // The documented amounts, with both fields.
@@ -80,7 +80,7 @@ const MoneyCase kGroupCases[] = {
 
 void ExpectCase(const MoneyCase& c) {
   EXPECT_EQ(output::MoneyText(c.amount), c.money) << c.amount;
-  EXPECT_EQ(output::MoneyShortText(c.amount), c.short_money) << c.amount;
+  EXPECT_EQ(output::MoneyShortText(c.amount), c.shortMoney) << c.amount;
 }
 
 TEST(MoneyFormat, DocumentedAmounts) {

@@ -63,7 +63,7 @@ TEST(OutputTargetDialog, TheBoxAndItsQuestion) {
 // Each key: what the box shows when the dialog returns, the target after it,
 // and whether it paused 1.2 seconds first.
 TEST(OutputTargetDialog, Keys) {
-  const std::string no_changes = "No changes...";
+  const std::string noChanges = "No changes...";
   struct Case {
     const char* name;
     output::OutputTarget before;
@@ -96,7 +96,7 @@ TEST(OutputTargetDialog, Keys) {
     EXPECT_EQ(dialog.target, c.after) << c.name;
     EXPECT_EQ(dialog.machine.Clock() - start, c.pause ? 1200u : 0u) << c.name;
     if (c.line9.empty()) {
-      EXPECT_EQ(dialog.machine.Text(20, 9, 42), Padded("     " + no_changes))
+      EXPECT_EQ(dialog.machine.Text(20, 9, 42), Padded("     " + noChanges))
           << c.name << "\n"
           << dialog.machine.Screen();
       EXPECT_EQ(dialog.machine.Text(20, 10, 42), Padded("")) << c.name;

@@ -24,7 +24,7 @@ using output::PrinterStatus;
 TEST(QueryPrinterStatus, SixClassesFromTheEquipmentListAndTheStatusByte) {
   struct Case {
     bool fitted;
-    std::uint8_t status_byte;
+    std::uint8_t statusByte;
     PrinterStatus status;
   };
   const Case cases[] = {
@@ -36,11 +36,11 @@ TEST(QueryPrinterStatus, SixClassesFromTheEquipmentListAndTheStatusByte) {
   };
   for (const Case& c : cases) {
     const auto printer = std::make_shared<pc::ScriptedPrinter>();
-    printer->SetStatus(c.status_byte);
+    printer->SetStatus(c.statusByte);
     pc::Headless machine({.printer = c.fitted ? printer : nullptr});
     const output::PrinterQuery query = output::QueryPrinterStatus(machine.Machine());
-    EXPECT_EQ(query.status, c.status) << int(c.status_byte);
-    EXPECT_EQ(query.not_ready, c.status != PrinterStatus::Ready) << int(c.status_byte);
+    EXPECT_EQ(query.status, c.status) << int(c.statusByte);
+    EXPECT_EQ(query.notReady, c.status != PrinterStatus::Ready) << int(c.statusByte);
     EXPECT_EQ(machine.Machine().printer.EquipmentWord() > 16383, c.fitted);
   }
 }
@@ -110,7 +110,7 @@ TEST(WaitForPrinter, RetriesOnAnyKeyAndPutsTheScreenBack) {
 
 TEST(WaitForPrinter, EscGivesUpAndAReadyPrinterShowsNothing) {
   struct Case {
-    std::uint8_t status_byte;
+    std::uint8_t statusByte;
     bool fitted;
     std::string shown;  // the first line in the box
     std::string keys;
@@ -126,7 +126,7 @@ TEST(WaitForPrinter, EscGivesUpAndAReadyPrinterShowsNothing) {
   for (const Case& c : cases) {
     WaitingProgram program;
     if (!c.fitted) program.machine.Machine().printer = pc::Printer(nullptr);
-    program.printer->SetStatus(c.status_byte);
+    program.printer->SetStatus(c.statusByte);
     const std::string before = program.machine.Screen();
     program.machine.Keys("x");
     if (!c.shown.empty()) {
@@ -144,7 +144,7 @@ TEST(WaitForPrinter, EscGivesUpAndAReadyPrinterShowsNothing) {
 // printer is selected.
 TEST(ShowPrinterStatus, OneLineAndPressAnyKey) {
   struct Case {
-    std::uint8_t status_byte;
+    std::uint8_t statusByte;
     std::string line;
     output::OutputTarget selected;
   };
@@ -157,7 +157,7 @@ TEST(ShowPrinterStatus, OneLineAndPressAnyKey) {
   };
   for (const Case& c : cases) {
     const auto printer = std::make_shared<pc::ScriptedPrinter>();
-    printer->SetStatus(c.status_byte);
+    printer->SetStatus(c.statusByte);
     pc::Headless machine({.printer = printer});
     std::optional<output::OutputTarget> selected;
     bool done = false;

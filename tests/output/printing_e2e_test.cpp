@@ -18,7 +18,7 @@ using tmux_session::Eventually;
 class PrintingRun : public tmux_session::Session {
  protected:
   void StartQuidqt(const std::string& lpt1 = "\"$1/spool/printed.txt\"") {
-    fs::create_directories(spool());
+    fs::create_directories(Spool());
     Start("QUIDQT_LPT1=" + lpt1 +
               " sh -c 'echo $$ > \"$1/pid\"; exec \"$2\"' sh \"$1\" \"$2\"\n"
               "echo $? > \"$1/rc\"",
@@ -48,19 +48,19 @@ class PrintingRun : public tmux_session::Session {
       std::ifstream stat(entry.path() / "stat");
       std::string line;
       std::getline(stat, line);  // pid (name) state ppid ...
-      const auto name_end = line.rfind(')');
+      const auto nameEnd = line.rfind(')');
       char state = 0;
       int ppid = 0;
-      if (name_end != std::string::npos &&
-          std::sscanf(line.c_str() + name_end + 1, " %c %d", &state, &ppid) == 2 &&
-          ppid == parent && state == 'Z') {
+      if (nameEnd != std::string::npos &&
+          std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent &&
+          state == 'Z') {
         ++zombies;
       }
     }
     return zombies;
   }
 
-  fs::path spool() const { return dir_ / "spool"; }
+  fs::path Spool() const { return dir_ / "spool"; }
   std::string Printed() { return File("spool/printed.txt"); }
   int Rows(const std::string& text) {
     const std::string screen = Screen();
@@ -101,27 +101,27 @@ TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
   // it is back prints the row.
   Tmux("send-keys y p BSpace BSpace BSpace BSpace BSpace BSpace BSpace 9000");
   ASSERT_TRUE(ScreenShows("What is the principle:  $9000")) << Screen();
-  fs::remove_all(spool());
+  fs::remove_all(Spool());
   Tmux("send-keys Enter");
   ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
   EXPECT_TRUE(ScreenShows("Possibly not on-line."));
   EXPECT_TRUE(ScreenShows("or ESC to EXIT:"));
-  fs::create_directories(spool());
+  fs::create_directories(Spool());
   Tmux("send-keys Up");  // an extended key retries too
   ASSERT_TRUE(ScreenShows("$      9,000.00")) << Screen();
   EXPECT_TRUE(Eventually([&] { return Printed().starts_with("$      9,000.00"); })) << Printed();
 
   // Gone again, and ESC gives up: the screen only from then on.
-  fs::remove_all(spool());
+  fs::remove_all(Spool());
   Tmux("send-keys y r");
   ASSERT_TRUE(ScreenShows("Printer I/O error.")) << Screen();
   Tmux("send-keys Escape");
   ASSERT_TRUE(ScreenShows("Change Parameters (Y/N):")) << Screen();
   EXPECT_EQ(Screen().find("ESC to EXIT"), std::string::npos) << Screen();
-  fs::create_directories(spool());
+  fs::create_directories(Spool());
   Tmux("send-keys y r");
   ASSERT_TRUE(Eventually([&] { return Rows("$      9,000.00") == 3; })) << Screen();
-  EXPECT_FALSE(fs::exists(spool() / "printed.txt"));
+  EXPECT_FALSE(fs::exists(Spool() / "printed.txt"));
   Tmux("send-keys n M-q");
   EXPECT_TRUE(Eventually([&] { return File("rc") == "0\n"; }));
 }
@@ -129,9 +129,9 @@ TEST_F(PrintingRun, AltPSelectsTheFileAndALoanIsPrintedAsItsReport) {
 // A printer command gets the report when the calculator is left, and is
 // reaped as soon as it has ended, while QUIDQT waits at its menu.
 TEST_F(PrintingRun, APrinterCommandIsReapedOnceItHasEnded) {
-  const std::string spool_dir = spool().string();
-  StartQuidqt(tmux_session::Quote("|cat > '" + spool_dir + "/printed.txt'; echo done > '" +
-                                  spool_dir + "/ended'"));
+  const std::string spoolDir = Spool().string();
+  StartQuidqt(tmux_session::Quote("|cat > '" + spoolDir + "/printed.txt'; echo done > '" +
+                                  spoolDir + "/ended'"));
   ChoosePrinter();
   Loan("8000");
   ASSERT_TRUE(ScreenShows(kLoanRow)) << Screen();

@@ -49,8 +49,8 @@ struct ScreenTableTest : ::testing::Test {
 struct TableCase {
   int code;
   void (*add)(output::HistoryTable&);
-  std::vector<std::vector<Cell>> screen_rows;  // rows 1-6: heading and the row
-  int cursor_row;                              // after one row
+  std::vector<std::vector<Cell>> screenRows;  // rows 1-6: heading and the row
+  int cursorRow;                              // after one row
 };
 
 const std::vector<Cell> kEmpty;
@@ -58,12 +58,12 @@ const std::vector<Cell> kEmpty;
 const TableCase kTables[] = {
     {1,
      [](output::HistoryTable& t) {
-       output::AddLoanPaymentRow(t, {.Principal = 10000,
-                                     .TotalInterest = 2748.23,
-                                     .Rate = 10.5,
-                                     .Payment = 212.47,
-                                     .PaymentCount = 60,
-                                     .Method = calc::CalcMethod::E});
+       output::AddLoanPaymentRow(t, {.principal = 10000,
+                                     .totalInterest = 2748.23,
+                                     .rate = 10.5,
+                                     .payment = 212.47,
+                                     .paymentCount = 60,
+                                     .method = calc::CalcMethod::E});
      },
      {{{24, "FIND LOAN PAYMENT (MONTHLY) AMOUNT"}},
       {{54, "# of"}},
@@ -88,10 +88,10 @@ const TableCase kTables[] = {
      7},
     {3,
      [](output::HistoryTable& t) {
-       output::AddPayoffRow(t, {.Principal = 8000,
-                                .TotalInterest = 1234.56,
-                                .PayoffAmount = 5432.1,
-                                .PaymentCount = 24});
+       output::AddPayoffRow(t, {.principal = 8000,
+                                .totalInterest = 1234.56,
+                                .payoffAmount = 5432.1,
+                                .paymentCount = 24});
      },
      {{{27, "FIND LOAN PAYOFF AMOUNT NOW"}},
       kEmpty,
@@ -111,12 +111,12 @@ const TableCase kTables[] = {
      7},
     {4,
      [](output::HistoryTable& t) {
-       output::AddLoanTermRow(t, {.Principal = 8000,
-                                  .Rate = 10,
-                                  .Payment = 169.98,
-                                  .Years = 5,
-                                  .PaymentCount = 60,
-                                  .Method = calc::CalcMethod::A});
+       output::AddLoanTermRow(t, {.principal = 8000,
+                                  .rate = 10,
+                                  .payment = 169.98,
+                                  .years = 5,
+                                  .paymentCount = 60,
+                                  .method = calc::CalcMethod::A});
      },
      {{{35, "TERM OF LOAN"}},
       {{38, "Monthly"}, {54, "Total"}, {69, "# of"}},
@@ -146,7 +146,7 @@ const TableCase kTables[] = {
     {5,
      [](output::HistoryTable& t) {
        output::AddGrowthRow(t,
-                            {.Principal = 1000, .Rate = 8, .MaturityValue = 2158.92, .Years = 10});
+                            {.principal = 1000, .rate = 8, .maturityValue = 2158.92, .years = 10});
      },
      {kEmpty,
       {{26, "FIND YEARS TO MATURITY OF NOTE"}},
@@ -164,7 +164,7 @@ const TableCase kTables[] = {
     {6,
      [](output::HistoryTable& t) {
        output::AddGrowthRow(t,
-                            {.Principal = 463.19, .Rate = 8, .MaturityValue = 1000, .Years = 10});
+                            {.principal = 463.19, .rate = 8, .maturityValue = 1000, .years = 10});
      },
      {kEmpty,
       {{28, "FIND PRESENT VALUE OF NOTE"}},
@@ -181,13 +181,13 @@ const TableCase kTables[] = {
      7},
     {8,
      [](output::HistoryTable& t) {
-       output::AddDepositRow(t, {.TotalInterest = 4387.93,
-                                 .Rate = 6,
-                                 .MaturityValue = 16387.93,
-                                 .Years = 10,
-                                 .Deposit = 100,
-                                 .PeriodCount = 120,
-                                 .TotalDeposited = 12000});
+       output::AddDepositRow(t, {.totalInterest = 4387.93,
+                                 .rate = 6,
+                                 .maturityValue = 16387.93,
+                                 .years = 10,
+                                 .deposit = 100,
+                                 .periodCount = 120,
+                                 .totalDeposited = 12000});
      },
      {{{16, "FIND MATURITY (FUTURE) VALUE OF CONTINUOUS DEPOSIT"}},
       kEmpty,
@@ -227,13 +227,13 @@ const TableCase kTables[] = {
      8},
     {12,
      [](output::HistoryTable& t) {
-       output::AddWithdrawalRow(t, {.Principal = 1500000,
-                                    .TotalInterest = 64460.12,
-                                    .Rate = 7,
-                                    .MaturityValue = 120000,
-                                    .Payment = 500,
-                                    .Years = 20,
-                                    .PeriodCount = 240});
+       output::AddWithdrawalRow(t, {.principal = 1500000,
+                                    .totalInterest = 64460.12,
+                                    .rate = 7,
+                                    .maturityValue = 120000,
+                                    .payment = 500,
+                                    .years = 20,
+                                    .periodCount = 240});
      },
      {{{18, "FIND PRINCIPLE AMOUNT FOR HOW LONG MONEY LASTS"}},
       kEmpty,
@@ -280,11 +280,11 @@ TEST_F(ScreenTableTest, HeadingAndOneRowAtTheirColumns) {
     c.add(table);
     Draw(c.code);
     for (int row = 1; row <= 6; ++row) {
-      EXPECT_EQ(machine.Row(row), RowOf(c.screen_rows[row - 1])) << "row " << row;
+      EXPECT_EQ(machine.Row(row), RowOf(c.screenRows[row - 1])) << "row " << row;
     }
     for (int row = 7; row <= 20; ++row) EXPECT_EQ(machine.Row(row), RowOf({})) << row;
     for (int row = 1; row <= 5; ++row) {  // every heading line in TitleText
-      const auto& cells = c.screen_rows[row - 1];
+      const auto& cells = c.screenRows[row - 1];
       if (!cells.empty()) {
         EXPECT_EQ(machine.Attr(cells[0].col, row), Colour(colors.TitleText)) << row;
       }
@@ -293,7 +293,7 @@ TEST_F(ScreenTableTest, HeadingAndOneRowAtTheirColumns) {
     EXPECT_EQ(machine.Attr(80, 6), colors.WorkBack * 17);  // cleared in WorkBack
     EXPECT_EQ(machine.Attr(1, 20), colors.WorkBack * 17);
     EXPECT_EQ(machine.CursorX(), 1);
-    EXPECT_EQ(machine.CursorY(), c.cursor_row);
+    EXPECT_EQ(machine.CursorY(), c.cursorRow);
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(ScreenTableTest, ThirteenthResultScrollsOutTheFirstAndRowsChangeColour) {
   for (int result = 1; result <= 13; ++result) {
     output::MakeRoomForRow(table);
     output::AddGrowthRow(table,
-                         {.Principal = result * 1000.0, .Rate = 5, .MaturityValue = 0, .Years = 1});
+                         {.principal = result * 1000.0, .rate = 5, .maturityValue = 0, .years = 1});
     Draw(7);
     if (result == 12) {
       EXPECT_EQ(machine.Text(2, 6, 14), "      1,000.00");
@@ -321,7 +321,7 @@ TEST_F(ScreenTableTest, ThirteenthResultScrollsOutTheFirstAndRowsChangeColour) {
   }
   EXPECT_EQ(table.RowCount, 12);
   for (int row = 1; row <= 12; ++row) {
-    EXPECT_EQ(table.Row(row).Principal, (row + 1) * 1000.0) << row;
+    EXPECT_EQ(table.Row(row).principal, (row + 1) * 1000.0) << row;
   }
   EXPECT_EQ(machine.Text(2, 6, 14), "      2,000.00");  // former row 2, now odd
   EXPECT_EQ(machine.Attr(2, 6), Colour(colors.TableOddText));
@@ -335,51 +335,51 @@ TEST_F(ScreenTableTest, ThirteenthResultScrollsOutTheFirstAndRowsChangeColour) {
 TEST(HistoryTable, ScrollKeepsTheLastRowUntilItIsOverwritten) {
   output::HistoryTable table;
   table.RowCount = 12;
-  for (int row = 1; row <= 12; ++row) table.Row(row).Years = row;
+  for (int row = 1; row <= 12; ++row) table.Row(row).years = row;
   output::ScrollHistoryTable(table);
-  EXPECT_EQ(table.Row(1).Years, 2);
-  EXPECT_EQ(table.Row(11).Years, 12);
-  EXPECT_EQ(table.Row(12).Years, 12);
+  EXPECT_EQ(table.Row(1).years, 2);
+  EXPECT_EQ(table.Row(11).years, 12);
+  EXPECT_EQ(table.Row(12).years, 12);
   EXPECT_EQ(table.RowCount, 12);
 }
 
 TEST(HistoryTable, AddFillsOnlyItsKindsFieldsOfTheNewestRow) {
   output::HistoryTable table;
   table.RowCount = 2;
-  table.Row(2).Deposit = 77;  // left by an earlier kind of row
-  output::AddLoanPaymentRow(table, {.Principal = 1,
-                                    .TotalInterest = 2,
-                                    .Rate = 3,
-                                    .Payment = 4,
-                                    .PaymentCount = 5,
-                                    .Method = calc::CalcMethod::E});
-  EXPECT_EQ(table.Row(2).Principal, 1);
-  EXPECT_EQ(table.Row(2).Payment, 4);
-  EXPECT_EQ(table.Row(2).Method, calc::CalcMethod::E);
-  EXPECT_EQ(table.Row(2).Deposit, 77);
-  EXPECT_EQ(table.Row(1).Principal, 0);
+  table.Row(2).deposit = 77;  // left by an earlier kind of row
+  output::AddLoanPaymentRow(table, {.principal = 1,
+                                    .totalInterest = 2,
+                                    .rate = 3,
+                                    .payment = 4,
+                                    .paymentCount = 5,
+                                    .method = calc::CalcMethod::E});
+  EXPECT_EQ(table.Row(2).principal, 1);
+  EXPECT_EQ(table.Row(2).payment, 4);
+  EXPECT_EQ(table.Row(2).method, calc::CalcMethod::E);
+  EXPECT_EQ(table.Row(2).deposit, 77);
+  EXPECT_EQ(table.Row(1).principal, 0);
   EXPECT_EQ(table.RowCount, 2);
   table.RowCount = 0;  // out of range: nothing stored, nothing broken
   output::AddPayoffRow(table,
-                       {.Principal = 9, .TotalInterest = 9, .PayoffAmount = 9, .PaymentCount = 9});
-  EXPECT_EQ(table.Row(1).Principal, 0);
+                       {.principal = 9, .totalInterest = 9, .payoffAmount = 9, .paymentCount = 9});
+  EXPECT_EQ(table.Row(1).principal, 0);
 }
 
 TEST_F(ScreenTableTest, MethodLetterOfEachRowAndLongTermsShownWhole) {
   table.RowCount = 1;
-  output::AddLoanTermRow(table, {.Principal = 100000,
-                                 .Rate = 6,
-                                 .Payment = 500.01,
-                                 .Years = 4166.67,
-                                 .PaymentCount = 50000,
-                                 .Method = calc::CalcMethod::A});
+  output::AddLoanTermRow(table, {.principal = 100000,
+                                 .rate = 6,
+                                 .payment = 500.01,
+                                 .years = 4166.67,
+                                 .paymentCount = 50000,
+                                 .method = calc::CalcMethod::A});
   table.RowCount = 2;
-  output::AddLoanTermRow(table, {.Principal = 100000,
-                                 .Rate = 6,
-                                 .Payment = 600,
-                                 .Years = 30,
-                                 .PaymentCount = 360,
-                                 .Method = calc::CalcMethod::E});
+  output::AddLoanTermRow(table, {.principal = 100000,
+                                 .rate = 6,
+                                 .payment = 600,
+                                 .years = 30,
+                                 .paymentCount = 360,
+                                 .method = calc::CalcMethod::E});
   Draw(calc::code::TermOfLoan);
   EXPECT_EQ(machine.Text(49, 6, 10), "     50000");  // beyond 16 bits, not wrapped
   EXPECT_EQ(machine.Text(77, 6, 1), "A");

@@ -18,18 +18,18 @@ constexpr TableKind kEveryKind[] = {
 
 // A row whose every field differs from every other.
 HistoryRow EveryFieldSet() {
-  return {.Principal = 1001,
-          .TotalInterest = 2002,
-          .Rate = 3.25,
-          .PayoffAmount = 4004,
-          .MaturityValue = 5005,
-          .Payment = 606,
-          .Years = 7.5,
-          .Deposit = 808,
-          .PeriodCount = 9,
-          .TotalDeposited = 1111,
-          .PaymentCount = 12,
-          .Method = calc::CalcMethod::E};
+  return {.principal = 1001,
+          .totalInterest = 2002,
+          .rate = 3.25,
+          .payoffAmount = 4004,
+          .maturityValue = 5005,
+          .payment = 606,
+          .years = 7.5,
+          .deposit = 808,
+          .periodCount = 9,
+          .totalDeposited = 1111,
+          .paymentCount = 12,
+          .method = calc::CalcMethod::E};
 }
 
 // The Add of a layout keeps every field its lines and its figures show: the
@@ -41,14 +41,14 @@ TEST(TableLayouts, AddKeepsWhatTheLayoutShows) {
     EXPECT_EQ(layout.kind, kind);
     output::HistoryTable table;
     output::MakeRoomForRow(table);
-    layout.AddRow(table, made);
+    layout.addRow(table, made);
     const HistoryRow& stored = table.Row(1);
-    EXPECT_EQ(layout.row_line(stored), layout.row_line(made)) << static_cast<int>(kind);
+    EXPECT_EQ(layout.rowLine(stored), layout.rowLine(made)) << static_cast<int>(kind);
     for (const output::TableColumn& column : layout.columns) {
       EXPECT_EQ(column.value(stored), column.value(made)) << column.name;
     }
     // The method is kept where it is shown (the row made has E, a new slot A).
-    EXPECT_EQ(stored.Method == made.Method, layout.shows_method) << static_cast<int>(kind);
+    EXPECT_EQ(stored.method == made.method, layout.showsMethod) << static_cast<int>(kind);
   }
 }
 
@@ -56,17 +56,17 @@ TEST(TableLayouts, AddKeepsWhatTheLayoutShows) {
 // so the command line asks the method where the row shows it.
 TEST(TableLayouts, TheMethodIsShownWhereTheLayoutSays) {
   HistoryRow a = EveryFieldSet();
-  a.Method = calc::CalcMethod::A;
+  a.method = calc::CalcMethod::A;
   HistoryRow e = a;
-  e.Method = calc::CalcMethod::E;
+  e.method = calc::CalcMethod::E;
   for (const TableKind kind : kEveryKind) {
     const output::TableLayout& layout = output::LayoutOf(kind);
-    const std::string line_a = layout.row_line(a);
-    const std::string line_e = layout.row_line(e);
-    EXPECT_EQ(line_a != line_e, layout.shows_method) << static_cast<int>(kind);
-    if (layout.shows_method) {
-      EXPECT_TRUE(line_a.ends_with("A")) << line_a;
-      EXPECT_TRUE(line_e.ends_with("E")) << line_e;
+    const std::string lineA = layout.rowLine(a);
+    const std::string lineE = layout.rowLine(e);
+    EXPECT_EQ(lineA != lineE, layout.showsMethod) << static_cast<int>(kind);
+    if (layout.showsMethod) {
+      EXPECT_TRUE(lineA.ends_with("A")) << lineA;
+      EXPECT_TRUE(lineE.ends_with("E")) << lineE;
     }
   }
 }
@@ -76,16 +76,16 @@ TEST(TableLayouts, TheMethodIsShownWhereTheLayoutSays) {
 TEST(TableLayouts, LinesFitTheScreenAndFiguresHaveNamesOfTheirOwn) {
   for (const TableKind kind : kEveryKind) {
     const output::TableLayout& layout = output::LayoutOf(kind);
-    for (const std::string& line : layout.heading_lines()) {
+    for (const std::string& line : layout.headingLines()) {
       EXPECT_LE(line.size(), 80u) << static_cast<int>(kind) << ": " << line;
     }
-    EXPECT_LE(layout.row_line(EveryFieldSet()).size(), 80u) << static_cast<int>(kind);
+    EXPECT_LE(layout.rowLine(EveryFieldSet()).size(), 80u) << static_cast<int>(kind);
     std::set<std::string_view> names;
-    if (layout.shows_method) names.insert("method");
+    if (layout.showsMethod) names.insert("method");
     for (const output::TableColumn& column : layout.columns) {
       EXPECT_TRUE(names.insert(column.name).second) << column.name;
     }
-    EXPECT_FALSE(layout.printed_header.empty());
+    EXPECT_FALSE(layout.printedHeader.empty());
   }
 }
 

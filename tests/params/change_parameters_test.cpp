@@ -290,11 +290,11 @@ TEST(ChangeLoopKeys, AltMOpensTheExplanationOnlyInThePaymentPayoffTermAndGrowthL
     CalculatorRun run(c.calculator, c.values);
     pc::Headless& machine = run.machine;
     shell::QuidqtState& state = run.state;
-    const int question_row = machine.FindRow(kQuestion);
+    const int questionRow = machine.FindRow(kQuestion);
     machine.Keys("{Alt-M}");
     EXPECT_EQ(machine.FindRow("ADD-ON INSTALLMENTS") != 0, c.explains) << c.name;
     if (c.explains) machine.Keys("{Esc}");
-    EXPECT_EQ(machine.FindRow(kQuestion), question_row) << c.name << "\n" << machine.Screen();
+    EXPECT_EQ(machine.FindRow(kQuestion), questionRow) << c.name << "\n" << machine.Screen();
     EXPECT_EQ(state.settings.CalcMethod, calc::CalcMethod::A) << c.name;
     EXPECT_FALSE(machine.Finished()) << c.name;
   }
@@ -309,7 +309,7 @@ TEST(ChangeLoop, FewerPaymentsThanAreMadeAskThePaymentsMadeAgain) {
   EXPECT_EQ(state.calculator.history.RowCount, 1);
   machine.Keys(Value("12"));
   ASSERT_EQ(state.calculator.history.RowCount, 2);
-  EXPECT_EQ(state.calculator.history.Row(2).PaymentCount, 12);
+  EXPECT_EQ(state.calculator.history.Row(2).paymentCount, 12);
   EXPECT_EQ(machine.Text(64, 7, 14), "          0.00") << machine.Screen();
 }
 

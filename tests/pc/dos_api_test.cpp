@@ -46,11 +46,11 @@ struct DosPaths : ::testing::Test {
 TEST_F(DosPaths, DosAndHostFormsMapBothWays) {
   fs::create_directory(dir + "/Loans");
   std::ofstream(dir + "/Loans/Car.dat") << "x";
-  const std::string dos_dir = dos.ToDos(dir);
-  EXPECT_EQ(dos_dir.substr(0, 3), "E:\\");  // the longest root wins
-  EXPECT_EQ(dos.CurrentDir(), dos_dir);
+  const std::string dosDir = dos.ToDos(dir);
+  EXPECT_EQ(dosDir.substr(0, 3), "E:\\");  // the longest root wins
+  EXPECT_EQ(dos.CurrentDir(), dosDir);
   // Components are found without regard to case; "/" separates too.
-  EXPECT_EQ(dos.ToHost(dos_dir + "\\LOANS\\car.DAT").path, dir + "/Loans/Car.dat");
+  EXPECT_EQ(dos.ToHost(dosDir + "\\LOANS\\car.DAT").path, dir + "/Loans/Car.dat");
   EXPECT_EQ(dos.ToHost("loans/CAR.dat").path, dir + "/Loans/Car.dat");
   EXPECT_EQ(dos.ToHost("Loans\\..\\.\\NEW.DAT").path, dir + "/NEW.DAT");  // a new name keeps its case
   EXPECT_EQ(dos.ToHost("B:\\X").error, pc::dos_error::kDriveNotReady);

@@ -17,10 +17,10 @@ struct CaseLookup : ::testing::Test {
   pc::Headless machine{{.drives = {{'C', "/"}}}};
   pc::Dos& dos = machine.Machine().dos;
   std::string dir = machine.Directory();
-  std::string dos_dir = dos.ToDos(dir);
+  std::string dosDir = dos.ToDos(dir);
 
   void Touch(const std::string& name) { std::ofstream(dir + "/" + name) << "x"; }
-  std::string Host(const std::string& dos_name) { return dos.ToHost(dos_dir + "\\" + dos_name).path; }
+  std::string Host(const std::string& dosName) { return dos.ToHost(dosDir + "\\" + dosName).path; }
 };
 
 TEST_F(CaseLookup, FindsEachCaseForm) {
@@ -36,7 +36,7 @@ TEST_F(CaseLookup, FindsEachCaseForm) {
   EXPECT_EQ(Host("mixed.txt"), dir + "/MiXeD.Txt");  // no common form: read from the directory
   EXPECT_EQ(Host("SUB\\CAR.DAT"), dir + "/sub/Car.Dat");
   // The whole program path in capitals, as the colour file is asked for.
-  std::string upper = dos_dir + "\\QUIDQT.CFG";
+  std::string upper = dosDir + "\\QUIDQT.CFG";
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(dos.ToHost(upper).path, dir + "/quidqt.cfg");
 }
@@ -47,7 +47,8 @@ TEST_F(CaseLookup, AMissingNameInALargeDirectoryStaysAsWritten) {
   EXPECT_EQ(Host("QUIDQT.CFG"), dir + "/QUIDQT.CFG");
   EXPECT_EQ(Host("WANTED.DAT"), dir + "/Wanted.Dat");
   pc::DosFile file;
-  EXPECT_EQ(file.Open(dos, dos_dir + "\\QUIDQT.CFG", pc::DosFile::Mode::Read), pc::dos_error::kFileNotFound);
+  EXPECT_EQ(file.Open(dos, dosDir + "\\QUIDQT.CFG", pc::DosFile::Mode::Read),
+            pc::dos_error::kFileNotFound);
 }
 
 }  // namespace

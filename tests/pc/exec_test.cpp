@@ -113,7 +113,7 @@ TEST(ExecScreen, OnlyASharingChildGetsTheVideoBlock) {
   pc::Headless scratch;  // for a directory of the test's own
   pc::HeadlessHost host;
   pc::PcConfig config;
-  config.current_host_dir = scratch.Directory();
+  config.currentHostDir = scratch.Directory();
   pc::Pc pc(host, config, pc::MakeSharedVideoBlock());
   const int fd = pc.video.SharedFd();
   ASSERT_GE(fd, 0);
@@ -179,7 +179,7 @@ TEST(ProgramSearch, ABareNameIsFoundHereThenBesideTheProgramThenInTheInstalledDi
     std::string current;  // below root
     std::string program;  // the executable's real path, below root
     std::string name;
-    std::uint8_t dos_major;
+    std::uint8_t dosMajor;
     std::string found;  // below root; empty: not found
   };
   const Case cases[] = {
@@ -197,10 +197,10 @@ TEST(ProgramSearch, ABareNameIsFoundHereThenBesideTheProgramThenInTheInstalledDi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current + " " + c.program + " " + c.name);
     pc::PcConfig config;
-    config.version = {c.dos_major, 0};
-    config.program_host_path = (root / c.program).string();
+    config.version = {c.dosMajor, 0};
+    config.programHostPath = (root / c.program).string();
     config.drives = {{'C', root.string()}};
-    config.current_host_dir = (root / c.current).string();
+    config.currentHostDir = (root / c.current).string();
     const pc::Dos::HostPath found = pc::FindProgramToRun(pc::Dos(config), c.name);
     if (c.found.empty()) {
       EXPECT_EQ(found.error, pc::dos_error::kFileNotFound) << found.path;

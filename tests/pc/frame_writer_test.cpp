@@ -24,7 +24,8 @@ class Emulator {
     screen_ = vterm_obtain_screen(vt_.get());
     static const VTermScreenCallbacks kCallbacks = {
         .settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-          if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = value->boolean;
+          if (prop == VTERM_PROP_CURSORVISIBLE)
+            static_cast<Emulator*>(user)->cursorVisible_ = value->boolean;
           return 1;
         }};
     vterm_screen_set_callbacks(screen_, &kCallbacks, this);
@@ -43,7 +44,7 @@ class Emulator {
     vterm_state_get_cursorpos(vterm_obtain_state(vt_.get()), &pos);
     return pos;
   }
-  bool CursorVisible() const { return cursor_visible_; }
+  bool CursorVisible() const { return cursorVisible_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
 
@@ -51,7 +52,7 @@ class Emulator {
   std::unique_ptr<VTerm, void (*)(VTerm*)> vt_;
   VTermScreen* screen_;
   int columns_, rows_;
-  bool cursor_visible_ = true;
+  bool cursorVisible_ = true;
 };
 
 std::string ColourName(const VTermColor& c, bool background) {
@@ -65,12 +66,12 @@ std::string ColourName(int colour) { return colour == CellStyle::kDefault ? "def
 // every cell and the cursor are as the frame says. A blank without underline
 // or reverse video is compared by its background only.
 std::string Differences(const Emulator& emulator, const Frame& frame, ColourDepth depth,
-                        bool last_cell_too = true) {
+                        bool lastCellToo = true) {
   std::string out;
   int reported = 0;
   for (int y = 0; y < kRows; ++y) {
     for (int x = 0; x < kColumns; ++x) {
-      if (!last_cell_too && x == kColumns - 1 && y == kRows - 1) continue;
+      if (!lastCellToo && x == kColumns - 1 && y == kRows - 1) continue;
       const Cell cell = frame.At(x, y);
       const CellStyle want = StyleOf(cell.attr, frame.mode, depth);
       const char32_t glyph = GlyphOf(cell.ch, want);
@@ -99,9 +100,9 @@ std::string Differences(const Emulator& emulator, const Frame& frame, ColourDept
   }
   if (frame.CursorShown()) {
     const VTermPos pos = emulator.Cursor();
-    if (pos.col != frame.cursor_x || pos.row != frame.cursor_y) {
+    if (pos.col != frame.cursorX || pos.row != frame.cursorY) {
       out += "cursor at " + std::to_string(pos.col) + "," + std::to_string(pos.row) + " not " +
-             std::to_string(frame.cursor_x) + "," + std::to_string(frame.cursor_y) + "\n";
+             std::to_string(frame.cursorX) + "," + std::to_string(frame.cursorY) + "\n";
     }
     if (!emulator.CursorVisible()) out += "cursor hidden\n";
   } else if (emulator.CursorVisible()) {
@@ -126,10 +127,10 @@ WriterCaps Caps(ColourDepth depth, bool bce = true, int columns = kColumns, int 
   caps.columns = columns;
   caps.rows = rows;
   caps.bce = bce;
-  caps.erase_line = true;
-  caps.column_address = true;
-  caps.cursor_invisible = "\x1b[?25l";
-  caps.cursor_visible = "\x1b[?25h";
+  caps.eraseLine = true;
+  caps.columnAddress = true;
+  caps.cursorInvisible = "\x1b[?25l";
+  caps.cursorVisible = "\x1b[?25h";
   return caps;
 }
 
@@ -137,11 +138,11 @@ WriterCaps Caps(ColourDepth depth, bool bce = true, int columns = kColumns, int 
 enum class RowMoves { None, RegionByLineFeed, RegionByIndexAndCount, InsertDelete, All };
 
 WriterCaps WithRowMoves(WriterCaps caps, RowMoves moves) {
-  caps.scroll_region = moves == RowMoves::RegionByLineFeed ||
-                       moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
+  caps.scrollRegion = moves == RowMoves::RegionByLineFeed ||
+                      moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
   caps.index = moves == RowMoves::RegionByIndexAndCount ? "\x1b\x44" : "\n";  // ESC D or LF
-  caps.scroll_by_count = moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
-  caps.insert_delete_line = moves == RowMoves::InsertDelete || moves == RowMoves::All;
+  caps.scrollByCount = moves == RowMoves::RegionByIndexAndCount || moves == RowMoves::All;
+  caps.insertDeleteLine = moves == RowMoves::InsertDelete || moves == RowMoves::All;
   return caps;
 }
 
@@ -240,11 +241,11 @@ class FrameMaker {
  private:
   void MoveCursor(Frame& frame) {
     if (Below(6) == 0) {
-      frame.cursor_x = kColumns;  // hidden
-      frame.cursor_y = Below(kRows + 1);
+      frame.cursorX = kColumns;  // hidden
+      frame.cursorY = Below(kRows + 1);
     } else if (Below(2) == 0) {
-      frame.cursor_x = Below(kColumns);
-      frame.cursor_y = Below(kRows);
+      frame.cursorX = Below(kColumns);
+      frame.cursorY = Below(kRows);
     }
   }
 
@@ -304,10 +305,10 @@ TEST(FrameWriter, RandomFramesReachAnEmulatorCellForCell) {
 // Blocks of rows moved up and down, on every kind of terminal with every way
 // of moving rows: the emulator shows each frame, and rows were moved.
 TEST(FrameWriter, ShiftedBlocksReachAnEmulatorOnEveryTerminal) {
-  WriterCaps no_late_wrap = Caps(ColourDepth::Xterm256);
-  no_late_wrap.late_wrap = false;
+  WriterCaps noLateWrap = Caps(ColourDepth::Xterm256);
+  noLateWrap.lateWrap = false;
   std::vector<TerminalKind> kinds = TerminalKinds();
-  kinds.push_back({"without the late wrap", no_late_wrap});
+  kinds.push_back({"without the late wrap", noLateWrap});
   kinds.push_back({"larger terminal", Caps(ColourDepth::Xterm256, true, 100, 30)});
   const RowMoves moves[] = {RowMoves::RegionByLineFeed, RowMoves::RegionByIndexAndCount,
                             RowMoves::InsertDelete, RowMoves::All};
@@ -325,14 +326,14 @@ TEST(FrameWriter, ShiftedBlocksReachAnEmulatorOnEveryTerminal) {
       int shorter = 0;
       for (int step = 0; step < 250; ++step) {
         if (maker.Below(60) == 0) run.state.Forget(), plain.Forget();
-        std::string bytes, plain_bytes;
+        std::string bytes, plainBytes;
         if (step == 0) EraseOutsideFrame(run.caps, run.state, bytes);
         WriteFrame(frame, run.caps, run.state, bytes);
-        WriteFrame(frame, kind.caps, plain, plain_bytes);
+        WriteFrame(frame, kind.caps, plain, plainBytes);
         run.emulator.Feed(bytes);
-        ASSERT_EQ(Differences(run.emulator, frame, kind.caps.depth, kind.caps.late_wrap), "")
+        ASSERT_EQ(Differences(run.emulator, frame, kind.caps.depth, kind.caps.lateWrap), "")
             << "step " << step << ", bytes " << testing::PrintToString(bytes);
-        shorter += bytes.size() < plain_bytes.size();
+        shorter += bytes.size() < plainBytes.size();
         frame = maker.Below(3) == 0 ? maker.Change(frame) : maker.Shift(frame);
       }
       EXPECT_GE(shorter, 100) << "updates shortened by moving rows";
@@ -361,7 +362,7 @@ TEST(FrameWriter, UpdatesThatMoveNoRowsAreUnchanged) {
 // without xenl) never gets its bottom-right cell, which would scroll it.
 TEST(FrameWriter, WithoutTheLateWrapTheLastCellIsLeftAlone) {
   WriterCaps caps = Caps(ColourDepth::Xterm256);
-  caps.late_wrap = false;
+  caps.lateWrap = false;
   FrameMaker maker(11);
   WriterRun run(caps);
   Frame frame = maker.Random();
@@ -445,11 +446,11 @@ void Write(Frame& frame, int x, int y, std::string_view text, std::uint8_t attr)
 
 // The state after the frame was painted, then the pen and cursor as a
 // previous update left them.
-TerminalState Shown(const Frame& frame, std::uint8_t pen_attr, int x, int y) {
+TerminalState Shown(const Frame& frame, std::uint8_t penAttr, int x, int y) {
   TerminalState state;
   std::string ignored;
   WriteFrame(frame, Caps(ColourDepth::Xterm256), state, ignored);
-  state.pen = StyleOf(pen_attr, kColourTextMode, ColourDepth::Xterm256);
+  state.pen = StyleOf(penAttr, kColourTextMode, ColourDepth::Xterm256);
   state.x = x;
   state.y = y;
   return state;
@@ -460,8 +461,8 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
   Frame prompt = Blank(kDesk);
   Write(prompt, 2, 5, "What is the principle:  $", kDesk);
   Write(prompt, 27, 5, "12", kField);
-  prompt.cursor_x = 29;
-  prompt.cursor_y = 5;
+  prompt.cursorX = 29;
+  prompt.cursorY = 5;
 
   struct Case {
     const char* name;
@@ -473,24 +474,24 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
   {  // a digit typed where the cursor stands, the pen already the field's
     Frame after = prompt;
     Write(after, 29, 5, "3", kField);
-    after.cursor_x = 30;
+    after.cursorX = 30;
     cases.push_back({"digit", Shown(prompt, kField, 29, 5), after, "3"});
   }
   {  // the same digit after an update in another colour
     Frame after = prompt;
     Write(after, 29, 5, "3", kField);
-    after.cursor_x = 30;
+    after.cursorX = 30;
     cases.push_back({"digit in a new colour", Shown(prompt, kDesk, 29, 5), after, "\x1b[38;5;231m3"});
   }
   {  // Backspace: the last digit becomes a blank of the field, the cursor back on it
     Frame after = prompt;
     Write(after, 28, 5, " ", kField);
-    after.cursor_x = 28;
+    after.cursorX = 28;
     cases.push_back({"Backspace", Shown(prompt, kField, 29, 5), after, "\b \b"});
   }
   {  // a highlight moves one line down in a panel, the cursor hidden
     Frame before = Blank(kDesk);
-    before.cursor_x = kColumns;
+    before.cursorX = kColumns;
     Write(before, 10, 2, "  Item A  ", kBar);
     Write(before, 10, 3, "  Item B  ", kField);
     Frame after = before;
@@ -518,7 +519,7 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
 // screen's view does: the rows are moved the shortest way the terminal has,
 // and only the lines that come into view are written.
 TEST(FrameWriter, AListMovedByALineMovesItsRows) {
-  auto list_from = [](int first) {
+  auto listFrom = [](int first) {
     Frame frame = Blank(0x17);
     for (int k = 0; k < 6; ++k) {
       const int line = first + k;
@@ -529,8 +530,8 @@ TEST(FrameWriter, AListMovedByALineMovesItsRows) {
           std::to_string(line * 3571 % 100000) + ".87";
       Write(frame, 0, 9 + k, text, line % 2 == 1 ? 0x1E : 0x1F);
     }
-    frame.cursor_x = 22;
-    frame.cursor_y = 15;
+    frame.cursorX = 22;
+    frame.cursorY = 15;
     return frame;
   };
   struct Case {
@@ -551,7 +552,7 @@ TEST(FrameWriter, AListMovedByALineMovesItsRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.moves)) + " by " + std::to_string(c.by));
-    const Frame before = list_from(10), after = list_from(10 + c.by);
+    const Frame before = listFrom(10), after = listFrom(10 + c.by);
     WriterRun moving(WithRowMoves(Caps(ColourDepth::Xterm256), c.moves)),
         plain(Caps(ColourDepth::Xterm256));
     moving.Show(before);

@@ -121,28 +121,28 @@ bool Reaped(pid_t pid) { return !fs::exists("/proc/" + std::to_string(pid)); }
 // A command that ends, by itself in the middle of a job or after the end of
 // its input, is reaped then, with no further use of the printer.
 TEST_F(HostPrinters, ACommandThatEndsIsReapedAtOnce) {
-  const fs::path pid_file = dir / "pid";
-  const std::string note_pid = "echo $$ > '" + pid_file.string() + "'; ";
+  const fs::path pidFile = dir / "pid";
+  const std::string notePid = "echo $$ > '" + pidFile.string() + "'; ";
   const auto pid = [&] {
     pid_t pid = 0;
     EXPECT_TRUE(Eventually([&] {
-      const std::string text = Contents(pid_file);
+      const std::string text = Contents(pidFile);
       if (!text.ends_with('\n')) return false;
       pid = std::stoi(text);
       return true;
     }));
-    fs::remove(pid_file);
+    fs::remove(pidFile);
     return pid;
   };
-  const auto by_itself = Command(note_pid + "read line; exit 0");
-  ASSERT_EQ(by_itself->Print("one line\n"), status::kReady);
+  const auto byItself = Command(notePid + "read line; exit 0");
+  ASSERT_EQ(byItself->Print("one line\n"), status::kReady);
   const pid_t first = pid();
   EXPECT_TRUE(Eventually([&] { return Reaped(first); })) << "a zombie until the next print";
 
-  const auto after_its_input = Command(note_pid + "cat > /dev/null; sleep 0.3");
-  ASSERT_EQ(after_its_input->Print("one line\n"), status::kReady);
+  const auto afterItsInput = Command(notePid + "cat > /dev/null; sleep 0.3");
+  ASSERT_EQ(afterItsInput->Print("one line\n"), status::kReady);
   const pid_t second = pid();
-  after_its_input->EndJob();
+  afterItsInput->EndJob();
   EXPECT_FALSE(Reaped(second)) << "still at work";
   EXPECT_TRUE(Eventually([&] { return Reaped(second); })) << "a zombie until the next print";
 }

@@ -27,8 +27,9 @@ std::string Contents(const std::string& path) {
   return text.str();
 }
 
-int Replace(const pc::Dos& dos, const std::string& dos_path, std::string_view text) {
-  return pc::ReplaceFile(dos, dos_path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+int Replace(const pc::Dos& dos, const std::string& dosPath, std::string_view text) {
+  return pc::ReplaceFile(dos, dosPath,
+                         {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 TEST(ReplaceFile, PutsTheWholeFileInPlaceOrRefusesAsACreateDoes) {
@@ -127,9 +128,9 @@ TEST_F(HostFileReplace, ALinkIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt) {
   struct Case {
     std::string what;
     bool others;       // the link is another user's
-    bool open_to_all;  // it lies in a sticky directory that all may write
-    bool dir_owned_by_link_owner;
-    bool through_dir;  // the link is a directory on the way, not the file
+    bool openToAll;    // it lies in a sticky directory that all may write
+    bool dirOwnedByLinkOwner;
+    bool throughDir;  // the link is a directory on the way, not the file
     bool followed;
   };
   const Case cases[] = {
@@ -146,20 +147,20 @@ TEST_F(HostFileReplace, ALinkIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt) {
     fs::create_directories(dir_ / "shared");
     fs::create_directories(dir_ / "real");
     Write("real/LOAN.DAT", "old");
-    if (c.open_to_all) {
+    if (c.openToAll) {
       ASSERT_EQ(::chmod(Path("shared").c_str(), 01777), 0);
     }
     const std::string link = Path("shared/link");
-    const std::string target = c.through_dir ? Path("real") : Path("real/LOAN.DAT");
+    const std::string target = c.throughDir ? Path("real") : Path("real/LOAN.DAT");
     if (c.others) {
       if (!OthersLink(target, link)) GTEST_SKIP() << "links of another user need root";
     } else {
       fs::create_symlink(target, link);
     }
-    if (c.dir_owned_by_link_owner) {
+    if (c.dirOwnedByLinkOwner) {
       ASSERT_EQ(::chown(Path("shared").c_str(), 65534, 65534), 0);
     }
-    const std::string named = c.through_dir ? link + "/LOAN.DAT" : link;
+    const std::string named = c.throughDir ? link + "/LOAN.DAT" : link;
     EXPECT_EQ(Replace(named, "new"), c.followed ? 0 : EACCES);
     EXPECT_EQ(Contents(Path("real/LOAN.DAT")), c.followed ? "new" : "old");
     EXPECT_TRUE(fs::is_symlink(link));
@@ -189,15 +190,15 @@ TEST_F(HostFileReplace, TheBackupReplacesALinkOfItsNameAndNeverWritesThroughIt) 
 // A child process that replaces a file under a file-size limit: its exit
 // status, or the signal that ended it.
 struct Limited {
-  int exit_code = -1;
+  int exitCode = -1;
   int signal = 0;
 };
-Limited ReplaceUnderLimit(const std::string& path, std::size_t bytes, rlim_t limit,
-                          bool fail_writes, const std::string& backup = {}) {
+Limited ReplaceUnderLimit(const std::string& path, std::size_t bytes, rlim_t limit, bool failWrites,
+                          const std::string& backup = {}) {
   const pid_t child = fork();
   if (child == 0) {
     std::signal(SIGXFSZ, SIG_DFL);
-    if (fail_writes) pc::FailWritesPastFileSizeLimit();
+    if (failWrites) pc::FailWritesPastFileSizeLimit();
     rlimit small{limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &small);
     const std::string data(bytes, 'n');
@@ -207,7 +208,7 @@ Limited ReplaceUnderLimit(const std::string& path, std::size_t bytes, rlim_t lim
   int status = 0;
   waitpid(child, &status, 0);
   Limited result;
-  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   return result;
 }
@@ -218,7 +219,7 @@ TEST_F(HostFileReplace, AWritePastTheFileSizeLimitFailsAndLeavesNothing) {
   Write("LOAN.DAT", "old");
   const Limited limited = ReplaceUnderLimit(Path("LOAN.DAT"), 9000, 4096, true, Path("LOAN.BAK"));
   EXPECT_EQ(limited.signal, 0);
-  EXPECT_EQ(limited.exit_code, EFBIG);
+  EXPECT_EQ(limited.exitCode, EFBIG);
   EXPECT_EQ(Contents(Path("LOAN.DAT")), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"LOAN.DAT"});
 }

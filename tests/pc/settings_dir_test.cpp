@@ -23,7 +23,7 @@ TEST(ChooseSettingsDir, TheProgramsOwnWhereItCanBeWrittenElseTheUsers) {
     Text xdg;
     Text home;
     std::string path;
-    bool users_own;
+    bool usersOwn;
   };
   const std::string lib = "/usr/lib/quidquotient";
   const Case cases[] = {
@@ -41,9 +41,9 @@ TEST(ChooseSettingsDir, TheProgramsOwnWhereItCanBeWrittenElseTheUsers) {
   };
   for (const Case& c : cases) {
     const pc::SettingsChoice choice = pc::ChooseSettingsDir(lib, c.writable, c.xdg, c.home);
-    EXPECT_EQ(choice.host_path, c.path)
+    EXPECT_EQ(choice.hostPath, c.path)
         << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
-    EXPECT_EQ(choice.users_own, c.users_own) << c.path;
+    EXPECT_EQ(choice.usersOwn, c.usersOwn) << c.path;
   }
 }
 
@@ -51,8 +51,8 @@ TEST(FindSettingsDir, TheProgramsDirectoryWhereItCanBeWritten) {
   pc::Headless machine({.environment = {{"XDG_CONFIG_HOME", "/nonexistent"}}});
   const auto settings = pc::FindSettingsDir(machine.Machine().dos);
   ASSERT_TRUE(settings.has_value());
-  EXPECT_FALSE(settings->users_own);
-  EXPECT_EQ(settings->dir.host_path, machine.Directory());
+  EXPECT_FALSE(settings->usersOwn);
+  EXPECT_EQ(settings->dir.hostPath, machine.Directory());
   EXPECT_EQ(pc::MakeSettingsDir(*settings), 0);  // nothing to make
 }
 
@@ -62,11 +62,11 @@ TEST(FindSettingsDir, TheUsersOwnWhereTheProgramsCannotBeWrittenMadeWhenNeeded) 
   pc::Headless probe;
   const std::string config = probe.Directory() + "/home/.config";
   pc::Headless machine(
-      {.environment = {{"HOME", probe.Directory() + "/home"}}, .program_dir = "read-only"});
+      {.environment = {{"HOME", probe.Directory() + "/home"}}, .programDir = "read-only"});
   const auto settings = pc::FindSettingsDir(machine.Machine().dos);
   ASSERT_TRUE(settings.has_value());
-  EXPECT_TRUE(settings->users_own);
-  EXPECT_EQ(settings->dir.host_path, config + "/quidquotient");
+  EXPECT_TRUE(settings->usersOwn);
+  EXPECT_EQ(settings->dir.hostPath, config + "/quidquotient");
   EXPECT_FALSE(fs::exists(config));
   EXPECT_EQ(pc::MakeSettingsDir(*settings), 0);
   ASSERT_TRUE(fs::is_directory(config + "/quidquotient"));

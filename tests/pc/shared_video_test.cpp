@@ -41,18 +41,28 @@ TEST(SharedVideo, AValueThatNamesNoBlockIsIgnored) {
   ASSERT_NE(other, nullptr);
   ASSERT_EQ(ftruncate(fileno(other), pc::kVideoBlockBytes), 0);
   FILE* small = std::tmpfile();
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
   const std::string cases[] = {
-      "", "abc", "12x", " 5", "-1", "0", "2", "999999", "99999999999999999999",
-      std::to_string(fileno(other)), std::to_string(fileno(small)), std::to_string(pipe_fds[0]),
+      "",
+      "abc",
+      "12x",
+      " 5",
+      "-1",
+      "0",
+      "2",
+      "999999",
+      "99999999999999999999",
+      std::to_string(fileno(other)),
+      std::to_string(fileno(small)),
+      std::to_string(pipeFds[0]),
   };
   for (const std::string& text : cases) EXPECT_EQ(pc::AttachSharedVideoBlock(text), nullptr) << text;
   EXPECT_NE(fcntl(fileno(other), F_GETFD), -1) << "a refused descriptor is left open";
   std::fclose(other);
   std::fclose(small);
-  close(pipe_fds[0]);
-  close(pipe_fds[1]);
+  close(pipeFds[0]);
+  close(pipeFds[1]);
 }
 
 TEST(SharedVideo, WithoutAValidBlockAChildStartsOverABlankScreen) {
@@ -74,8 +84,8 @@ TEST(SharedVideo, WithoutAValidBlockAChildStartsOverABlankScreen) {
 // light grey instead of reading past the screen.
 TEST(SharedVideo, AChildOverAHiddenCursorStartsInLightGrey) {
   auto parent = pc::MakeSharedVideoBlock();
-  parent->data()[pc::kScreenBytes] = 200;
-  parent->data()[pc::kScreenBytes + 1] = 200;
+  parent->Data()[pc::kScreenBytes] = 200;
+  parent->Data()[pc::kScreenBytes + 1] = 200;
   pc::HeadlessHost host;
   pc::Pc child(host, pc::PcConfig{}, pc::AttachSharedVideoBlock(std::to_string(dup(parent->SharedFd()))));
   EXPECT_EQ(child.crt.TextAttr(), 0x07);

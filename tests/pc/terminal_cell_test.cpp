@@ -23,7 +23,7 @@ struct Case {
   CellStyle style;
 };
 
-constexpr std::int16_t D = CellStyle::kDefault;
+constexpr std::int16_t kD = CellStyle::kDefault;
 constexpr auto k256 = ColourDepth::Xterm256;
 constexpr auto k16 = ColourDepth::Ansi16;
 constexpr auto k8 = ColourDepth::Ansi8;
@@ -48,19 +48,19 @@ TEST(CellStyle, AttributesOnEachKindOfTerminal) {
       {0x17, kColour, k8, {.fg = 7, .bg = 4}},
       {0x8F, kColour, k8, {.fg = 7, .bg = 0, .bold = true, .blink = true}},
       // a colour screen on a terminal without colours
-      {0x07, kColour, kMono, {.fg = D, .bg = D}},
-      {0x1F, kColour, kMono, {.fg = D, .bg = D, .bold = true, .reverse = true}},
-      {0x77, kColour, kMono, {.fg = D, .bg = D, .reverse = true, .hidden = true}},
+      {0x07, kColour, kMono, {.fg = kD, .bg = kD}},
+      {0x1F, kColour, kMono, {.fg = kD, .bg = kD, .bold = true, .reverse = true}},
+      {0x77, kColour, kMono, {.fg = kD, .bg = kD, .reverse = true, .hidden = true}},
       // mode 7: intensity, underline, reverse, hidden; colours never used
-      {0x07, kMono7, k256, {.fg = D, .bg = D}},
-      {0x0F, kMono7, k256, {.fg = D, .bg = D, .bold = true}},
-      {0x01, kMono7, k256, {.fg = D, .bg = D, .underline = true}},
-      {0x09, kMono7, k16, {.fg = D, .bg = D, .bold = true, .underline = true}},
-      {0x70, kMono7, k256, {.fg = D, .bg = D, .reverse = true}},
-      {0xF0, kMono7, k8, {.fg = D, .bg = D, .reverse = true, .blink = true}},
-      {0x00, kMono7, k256, {.fg = D, .bg = D, .hidden = true}},
-      {0x08, kMono7, kMono, {.fg = D, .bg = D, .bold = true, .hidden = true}},
-      {0x87, kMono7, kMono, {.fg = D, .bg = D, .blink = true}},
+      {0x07, kMono7, k256, {.fg = kD, .bg = kD}},
+      {0x0F, kMono7, k256, {.fg = kD, .bg = kD, .bold = true}},
+      {0x01, kMono7, k256, {.fg = kD, .bg = kD, .underline = true}},
+      {0x09, kMono7, k16, {.fg = kD, .bg = kD, .bold = true, .underline = true}},
+      {0x70, kMono7, k256, {.fg = kD, .bg = kD, .reverse = true}},
+      {0xF0, kMono7, k8, {.fg = kD, .bg = kD, .reverse = true, .blink = true}},
+      {0x00, kMono7, k256, {.fg = kD, .bg = kD, .hidden = true}},
+      {0x08, kMono7, kMono, {.fg = kD, .bg = kD, .bold = true, .hidden = true}},
+      {0x87, kMono7, kMono, {.fg = kD, .bg = kD, .blink = true}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Show(StyleOf(c.attr, c.mode, c.depth)), Show(c.style))

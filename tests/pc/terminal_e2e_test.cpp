@@ -44,11 +44,11 @@ class TerminalRun : public tmux_session::Session {
 
   // The run ended with the exit code and gave the terminal back as it found
   // it: the same modes, and its screen gone.
-  void EndedWith(int code, const std::string& screen_text) {
+  void EndedWith(int code, const std::string& screenText) {
     ASSERT_TRUE(Exists("rc")) << Screen();
     EXPECT_EQ(File("rc"), std::to_string(code) + "\n");
     EXPECT_EQ(File("after"), File("before"));
-    EXPECT_TRUE(ScreenLoses(screen_text)) << "still on the program's screen\n" << Screen();
+    EXPECT_TRUE(ScreenLoses(screenText)) << "still on the program's screen\n" << Screen();
   }
 };
 
@@ -277,19 +277,19 @@ class TerminalHandoff : public TerminalRun {
   }
   std::string AlternateScreen() { return Tmux("display -p '#{alternate_on}'"); }
 
-  // The parent shows its screen, then the child runs and shows `child_text`.
-  void RunChildShowing(const std::string& child_text) {
+  // The parent shows its screen, then the child runs and shows `childText`.
+  void RunChildShowing(const std::string& childText) {
     ASSERT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
     Tmux("send-keys g");
-    ASSERT_TRUE(ScreenShows(child_text)) << Screen();
+    ASSERT_TRUE(ScreenShows(childText)) << Screen();
   }
 
   // After the child: the parent takes the terminal back and draws its screen
-  // whole over the child's `child_text`; it quits with the modes found.
-  void ResumeAndQuit(const std::string& child_text) {
+  // whole over the child's `childText`; it quits with the modes found.
+  void ResumeAndQuit(const std::string& childText) {
     std::ofstream(dir_ / "go") << "1";
     EXPECT_TRUE(ScreenShows("PARENT SCREEN")) << Screen();
-    EXPECT_TRUE(ScreenLoses(child_text)) << Screen();
+    EXPECT_TRUE(ScreenLoses(childText)) << Screen();
     Tmux("send-keys q");
     EndedWith(0, "PARENT SCREEN");
   }

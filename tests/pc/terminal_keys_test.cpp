@@ -32,10 +32,10 @@ const BiosKey kEsc{27, scan::Esc};
 const BiosKey kEnter{13, scan::Enter};
 const BiosKey kBackspace{8, scan::Backspace};
 
-// Bytes that arrive together, gap_ms after the previous ones.
+// Bytes that arrive together, gapMs after the previous ones.
 struct Chunk {
   std::string bytes;
-  std::uint32_t gap_ms = 0;
+  std::uint32_t gapMs = 0;
 };
 
 struct Case {
@@ -149,7 +149,7 @@ TEST(KeyDecoder, DecodesTerminalInput) {
     KeyDecoder decoder;
     std::vector<BiosKey> keys;
     for (const Chunk& chunk : c.input) {
-      const auto got = decoder.Feed(chunk.bytes, chunk.gap_ms);
+      const auto got = decoder.Feed(chunk.bytes, chunk.gapMs);
       keys.insert(keys.end(), got.begin(), got.end());
     }
     const auto rest = decoder.Expire();

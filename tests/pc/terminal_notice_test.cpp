@@ -26,7 +26,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(SizeNotice, SaysTheSizeAndHowToGoOnOrLeave) {
   struct Case {
     NoticeLeave leave;
-    const char* second_line;
+    const char* secondLine;
   };
   const Case cases[] = {
       {NoticeLeave::Once, "Make it larger to go on, or press Esc, Ctrl-C, q or Alt-Q to leave."},
@@ -40,7 +40,7 @@ TEST(SizeNotice, SaysTheSizeAndHowToGoOnOrLeave) {
     const auto lines = SizeNotice(200, 24, c.leave);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is 200 x 24.");
-    EXPECT_EQ(lines[1], c.second_line);
+    EXPECT_EQ(lines[1], c.secondLine);
   }
   EXPECT_EQ(SizeSentence(80, 24),
             "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is 80 x 24.");

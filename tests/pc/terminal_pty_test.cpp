@@ -326,12 +326,12 @@ TEST(TerminalWindow, IsAskedToGrowAndGivenItsSizeBack) {
 // coloured parts of the screen in reverse video as on a monochrome terminal.
 TEST(TerminalWindow, NoColorDrawsAsOnAMonochromeTerminal) {
   struct Case {
-    const char* no_color;
+    const char* noColor;
     bool colours;
   };
   for (const Case c : {Case{nullptr, true}, Case{"", true}, Case{"1", false}}) {
-    SCOPED_TRACE(c.no_color ? std::string("NO_COLOR=") + c.no_color : "NO_COLOR unset");
-    FakeWindow window({80, 25}, false, {{"TERM", "xterm-256color"}, {"NO_COLOR", c.no_color}});
+    SCOPED_TRACE(c.noColor ? std::string("NO_COLOR=") + c.noColor : "NO_COLOR unset");
+    FakeWindow window({80, 25}, false, {{"TERM", "xterm-256color"}, {"NO_COLOR", c.noColor}});
     ASSERT_TRUE(window.Started());
     ASSERT_TRUE(window.Shows("DISCLAIMER")) << window.Screen();
     window.Type("x");

@@ -15,10 +15,10 @@ TEST(Terminfo, ReadsTheEntryOfTheTerminalType) {
   EXPECT_EQ(xterm->el, "\x1b[K");
   EXPECT_FALSE(xterm->smcup.empty());
 
-  const auto linux_console = LoadTerminfo("linux", &error);
-  ASSERT_TRUE(linux_console) << error;
-  EXPECT_TRUE(linux_console->rmcup.empty()) << "no alternate screen";
-  EXPECT_FALSE(linux_console->clear.empty());
+  const auto linuxConsole = LoadTerminfo("linux", &error);
+  ASSERT_TRUE(linuxConsole) << error;
+  EXPECT_TRUE(linuxConsole->rmcup.empty()) << "no alternate screen";
+  EXPECT_FALSE(linuxConsole->clear.empty());
 
   const auto vt100 = LoadTerminfo("vt100", &error);
   ASSERT_TRUE(vt100) << error;
@@ -42,7 +42,7 @@ TEST(Terminfo, WhatTheWriterMayUse) {
   }
   TerminalDescription screen;
   screen.colours = 8;
-  screen.auto_margins = true;
+  screen.autoMargins = true;
   screen.el = "\x1b[K";
   screen.hpa = "\x1b[%i%p1%dG";
   screen.civis = "\x1b[?25l";
@@ -50,12 +50,12 @@ TEST(Terminfo, WhatTheWriterMayUse) {
   EXPECT_EQ(caps.columns, 100);
   EXPECT_EQ(caps.rows, 40);
   EXPECT_FALSE(caps.bce);
-  EXPECT_TRUE(caps.erase_line);
-  EXPECT_TRUE(caps.column_address);
-  EXPECT_FALSE(caps.late_wrap) << "auto margins without xenl wrap at once";
-  EXPECT_EQ(caps.cursor_invisible, "\x1b[?25l");
-  screen.late_wrap = true;
-  EXPECT_TRUE(CapsOf(screen, 80, 25, false).late_wrap);
+  EXPECT_TRUE(caps.eraseLine);
+  EXPECT_TRUE(caps.columnAddress);
+  EXPECT_FALSE(caps.lateWrap) << "auto margins without xenl wrap at once";
+  EXPECT_EQ(caps.cursorInvisible, "\x1b[?25l");
+  screen.lateWrap = true;
+  EXPECT_TRUE(CapsOf(screen, 80, 25, false).lateWrap);
 }
 
 // NO_COLOR asks for no colour when it is set to anything but the empty string.
@@ -79,11 +79,11 @@ TEST(Terminfo, HowTheWriterMayMoveRows) {
     const auto d = LoadTerminfo(term, &error);
     ASSERT_TRUE(d) << error;
     const WriterCaps caps = CapsOf(*d, 80, 25, false);
-    EXPECT_TRUE(caps.scroll_region) << "ri is read without its padding: " << d->ri;
+    EXPECT_TRUE(caps.scrollRegion) << "ri is read without its padding: " << d->ri;
     EXPECT_EQ(caps.index, "\n");
     const std::string name = term;
-    EXPECT_EQ(caps.scroll_by_count, name == "xterm-256color" || name == "screen");
-    EXPECT_EQ(caps.insert_delete_line, name != "vt100");
+    EXPECT_EQ(caps.scrollByCount, name == "xterm-256color" || name == "screen");
+    EXPECT_EQ(caps.insertDeleteLine, name != "vt100");
   }
   TerminalDescription d;
   d.csr = "\x1b[%i%p1%d;%p2%dr";
@@ -91,18 +91,18 @@ TEST(Terminfo, HowTheWriterMayMoveRows) {
   d.ri = "\x1bM";
   d.indn = "\x1b[%p1%dS";
   d.rin = "\x1b[%p1%dT";
-  EXPECT_TRUE(CapsOf(d, 80, 25, false).scroll_region);
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).scrollRegion);
   EXPECT_EQ(CapsOf(d, 80, 25, false).index, "\x1b\x44");
-  EXPECT_TRUE(CapsOf(d, 80, 25, false).scroll_by_count);
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).scrollByCount);
   d.ri.clear();  // no way back up: neither the region nor its counts
-  EXPECT_FALSE(CapsOf(d, 80, 25, false).scroll_region);
-  EXPECT_FALSE(CapsOf(d, 80, 25, false).scroll_by_count);
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).scrollRegion);
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).scrollByCount);
   d.il = "\x1b[%p1%dL";
-  EXPECT_FALSE(CapsOf(d, 80, 25, false).insert_delete_line) << "insert without delete";
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).insertDeleteLine) << "insert without delete";
   d.dl = "\x1b[%p1%dM";
-  EXPECT_TRUE(CapsOf(d, 80, 25, false).insert_delete_line);
+  EXPECT_TRUE(CapsOf(d, 80, 25, false).insertDeleteLine);
   d.dl = "\x1b[%p1%dP";
-  EXPECT_FALSE(CapsOf(d, 80, 25, false).insert_delete_line) << "another form";
+  EXPECT_FALSE(CapsOf(d, 80, 25, false).insertDeleteLine) << "another form";
 }
 
 }  // namespace

@@ -94,11 +94,11 @@ TEST_F(Tallypad, EscPutsBackTheCoveredCellsWindowColoursAndCursor) {
   ASSERT_TRUE(machine_.Finished());
   EXPECT_EQ(machine_.ExitCode(), 0);
   EXPECT_EQ(machine_.Screen(), before);
-  std::string attributes_after;
+  std::string attributesAfter;
   for (int offset = 1; offset < pc::kScreenBytes; offset += 2) {
-    attributes_after += static_cast<char>(pc.video.Byte(offset));
+    attributesAfter += static_cast<char>(pc.video.Byte(offset));
   }
-  EXPECT_EQ(attributes_after, attributes);
+  EXPECT_EQ(attributesAfter, attributes);
   EXPECT_EQ(pc.crt.CurrentWindow(), (pc::WindowRect{10, 4, 60, 20}));
   EXPECT_EQ(pc.crt.TextAttr(), 0x5A);
   EXPECT_EQ(machine_.CursorX(), 21);

@@ -37,7 +37,7 @@ TEST(ProgramCommandLine, HelpAndVersionAnswerOnStandardOutputWithZero) {
   for (const Case& c : cases) {
     const auto answer = Answer(c.arguments);
     ASSERT_TRUE(answer.has_value()) << c.arguments[0];
-    EXPECT_EQ(answer->exit_code, 0);
+    EXPECT_EQ(answer->exitCode, 0);
     EXPECT_EQ(answer->out, c.out);
     EXPECT_EQ(answer->err, "");
   }
@@ -65,7 +65,7 @@ TEST(ProgramCommandLine, AnythingElseIsAUsageErrorNamingTheArgument) {
   for (const Case& c : cases) {
     const auto answer = Answer(c.arguments);
     ASSERT_TRUE(answer.has_value()) << c.named;
-    EXPECT_EQ(answer->exit_code, program::kUsageError);
+    EXPECT_EQ(answer->exitCode, program::kUsageError);
     EXPECT_EQ(answer->out, "");
     EXPECT_EQ(answer->err, "tallypad: the argument was not expected: " + std::string(c.named) +
                                "\nRun tallypad --help for more information.\n");
@@ -88,7 +88,7 @@ const ProgramBinary kPrograms[] = {
 };
 
 struct ProgramRun {
-  int exit_code = -1;
+  int exitCode = -1;
   std::string out;
   std::string err;
 };
@@ -97,8 +97,8 @@ ProgramRun RunProgram(const ProgramBinary& program, const std::string& arguments
   const std::string command = cli_test::Quote(program.path) + " " + arguments + " </dev/null";
   const cli_test::ShellRun out = cli_test::RunShell(command + " 2>/dev/null");
   const cli_test::ShellRun err = cli_test::RunShell(command + " 2>&1 >/dev/null");
-  EXPECT_EQ(out.exit_code, err.exit_code);
-  return {.exit_code = out.exit_code, .out = out.out, .err = err.out};
+  EXPECT_EQ(out.exitCode, err.exitCode);
+  return {.exitCode = out.exitCode, .out = out.out, .err = err.out};
 }
 
 struct TextSize {
@@ -120,7 +120,7 @@ TEST(ProgramCommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminal) {
   for (const ProgramBinary& program : kPrograms) {
     SCOPED_TRACE(program.name);
     const ProgramRun help = RunProgram(program, "--help");
-    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_NE(help.out.find("Usage: " + std::string(program.name) + " [OPTIONS]"),
               std::string::npos)
@@ -131,12 +131,12 @@ TEST(ProgramCommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminal) {
     EXPECT_LE(size.widest, 80u) << help.out;
 
     const ProgramRun version = RunProgram(program, "--version");
-    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "QUIDQUOTIENT 3.10\n");
     EXPECT_EQ(version.err, "");
 
     const ProgramRun usage = RunProgram(program, "LOAN.DAT");
-    EXPECT_EQ(usage.exit_code, 2);
+    EXPECT_EQ(usage.exitCode, 2);
     EXPECT_EQ(usage.out, "");
     EXPECT_EQ(usage.err, std::string(program.name) +
                              ": the argument was not expected: LOAN.DAT\nRun " +
@@ -150,7 +150,7 @@ TEST(ProgramCommandLine, WithoutATerminalEveryProgramSaysWhyAndEndsWithOne) {
   for (const ProgramBinary& program : kPrograms) {
     SCOPED_TRACE(program.name);
     const ProgramRun run = RunProgram(program, "");
-    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               std::string(program.name) + ": standard input and output must be a terminal\n");
@@ -181,7 +181,7 @@ TEST(ProgramCommandLine, HelpThatCannotBeWrittenIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const cli_test::ShellRun run =
       cli_test::RunShell(cli_test::Quote(TALLYPAD_BINARY) + " --help </dev/null 2>&1 >/dev/full");
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "tallypad: standard output: No space left on device\n");
 }
 

@@ -59,7 +59,7 @@ TEST(ColorGridKeys, WrapRowsAndColumnsButNotPastTheEnds) {
 struct EditorRun {
   pc::Headless machine;
   ColorScheme colors = settings::DefaultColors();
-  int key_after = -1;
+  int keyAfter = -1;
 
   static std::uint8_t PatternChar(int col, int row) { return static_cast<std::uint8_t>('A' + (col + row) % 26); }
   static constexpr std::uint8_t kPatternAttr = 0x2E;
@@ -73,7 +73,7 @@ struct EditorRun {
         }
       }
       settings::EditColors(pc, colors);
-      key_after = pc.keyboard.ReadKey();
+      keyAfter = pc.keyboard.ReadKey();
       return 0;
     });
   }
@@ -161,12 +161,12 @@ TEST(ColorEditor, TheSelectedElementAloneBlinks) {
 
 TEST(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
   struct Case {
-    std::string element_keys;  // from element 1
-    std::string grid_keys;
+    std::string elementKeys;  // from element 1
+    std::string gridKeys;
     std::uint8_t ColorScheme::*background;
     std::uint8_t ColorScheme::*text;
-    int start_column, start_row;  // of the cursor on the screen
-    int background_after, text_after;
+    int startColumn, startRow;  // of the cursor on the screen
+    int backgroundAfter, textAfter;
   };
   const Case cases[] = {
       {"", "{Right}{Down}", &ColorScheme::WorkBack, &ColorScheme::PromptText, 65, 9, 1, 8},
@@ -175,14 +175,14 @@ TEST(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
       {"{End}{Left}", "{Right}{Right}", &ColorScheme::DesktopBack, &ColorScheme::QuestionText, 61, 9, 0, 5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.element_keys + " " + c.grid_keys);
+    SCOPED_TRACE(c.elementKeys + " " + c.gridKeys);
     EditorRun run;
-    run.machine.Keys(c.element_keys + "{Enter}");
-    EXPECT_EQ(run.machine.CursorX(), c.start_column);
-    EXPECT_EQ(run.machine.CursorY(), c.start_row);
-    run.machine.Keys(c.grid_keys + "{Enter}");
-    EXPECT_EQ(run.colors.*c.background, c.background_after);
-    EXPECT_EQ(run.colors.*c.text, c.text_after);
+    run.machine.Keys(c.elementKeys + "{Enter}");
+    EXPECT_EQ(run.machine.CursorX(), c.startColumn);
+    EXPECT_EQ(run.machine.CursorY(), c.startRow);
+    run.machine.Keys(c.gridKeys + "{Enter}");
+    EXPECT_EQ(run.colors.*c.background, c.backgroundAfter);
+    EXPECT_EQ(run.colors.*c.text, c.textAfter);
     ColorScheme others = run.colors;
     others.*c.background = settings::DefaultColors().*c.background;
     others.*c.text = settings::DefaultColors().*c.text;
@@ -208,7 +208,7 @@ TEST(ColorEditor, EscWithoutAChoiceAsksNothing) {
     EXPECT_EQ(run.machine.FindRow("Save Changes"), 0);
     EXPECT_EQ(run.colors, settings::DefaultColors());
     run.machine.Keys("z");
-    EXPECT_EQ(run.key_after, 'z');
+    EXPECT_EQ(run.keyAfter, 'z');
     EXPECT_FALSE(fs::exists(run.machine.Directory() + "/QUIDQT.CFG"));
   }
 }
@@ -224,13 +224,13 @@ TEST(ColorEditor, YesSavesTheSchemeAndAnythingElseDoesNot) {
                                          "14\x18" "7\x18" "4\x18" "0\x18" "1\x18" "4\x18" "0\x18" "8\x18"
                                          "3\x18" "10\x18" "2\x18" "10\x18"));
   run.machine.Keys("z");
-  EXPECT_EQ(run.key_after, 'z');
+  EXPECT_EQ(run.keyAfter, 'z');
 
   for (const std::string answer : {"n", "{Esc}", "{F1}"}) {
     SCOPED_TRACE(answer);
     EditorRun other;
     other.machine.Keys("{Enter}{Down}{Enter}{Esc}" + answer + "z");
-    EXPECT_EQ(other.key_after, 'z');  // an extended answer is read whole
+    EXPECT_EQ(other.keyAfter, 'z');       // an extended answer is read whole
     EXPECT_EQ(other.colors.WorkBack, 1);  // kept for the run
     EXPECT_FALSE(fs::exists(other.machine.Directory() + "/QUIDQT.CFG"));
   }
@@ -241,9 +241,9 @@ TEST(ColorEditor, AFailedSaveStaysOnTheSaveLineUntilAKey) {
   fs::remove_all(run.machine.Directory());  // the program's directory is gone
   run.machine.Keys("{Enter}{Enter}{Esc}y");
   EXPECT_EQ(run.machine.Text(22, 13, 30), "Colors not saved: DOS error 3.") << run.machine.Screen();
-  EXPECT_EQ(run.key_after, -1);
+  EXPECT_EQ(run.keyAfter, -1);
   run.machine.Keys("{F1}z");
-  EXPECT_EQ(run.key_after, 'z');
+  EXPECT_EQ(run.keyAfter, 'z');
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST(LoadColorsBesideTheProgram, WhateverTheDriveMapAndHoweverLarge) {
     std::string what;
     std::map<char, std::string> drives;
     std::uintmax_t size;  // the file is made this long, sparse
-    bool dos_form;        // the path shown is the DOS one
+    bool dosForm;         // the path shown is the DOS one
   };
   const Case cases[] = {
       {"a 2 GB file", {{'C', "/"}}, std::uintmax_t{2} << 30, true},
@@ -201,8 +201,9 @@ TEST(LoadColorsBesideTheProgram, WhateverTheDriveMapAndHoweverLarge) {
       return 0;
     });
     EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20);
-    const std::string shown = c.dos_form ? Upper(machine.Machine().dos.ToDos(machine.Directory())) + "\\"
-                                   : machine.Directory() + "/";
+    const std::string shown = c.dosForm
+                                  ? Upper(machine.Machine().dos.ToDos(machine.Directory())) + "\\"
+                                  : machine.Directory() + "/";
     EXPECT_EQ(machine.Row(1).find("Checking for " + shown + "QUIDQT.CFG"), 0u) << machine.Screen();
     EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  0");
     EXPECT_EQ(machine.Row(3).find("Reading " + shown + "QUIDQT.CFG"), 0u);
@@ -301,7 +302,7 @@ TEST(ColorsInTheUsersDirectory, WrittenAndReadThereWhenTheProgramsCannotBe) {
     if (!xdg.empty()) environment["XDG_CONFIG_HOME"] = home.path + xdg;
     const std::string dir = home.path + (xdg.empty() ? "/.config" : xdg) + "/quidquotient";
     pc::Headless machine(
-        {.environment = environment, .drives = {{'C', home.path}}, .program_dir = "read-only"});
+        {.environment = environment, .drives = {{'C', home.path}}, .programDir = "read-only"});
     ColorScheme scheme;
     int code = -1;
     machine.Start([&](pc::Pc& pc) {

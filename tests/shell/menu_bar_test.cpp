@@ -100,19 +100,19 @@ TEST(MenuBarDrawing, HighlightFollowsSelectionAndArrows) {
     const char* keys;
     int highlighted;
   };
-  const int first_column[] = {6, 22, 38, 54};
-  const int hot_column[] = {8, 24, 43, 58};
+  const int firstColumn[] = {6, 22, 38, 54};
+  const int hotColumn[] = {8, 24, 43, 58};
   for (const Case& c : {Case{1, "", 1}, Case{3, "", 3}, Case{1, "{Left}", 4},
                         Case{4, "{Right}", 1}, Case{2, "{Right}{Right}{Left}", 3}}) {
     MenuRun run(c.keys, c.selection);
     EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.highlighted) << c.keys;
     for (int title = 1; title <= 4; ++title) {
       const bool lit = title == c.highlighted;
-      EXPECT_EQ(run.machine.Attr(first_column[title - 1], 1), lit ? kSelectBack : kBarBack)
+      EXPECT_EQ(run.machine.Attr(firstColumn[title - 1], 1), lit ? kSelectBack : kBarBack)
           << c.keys << " title " << title;
-      EXPECT_EQ(run.machine.Attr(hot_column[title - 1], 1), lit ? kSelectHot : kHot)
+      EXPECT_EQ(run.machine.Attr(hotColumn[title - 1], 1), lit ? kSelectHot : kHot)
           << c.keys << " title " << title;
-      EXPECT_EQ(run.machine.Attr(hot_column[title - 1] + 1, 1), lit ? kSelectText : kText)
+      EXPECT_EQ(run.machine.Attr(hotColumn[title - 1] + 1, 1), lit ? kSelectText : kText)
           << c.keys << " title " << title;
     }
   }
@@ -122,7 +122,7 @@ struct PanelLayout {
   const char* open;
   int left, right, bottom;  // the box; its top is row 2
   const char* label;
-  int area_left, area_right;  // the item area starts on row 4
+  int areaLeft, areaRight;                         // the item area starts on row 4
   std::vector<std::pair<std::string, int>> items;  // text and its hot letter's offset
 };
 
@@ -183,20 +183,20 @@ TEST(PullDownPanels, BoxLabelAndItemsAtTheirColumns) {
     EXPECT_EQ(machine.Text(panel.left + 3, 3, static_cast<int>(label.size())), label);
     EXPECT_EQ(machine.Attr(panel.left + 3, 3), kLabel);
 
-    const int width = panel.area_right - panel.area_left + 1;
+    const int width = panel.areaRight - panel.areaLeft + 1;
     for (std::size_t i = 0; i < panel.items.size(); ++i) {
       const auto& [text, hot] = panel.items[i];
       const int row = 4 + static_cast<int>(i);
       const bool lit = i == 0;
-      EXPECT_EQ(machine.Text(panel.area_left, row, width),
+      EXPECT_EQ(machine.Text(panel.areaLeft, row, width),
                 text + std::string(width - text.size(), ' '));
-      EXPECT_EQ(machine.Attr(panel.area_left, row), lit ? kSelectText : kText) << row;
-      EXPECT_EQ(machine.Attr(panel.area_left + hot, row), lit ? kSelectHot : kHot) << row;
-      EXPECT_EQ(machine.Attr(panel.area_right, row), lit ? kSelectBack : kBarBack) << row;
+      EXPECT_EQ(machine.Attr(panel.areaLeft, row), lit ? kSelectText : kText) << row;
+      EXPECT_EQ(machine.Attr(panel.areaLeft + hot, row), lit ? kSelectHot : kHot) << row;
+      EXPECT_EQ(machine.Attr(panel.areaRight, row), lit ? kSelectBack : kBarBack) << row;
     }
     const int spare = 4 + static_cast<int>(panel.items.size());
-    EXPECT_EQ(machine.Text(panel.area_left, spare, width), std::string(width, ' '));
-    EXPECT_EQ(machine.Attr(panel.area_left, spare), kBarBack);
+    EXPECT_EQ(machine.Text(panel.areaLeft, spare, width), std::string(width, ' '));
+    EXPECT_EQ(machine.Attr(panel.areaLeft, spare), kBarBack);
   }
 }
 
@@ -216,7 +216,7 @@ TEST(PullDownPanels, ItemHighlight) {
     MenuRun run(c.keys);
     const PanelLayout& panel = Panels()[c.panel];
     for (int item = 1; item <= static_cast<int>(panel.items.size()); ++item) {
-      EXPECT_EQ(run.machine.Attr(panel.area_right, 3 + item),
+      EXPECT_EQ(run.machine.Attr(panel.areaRight, 3 + item),
                 item == c.highlighted ? kSelectBack : kBarBack)
           << c.keys << " item " << item;
     }
@@ -228,7 +228,7 @@ TEST(MenuBarKeys, KeySequencesInjectOneKeyForTheMainLoop) {
   struct Case {
     const char* keys;
     int ch, scan;
-    int selection_after;
+    int selectionAfter;
     std::uint8_t selection = 1;
   };
   const Case cases[] = {
@@ -289,7 +289,7 @@ TEST(MenuBarKeys, KeySequencesInjectOneKeyForTheMainLoop) {
     EXPECT_EQ(run.injected, 1) << c.keys;
     EXPECT_EQ(run.ch, c.ch) << c.keys;
     EXPECT_EQ(run.scan, c.scan) << c.keys;
-    EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.selection_after) << c.keys;
+    EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.selectionAfter) << c.keys;
   }
 }
 
@@ -298,33 +298,33 @@ TEST(MenuBarInMainLoop, ArrowsWalkBetweenPanelsAndEscClosesThem) {
   Headless machine;
   machine.Start(shell::RunQuidqt);
   machine.Keys("x");
-  const std::uint8_t select_back = settings::DefaultColors().MenuSelectBack * 17;
-  const auto box_at = [&](int frame_left) { return machine.Char(frame_left, 2) == 0xDA; };
+  const std::uint8_t selectBack = settings::DefaultColors().MenuSelectBack * 17;
+  const auto boxAt = [&](int frameLeft) { return machine.Char(frameLeft, 2) == 0xDA; };
 
   machine.Keys("o{Right}");  // Options to Amortization, over the wrap
-  EXPECT_TRUE(box_at(7)) << machine.Screen();
+  EXPECT_TRUE(boxAt(7)) << machine.Screen();
   EXPECT_EQ(machine.Text(8, 4, 16), " Monthly Payment");
-  EXPECT_EQ(machine.Attr(6, 1), select_back);
+  EXPECT_EQ(machine.Attr(6, 1), selectBack);
 
   machine.Keys("{Left}");  // and back
-  EXPECT_TRUE(box_at(33)) << machine.Screen();
+  EXPECT_TRUE(boxAt(33)) << machine.Screen();
   EXPECT_EQ(machine.Text(35, 3, 7), "Choose:");
-  EXPECT_EQ(machine.Attr(54, 1), select_back);
+  EXPECT_EQ(machine.Attr(54, 1), selectBack);
 
   machine.Keys("{Left}");
-  EXPECT_TRUE(box_at(32)) << machine.Screen();  // Growth
-  EXPECT_EQ(machine.Attr(38, 1), select_back);
+  EXPECT_TRUE(boxAt(32)) << machine.Screen();  // Growth
+  EXPECT_EQ(machine.Attr(38, 1), selectBack);
 
   machine.Keys("{Esc}");  // the bar again, same title, no panel
-  EXPECT_FALSE(box_at(32));
+  EXPECT_FALSE(boxAt(32));
   EXPECT_EQ(machine.Char(32, 2), 176);
   EXPECT_EQ(machine.Attr(32, 2), kDesktop);
-  EXPECT_EQ(machine.Attr(38, 1), select_back);
+  EXPECT_EQ(machine.Attr(38, 1), selectBack);
 
   machine.Keys("{Esc}{F5}a{F5}");  // nothing happens, the bar comes back
   EXPECT_FALSE(machine.Finished());
-  EXPECT_FALSE(box_at(7));
-  EXPECT_EQ(machine.Attr(6, 1), select_back);
+  EXPECT_FALSE(boxAt(7));
+  EXPECT_EQ(machine.Attr(6, 1), selectBack);
 
   machine.Keys("oq");
   ASSERT_TRUE(machine.Finished());

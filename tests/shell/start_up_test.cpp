@@ -46,7 +46,7 @@ namespace {
 TEST(StartUp, OldDosVersionAsksWhetherToGoOn) {
   struct Case {
     std::string answer;
-    bool goes_on;
+    bool goesOn;
   };
   for (const Case& c : {Case{"y", true}, Case{"Y", true}, Case{"n", false}, Case{"N", false}}) {
     Headless machine({.version = {2, 11}});
@@ -61,8 +61,8 @@ TEST(StartUp, OldDosVersionAsksWhetherToGoOn) {
     EXPECT_FALSE(machine.Finished());
     EXPECT_EQ(machine.Clock(), 0u);
     machine.Keys(c.answer);
-    EXPECT_EQ(machine.Finished(), !c.goes_on) << c.answer;
-    if (c.goes_on) {
+    EXPECT_EQ(machine.Finished(), !c.goesOn) << c.answer;
+    if (c.goesOn) {
       EXPECT_EQ(machine.Clock(), 1500u);
       EXPECT_NE(machine.FindRow("DISCLAIMER"), 0);
     } else {
@@ -93,7 +93,7 @@ TEST(StartUp, MainLoopOpensOnTheMenuBarInTheFilesColours) {
 TEST(StartUp, MakesTheUsersConfigurationDirectoryWhereTheProgramsCannotBeWritten) {
   Headless probe;
   const std::string home = probe.Directory() + "/home";
-  Headless machine({.environment = {{"HOME", home}}, .program_dir = "read-only"});
+  Headless machine({.environment = {{"HOME", home}}, .programDir = "read-only"});
   machine.Start(shell::RunQuidqt);
   EXPECT_TRUE(std::filesystem::is_directory(home + "/.config/quidquotient"));
   EXPECT_FALSE(std::filesystem::exists(machine.Directory() + "/read-only"));

@@ -27,9 +27,9 @@ struct PickerRun {
   tracker::PickResult result = tracker::PickResult::Cancelled;
   pc::WindowRect window;
 
-  void Start(int heap_bytes = tracker::kHeapBytes) {
-    machine.Start([this, heap_bytes](pc::Pc& pc) {
-      result = tracker::FilePicker({pc, kColors}, path, heap_bytes);
+  void Start(int heapBytes = tracker::kHeapBytes) {
+    machine.Start([this, heapBytes](pc::Pc& pc) {
+      result = tracker::FilePicker({pc, kColors}, path, heapBytes);
       window = pc.crt.CurrentWindow();
       return 0;
     });

@@ -109,10 +109,10 @@ TEST(LedgerRate, FlowsAreTheLoanThePaymentsAndTheBalanceDue) {
 TEST(LedgerRate, GapsWhereNoRateIsGiven) {
   using tracker_test::LedgerOf;
   const tracker::LoanHeader loan = tracker_test::CarLoan();
-  tracker::LoanHeader nothing_lent = loan;
-  nothing_lent.principal = 0;
-  tracker::LoanHeader opened_off_calendar = loan;
-  opened_off_calendar.dateOpened = "2-29-95";
+  tracker::LoanHeader nothingLent = loan;
+  nothingLent.principal = 0;
+  tracker::LoanHeader openedOffCalendar = loan;
+  openedOffCalendar.dateOpened = "2-29-95";
   struct Case {
     const char* what;
     tracker::Ledger ledger;
@@ -124,9 +124,9 @@ TEST(LedgerRate, GapsWhereNoRateIsGiven) {
        LedgerOf(loan, {{"2-15-95", 258.14}, {"3-15-95", 258.14}, {"4-31-95", 258.14}}),
        {TrueRateProblem::OffCalendar, 3}},
       {"opened off the calendar",
-       LedgerOf(opened_off_calendar, {{"3-15-95", 258.14}}),
+       LedgerOf(openedOffCalendar, {{"3-15-95", 258.14}}),
        {TrueRateProblem::OffCalendar, 0}},
-      {"nothing lent or paid", LedgerOf(nothing_lent, {{"2-15-95", 0}}), {TrueRateProblem::NoRate}},
+      {"nothing lent or paid", LedgerOf(nothingLent, {{"2-15-95", 0}}), {TrueRateProblem::NoRate}},
       {"paid on the day lent", LedgerOf(loan, {{"1-15-95", 8000}}), {TrueRateProblem::NoRate}},
   };
   for (const Case& c : cases) {

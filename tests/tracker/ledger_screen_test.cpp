@@ -303,10 +303,10 @@ TEST(LedgerScreen, ViewKeysMoveTheLinesShown) {
   EXPECT_EQ(run.Read("LOAN.DAT"), run.file);  // saved unchanged, with a backup
   EXPECT_EQ(run.Read("LOAN.BAK"), run.file);
 
-  const Ledger short_ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(3));
-  LedgerRun few(short_ledger);
+  const Ledger shortLedger = LedgerOf(WorkedLoan(tracker::kFileMethodA), MonthlyPayments(3));
+  LedgerRun few(shortLedger);
   few.machine.Keys("{Up}{PgUp}{Down}{PgDn}");
-  few.ExpectShown(short_ledger, 1, 4);
+  few.ExpectShown(shortLedger, 1, 4);
 }
 
 TEST(LedgerScreen, AFullLedgerTakesNoMoreLines) {

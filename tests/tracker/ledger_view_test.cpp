@@ -13,8 +13,8 @@ using tracker::LedgerView;
 
 // The view after the keys, from the view on entry (the last lines). A key
 // that cannot move the view leaves it as it was.
-std::pair<int, int> AfterKeys(int line_count, const std::string& keys) {
-  LedgerView view = tracker::LastLines(line_count);
+std::pair<int, int> AfterKeys(int lineCount, const std::string& keys) {
+  LedgerView view = tracker::LastLines(lineCount);
   for (const char key : keys) {
     std::optional<LedgerView> moved;
     switch (key) {
@@ -25,10 +25,10 @@ std::pair<int, int> AfterKeys(int line_count, const std::string& keys) {
         moved = tracker::ViewPageUp(view);
         break;
       case 'd':
-        moved = tracker::ViewDown(view, line_count);
+        moved = tracker::ViewDown(view, lineCount);
         break;
       case 'D':
-        moved = tracker::ViewPageDown(view, line_count);
+        moved = tracker::ViewPageDown(view, lineCount);
         break;
       default:
         ADD_FAILURE() << key;

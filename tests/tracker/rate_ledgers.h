@@ -32,23 +32,23 @@ inline std::string DueDate(int k) {
 }
 
 inline std::vector<RateLedger> RateLedgers() {
-  std::vector<Payment> on_time;
-  for (int k = 1; k <= 36; ++k) on_time.push_back({DueDate(k), k < 36 ? 258.14 : 258.29});
+  std::vector<Payment> onTime;
+  for (int k = 1; k <= 36; ++k) onTime.push_back({DueDate(k), k < 36 ? 258.14 : 258.29});
   std::vector<Payment> late;
   for (int k = 1; k <= 12; ++k) late.push_back({DueDate(k), 258.14});
   late[2].date = "5-6-95";    // 21 days late
   late[6].date = "9-2-95";    // 18 days late
   late[10].date = "1-14-96";  // a month late, with the next one on time
-  std::vector<Payment> paid_early;
-  for (int k = 1; k <= 10; ++k) paid_early.push_back({DueDate(k), 258.14});
-  paid_early.push_back({"12-1-95", 6038.64});  // the balance due that day
+  std::vector<Payment> paidEarly;
+  for (int k = 1; k <= 10; ++k) paidEarly.push_back({DueDate(k), 258.14});
+  paidEarly.push_back({"12-1-95", 6038.64});  // the balance due that day
   return {
       // Every payment on its due date, the last one clearing the balance.
-      {"on_time", LedgerOf(CarLoan(), on_time)},
+      {"on_time", LedgerOf(CarLoan(), onTime)},
       // A year of payments, three of them late; the balance still due.
       {"late", LedgerOf(CarLoan(), late)},
       // Ten payments on time, then the balance paid off 26 months early.
-      {"paid_early", LedgerOf(CarLoan(), paid_early)},
+      {"paid_early", LedgerOf(CarLoan(), paidEarly)},
   };
 }
 

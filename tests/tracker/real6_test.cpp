@@ -20,7 +20,7 @@ struct Encoding {
 };
 
 TEST(Real6, EncodesRoundingTheFractionTo39Bits) {
-  const double half_step = std::ldexp(1.0, -40);  // half of the last fraction bit at 1.0
+  const double halfStep = std::ldexp(1.0, -40);  // half of the last fraction bit at 1.0
   const Encoding cases[] = {
       {100.0, {0x87, 0x00, 0x00, 0x00, 0x00, 0x48}},
       {0.0, {}},
@@ -31,11 +31,11 @@ TEST(Real6, EncodesRoundingTheFractionTo39Bits) {
       {-1234.56, {0x8B, 0x1F, 0x85, 0xEB, 0x51, 0x9A}},
       {10'000'000.0, {0x98, 0x00, 0x00, 0x80, 0x96, 0x18}},
       // Halves go away from zero, less than half goes down.
-      {1.0 + half_step, {0x81, 0x01, 0x00, 0x00, 0x00, 0x00}},
-      {-(1.0 + half_step), {0x81, 0x01, 0x00, 0x00, 0x00, 0x80}},
-      {1.0 + half_step / 2, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {1.0 + halfStep, {0x81, 0x01, 0x00, 0x00, 0x00, 0x00}},
+      {-(1.0 + halfStep), {0x81, 0x01, 0x00, 0x00, 0x00, 0x80}},
+      {1.0 + halfStep / 2, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
       // A fraction that rounds up to 1 carries into the exponent.
-      {2.0 - half_step, {0x82, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {2.0 - halfStep, {0x82, 0x00, 0x00, 0x00, 0x00, 0x00}},
       // The smallest exponent; below it the value is zero.
       {std::ldexp(1.0, -128), {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
       {std::ldexp(1.0, -129), {}},
@@ -51,7 +51,7 @@ TEST(Real6, EncodesRoundingTheFractionTo39Bits) {
 
 struct Vector {
   Real6 bytes;
-  std::uint64_t double_bits;
+  std::uint64_t doubleBits;
 };
 
 // Byte patterns and what Free Pascal's Real2Double makes of them
@@ -67,7 +67,7 @@ std::vector<Vector> FreePascalVectors() {
       in >> std::hex >> value;
       byte = static_cast<std::uint8_t>(value);
     }
-    in >> std::hex >> v.double_bits;
+    in >> std::hex >> v.doubleBits;
     vectors.push_back(v);
   }
   return vectors;
@@ -78,7 +78,7 @@ TEST(Real6, DecodesAsFreePascalDoesAndEncodesBack) {
   ASSERT_EQ(vectors.size(), 66u);
   for (const Vector& v : vectors) {
     const double value = tracker::DecodeReal6(v.bytes);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), v.double_bits) << std::hex << v.double_bits;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), v.doubleBits) << std::hex << v.doubleBits;
     // Every stored value comes back as it was; exponent 0 is zero whatever follows.
     const Real6 expected = v.bytes[0] == 0 ? Real6{} : v.bytes;
     EXPECT_EQ(tracker::EncodeReal6(value), expected) << value;

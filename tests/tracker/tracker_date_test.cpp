@@ -96,7 +96,7 @@ TEST(DateText, PacksInSixteenBitsAndReadsBack) {
   const struct {
     std::string text;
     std::uint32_t packed;
-    std::string read_back;
+    std::string readBack;
   } cases[] = {
       {"3-5-91", 0x1665'0000, "3-5-91"},
       {"03/05/91", 0x1665'0000, "3-5-91"},
@@ -112,7 +112,7 @@ TEST(DateText, PacksInSixteenBitsAndReadsBack) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tracker::PackedDate(c.text), c.packed) << c.text;
-    EXPECT_EQ(tracker::DateText(c.packed), c.read_back) << c.text;
+    EXPECT_EQ(tracker::DateText(c.packed), c.readBack) << c.text;
   }
   // The time half is ignored.
   EXPECT_EQ(tracker::DateText(0x1665'ABCD), "3-5-91");

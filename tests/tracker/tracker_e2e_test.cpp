@@ -52,9 +52,9 @@ struct FileBytes {
 
 class LedgerInTmux : public tmux_session::Session {
  protected:
-  // before_quidqt: shell commands for QUIDQT's own run alone (ulimit -f 0).
-  void StartQuidqt(const std::string& before_quidqt = "") {
-    Start(RecordedRun("cd \"$1\" || exit 9\n(" + before_quidqt +
+  // beforeQuidqt: shell commands for QUIDQT's own run alone (ulimit -f 0).
+  void StartQuidqt(const std::string& beforeQuidqt = "") {
+    Start(RecordedRun("cd \"$1\" || exit 9\n(" + beforeQuidqt +
                       "QUIDQT_LPT1=\"$1/printed.txt\" exec \"$2\")"),
           Quote(QUIDQT_BINARY));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
@@ -373,17 +373,17 @@ TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
   StartQuidqt();
   Tmux("new-window -d -n second " +
        Quote("cd " + Quote(dir_.string()) + " && exec " + Quote(QUIDQT_BINARY)));
-  const auto second_shows = [&](const std::string& text) {
+  const auto secondShows = [&](const std::string& text) {
     return tmux_session::Eventually(
         [&] { return Tmux("capture-pane -p -t second").find(text) != std::string::npos; });
   };
-  const auto second_keys = [&](const std::string& keys) { Tmux("send-keys -t second " + keys); };
-  ASSERT_TRUE(second_shows("DISCLAIMER"));
-  second_keys("x F3 C-F3");
-  ASSERT_TRUE(second_shows("Current Path:"));
-  second_keys("-l LOAN.DAT");
-  second_keys("Enter");
-  ASSERT_TRUE(second_shows("Add More Data (Y/N):"));
+  const auto secondKeys = [&](const std::string& keys) { Tmux("send-keys -t second " + keys); };
+  ASSERT_TRUE(secondShows("DISCLAIMER"));
+  secondKeys("x F3 C-F3");
+  ASSERT_TRUE(secondShows("Current Path:"));
+  secondKeys("-l LOAN.DAT");
+  secondKeys("Enter");
+  ASSERT_TRUE(secondShows("Add More Data (Y/N):"));
 
   Keys("F3");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
@@ -398,17 +398,17 @@ TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
   ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
   const Bytes firsts = Read("LOAN.DAT");
 
-  second_keys("y");
-  second_keys("-l 3-1-91");
-  second_keys("Enter BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
-  second_keys("-l 20");
-  second_keys("Enter n");
-  ASSERT_TRUE(second_shows("WARNING:  The file on disk has changed since"))
+  secondKeys("y");
+  secondKeys("-l 3-1-91");
+  secondKeys("Enter BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
+  secondKeys("-l 20");
+  secondKeys("Enter n");
+  ASSERT_TRUE(secondShows("WARNING:  The file on disk has changed since"))
       << Tmux("capture-pane -p -t second");
-  second_keys("n");
-  ASSERT_TRUE(second_shows("NOTE:  Not saved; the file on disk is kept,"));
-  second_keys("Space");
-  ASSERT_TRUE(second_shows(kMenuKeys));
+  secondKeys("n");
+  ASSERT_TRUE(secondShows("NOTE:  Not saved; the file on disk is kept,"));
+  secondKeys("Space");
+  ASSERT_TRUE(secondShows(kMenuKeys));
   EXPECT_EQ(Read("LOAN.DAT"), firsts);
   EXPECT_EQ(Read("LOAN.BAK"), NewLedger());
   Quit();

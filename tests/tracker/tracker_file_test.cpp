@@ -100,8 +100,8 @@ TEST(TrackerFile, OpenFromThePickListReportsOnThePathRow) {
 }
 
 TEST(TrackerFile, OpenRefusesAndReports) {
-  Bytes too_large = LedgerFile();
-  too_large.resize(32769);
+  Bytes tooLarge = LedgerFile();
+  tooLarge.resize(32769);
   Bytes largest = LedgerFile();
   largest.resize(32768);
   Bytes wrong = LedgerFile();
@@ -114,7 +114,7 @@ TEST(TrackerFile, OpenRefusesAndReports) {
     int col, row;
     std::string message;
   } cases[] = {
-      {"BIG.DAT", too_large, "BIG.DAT", false, 21, 9, "File size exceeds 32K!  Cannot open!"},
+      {"BIG.DAT", tooLarge, "BIG.DAT", false, 21, 9, "File size exceeds 32K!  Cannot open!"},
       {"FULL.DAT", largest, "FULL.DAT", true, 29, 11, "Reading file..."},
       {"OTHER.DAT", wrong, "OTHER.DAT", false, 29, 11, "File not QUIDQUOTIENT dat"},
       {"EMPTY.DAT", {}, "EMPTY.DAT", false, 29, 11, "File not QUIDQUOTIENT dat"},

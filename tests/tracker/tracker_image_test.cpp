@@ -83,21 +83,24 @@ TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
 }
 
 TEST(TrackerImage, HoldsLedgerNeedsTheSignatureAndTheOpeningLine) {
-  Bytes other_spaces = LedgerFile();
-  other_spaces[0] = 'x';
-  other_spaces[12] = '-';
+  Bytes otherSpaces = LedgerFile();
+  otherSpaces[0] = 'x';
+  otherSpaces[12] = '-';
   Bytes wrong = LedgerFile();
   wrong[10] = 'X';
-  Bytes short_line = LedgerFile();
-  short_line.pop_back();
+  Bytes shortLine = LedgerFile();
+  shortLine.pop_back();
   const struct {
     Bytes data;
     bool holds;
   } cases[] = {
-      {LedgerFile(), true}, {other_spaces, true},
-      {wrong, false},                {{}, false},
+      {LedgerFile(), true},
+      {otherSpaces, true},
+      {wrong, false},
+      {{}, false},
       {Bytes(tracker::kFileHeader.begin(), tracker::kFileHeader.end()), false},
-      {LedgerFile(1, 0), false},  {short_line, false},
+      {LedgerFile(1, 0), false},
+      {shortLine, false},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(tracker::HoldsLedger(cases[i].data), cases[i].holds) << i;

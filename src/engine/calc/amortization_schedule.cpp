@@ -19,43 +19,43 @@ struct Through {
 
 }  // namespace
 
-AmortizationSchedule ScheduleOfLoan(double P, double r, std::int16_t payment_count,
+AmortizationSchedule ScheduleOfLoan(double P, double r, std::int16_t paymentCount,
                                     CalcMethod method) {
-  const LoanPayment loan = MonthlyPayment(P, r, payment_count, method);
-  const bool method_a = method == CalcMethod::A;
-  const double n = payment_count;
-  const double monthly_rate = (r / 100) / 12;
+  const LoanPayment loan = MonthlyPayment(P, r, paymentCount, method);
+  const bool methodA = method == CalcMethod::A;
+  const double n = paymentCount;
+  const double monthlyRate = (r / 100) / 12;
   const std::int64_t principal = output::Cents(P);
   const std::int64_t interest = output::Cents(loan.interest);
   const std::int64_t paid = principal + interest;
 
   AmortizationSchedule schedule;
   double balance = P;  // the exact schedule
-  double interest_so_far = 0;
-  double repaid_so_far = 0;
+  double interestSoFar = 0;
+  double repaidSoFar = 0;
   Through before;
-  for (int month = 1; month <= payment_count; ++month) {
-    const double month_interest = balance * monthly_rate;
-    const double month_repaid = method_a ? loan.payment - month_interest : P / n;
-    balance -= month_repaid;
-    interest_so_far += month_interest;
-    repaid_so_far += month_repaid;
+  for (int month = 1; month <= paymentCount; ++month) {
+    const double monthInterest = balance * monthlyRate;
+    const double monthRepaid = methodA ? loan.payment - monthInterest : P / n;
+    balance -= monthRepaid;
+    interestSoFar += monthInterest;
+    repaidSoFar += monthRepaid;
 
     Through now;
-    if (month == payment_count) {
+    if (month == paymentCount) {
       now = {paid, interest, principal};
-    } else if (method_a) {
+    } else if (methodA) {
       // The payment and the interest rounded; the principal what is left,
       // kept from falling below zero or repaying more than the loan.
       now.paid = std::clamp(output::Cents(month * loan.payment), before.paid, paid);
-      now.interest = std::clamp(output::Cents(interest_so_far),
-                                std::max(before.interest, now.paid - principal),
-                                std::min(now.paid - before.repaid, interest));
+      now.interest =
+          std::clamp(output::Cents(interestSoFar), std::max(before.interest, now.paid - principal),
+                     std::min(now.paid - before.repaid, interest));
       now.repaid = now.paid - now.interest;
     } else {
       // The principal and the interest rounded; the payment both together.
-      now.repaid = std::clamp(output::Cents(repaid_so_far), before.repaid, principal);
-      now.interest = std::clamp(output::Cents(interest_so_far), before.interest, interest);
+      now.repaid = std::clamp(output::Cents(repaidSoFar), before.repaid, principal);
+      now.interest = std::clamp(output::Cents(interestSoFar), before.interest, interest);
       now.paid = now.repaid + now.interest;
     }
     schedule.months.push_back({.month = month,
@@ -65,9 +65,9 @@ AmortizationSchedule ScheduleOfLoan(double P, double r, std::int16_t payment_cou
                                .balance = principal - now.repaid});
     before = now;
   }
-  schedule.total_interest = interest;
-  schedule.total_principal = principal;
-  schedule.total_payment = paid;
+  schedule.totalInterest = interest;
+  schedule.totalPrincipal = principal;
+  schedule.totalPayment = paid;
   return schedule;
 }
 

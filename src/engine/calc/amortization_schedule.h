@@ -35,13 +35,13 @@ struct ScheduleMonth {
 
 struct AmortizationSchedule {
   std::vector<ScheduleMonth> months;
-  std::int64_t total_payment = 0;
-  std::int64_t total_interest = 0;
-  std::int64_t total_principal = 0;
+  std::int64_t totalPayment = 0;
+  std::int64_t totalInterest = 0;
+  std::int64_t totalPrincipal = 0;
 };
 
 // The inputs are those the prompts accept.
-AmortizationSchedule ScheduleOfLoan(double principal, double rate, std::int16_t payment_count,
+AmortizationSchedule ScheduleOfLoan(double principal, double rate, std::int16_t paymentCount,
                                     CalcMethod method);
 
 }  // namespace calc

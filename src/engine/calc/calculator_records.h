@@ -13,7 +13,9 @@
 
 namespace calc {
 
-// CalcCode: the calculator screens by number.
+// CalcCode: the calculator screens by number, read as enumerators
+// (code::LoanPayment).
+// NOLINTBEGIN(readability-identifier-naming)
 namespace code {
 inline constexpr int LoanPayment = 1;           // F1
 inline constexpr int LoanPrincipal = 2;         // Ctrl-F1
@@ -29,6 +31,7 @@ inline constexpr int WithdrawalAmount = 11;     // F9
 inline constexpr int PrincipalNeeded = 12;      // Ctrl-F9
 inline constexpr int HowLongMoneyLasts = 13;    // Alt-F9
 }  // namespace code
+// NOLINTEND(readability-identifier-naming)
 
 // The family a calculator belongs to; its banner box explains it.
 enum class Family { None, Amortization, CapitalGrowth, CapitalDepreciation };
@@ -66,16 +69,16 @@ using Calculation = CalcOutcome (*)(const CalcInputs& inputs, CalcMethod method)
 struct CalculatorRecord {
   int CalcCode = 0;
   std::string_view name;     // the calculator on quidqt-cli's command line
-  std::uint8_t hot_key = 0;  // the scan code the main loop dispatches
+  std::uint8_t hotKey = 0;   // the scan code the main loop dispatches
   Family family = Family::None;
-  AlignedText mode_title;  // row 1 of the screen
+  AlignedText modeTitle;                   // row 1 of the screen
   std::optional<output::TableKind> table;  // its layout: engine/output/table_lines
-  AlignedText table_title;                 // above the table, on the screen and on paper
+  AlignedText tableTitle;                  // above the table, on the screen and on paper
   FooterVariant footer = FooterVariant::Capital;
-  bool serves_loan_method = false;     // Alt-M at "Change Parameters"
+  bool servesLoanMethod = false;       // Alt-M at "Change Parameters"
   std::span<const CalcInput> prompts;  // the first prompts, in order
-  std::span<const params::ParamEntry> change_list;
-  Calculation Calculate = nullptr;
+  std::span<const params::ParamEntry> changeList;
+  Calculation calculate = nullptr;
 };
 
 // The record of a CalcCode 1-13; none for any other code.

@@ -33,15 +33,15 @@ struct Evaluation {
 };
 
 // The present value at log(1 + rate), and its slope at the rate.
-Evaluation Evaluate(std::span<const TimedFlow> flows, double log_base) {
+Evaluation Evaluate(std::span<const TimedFlow> flows, double logBase) {
   Evaluation e;
   for (const TimedFlow& flow : flows) {
-    const double term = flow.amount * std::exp(-flow.time * log_base);
+    const double term = flow.amount * std::exp(-flow.time * logBase);
     e.value += term;
     e.slope -= flow.time * term;
     e.magnitude += std::fabs(term);
   }
-  e.slope /= std::exp(log_base);
+  e.slope /= std::exp(logBase);
   return e;
 }
 
@@ -69,13 +69,13 @@ std::optional<double> NewtonRate(std::span<const TimedFlow> flows, double guess)
 // The point between low and high (logs of 1 + rate, the value's signs
 // differing there) where the value changes sign, to the last bit.
 double Halved(std::span<const TimedFlow> flows, double low, double high) {
-  const bool low_negative = Evaluate(flows, low).value < 0;
+  const bool lowNegative = Evaluate(flows, low).value < 0;
   for (int k = 0; k < kHalvings; ++k) {
     const double middle = low + (high - low) / 2;
     if (middle == low || middle == high) break;
     const double value = Evaluate(flows, middle).value;
     if (value == 0) return middle;
-    if ((value < 0) == low_negative) {
+    if ((value < 0) == lowNegative) {
       low = middle;
     } else {
       high = middle;
@@ -88,16 +88,16 @@ double Halved(std::span<const TimedFlow> flows, double low, double high) {
 // for on either side.
 std::optional<double> SearchedRate(std::span<const TimedFlow> flows, double guess) {
   const double start = std::clamp(std::log1p(guess), kLowestLog, kHighestLog);
-  const double start_value = Evaluate(flows, start).value;
-  if (start_value == 0) return std::expm1(start);
-  if (!std::isfinite(start_value)) return std::nullopt;
+  const double startValue = Evaluate(flows, start).value;
+  if (startValue == 0) return std::expm1(start);
+  if (!std::isfinite(startValue)) return std::nullopt;
   struct Side {
     double direction;
     double log;
     double value;
     bool open = true;
   };
-  Side sides[] = {{1, start, start_value}, {-1, start, start_value}};
+  Side sides[] = {{1, start, startValue}, {-1, start, startValue}};
   double step = kFirstStep;
   for (double offset = step; sides[0].open || sides[1].open; offset += step) {
     for (Side& side : sides) {
@@ -170,10 +170,10 @@ std::variant<double, RateProblem> InternalRate(std::span<const TimedFlow> flows,
   if (!has([](double amount) { return amount < 0; })) return RateProblem::NoNegativeFlow;
   if (!has([](double amount) { return amount > 0; })) return RateProblem::NoPositiveFlow;
   // Flows all at one time have a value of one sign at every rate, or of 0.
-  const bool one_time = std::all_of(flows.begin(), flows.end(), [flows](const TimedFlow& flow) {
+  const bool oneTime = std::all_of(flows.begin(), flows.end(), [flows](const TimedFlow& flow) {
     return flow.time == flows.front().time;
   });
-  if (one_time || !(guess > -1)) return RateProblem::NotFound;
+  if (oneTime || !(guess > -1)) return RateProblem::NotFound;
   if (const auto rate = NewtonRate(flows, guess)) return *rate;
   if (const auto rate = SearchedRate(flows, guess)) return *rate;
   return RateProblem::NotFound;

@@ -5,34 +5,34 @@ namespace calc {
 namespace {
 
 output::HistoryRow WithdrawalRow(const Withdrawals& found, const CalcInputs& in) {
-  return output::HistoryRow{.Principal = found.principal,
-                            .TotalInterest = found.interest,
-                            .Rate = in.Rate,
-                            .MaturityValue = found.TotalWithdrawn(),
-                            .Payment = found.withdrawal,
-                            .Years = found.years,
-                            .PeriodCount = found.withdrawal_count};
+  return output::HistoryRow{.principal = found.principal,
+                            .totalInterest = found.interest,
+                            .rate = in.rate,
+                            .maturityValue = found.TotalWithdrawn(),
+                            .payment = found.withdrawal,
+                            .years = found.years,
+                            .periodCount = found.withdrawalCount};
 }
 
 }  // namespace
 
 CalcOutcome CalculateWithdrawalAmount(const CalcInputs& in, CalcMethod) {
   return WithdrawalRow(
-      WithdrawalAmount(in.Principal, in.Rate, in.Compoundings, in.WithdrawalsPerYear, in.Years),
+      WithdrawalAmount(in.principal, in.rate, in.compoundings, in.withdrawalsPerYear, in.years),
       in);
 }
 
 CalcOutcome CalculatePrincipalNeeded(const CalcInputs& in, CalcMethod) {
   return WithdrawalRow(
-      PrincipalNeeded(in.Withdrawal, in.WithdrawalsPerYear, in.Rate, in.Compoundings, in.Years),
+      PrincipalNeeded(in.withdrawal, in.withdrawalsPerYear, in.rate, in.compoundings, in.years),
       in);
 }
 
 CalcOutcome CalculateHowLongMoneyLasts(const CalcInputs& in, CalcMethod) {
-  const Withdrawals found = HowLongMoneyLasts(in.Principal, in.Withdrawal, in.WithdrawalsPerYear,
-                                              in.Rate, in.Compoundings);
-  if (found.never_runs_out) {
-    return SpecialCaseMessage{SpecialCase::InfiniteDivergence, found.minimum_withdrawal};
+  const Withdrawals found = HowLongMoneyLasts(in.principal, in.withdrawal, in.withdrawalsPerYear,
+                                              in.rate, in.compoundings);
+  if (found.neverRunsOut) {
+    return SpecialCaseMessage{SpecialCase::InfiniteDivergence, found.minimumWithdrawal};
   }
   return WithdrawalRow(found, in);
 }

@@ -36,12 +36,12 @@ Withdrawals WithdrawalAmount(double P, double r, double m, double w, double t) {
   Withdrawals result;
   result.principal = P;
   result.years = t;
-  result.withdrawal_count = w * t;
-  if (NoInterest(r, rate, result.withdrawal_count)) {
+  result.withdrawalCount = w * t;
+  if (NoInterest(r, rate, result.withdrawalCount)) {
     result.withdrawal = P / (w * t);
     return result;
   }
-  result.withdrawal = (rate.PerInterval(w) * P) / (1 - PowerOf(rate.v, result.withdrawal_count));
+  result.withdrawal = (rate.PerInterval(w) * P) / (1 - PowerOf(rate.v, result.withdrawalCount));
   result.interest = (w * t) * result.withdrawal - P;
   return result;
 }
@@ -51,12 +51,12 @@ Withdrawals PrincipalNeeded(double W, double w, double r, double m, double t) {
   Withdrawals result;
   result.withdrawal = W;
   result.years = t;
-  result.withdrawal_count = w * t;
-  if (NoInterest(r, rate, result.withdrawal_count)) {
+  result.withdrawalCount = w * t;
+  if (NoInterest(r, rate, result.withdrawalCount)) {
     result.principal = (w * t) * W;
     return result;
   }
-  result.principal = (W / rate.PerInterval(w)) * (1 - PowerOf(rate.v, result.withdrawal_count));
+  result.principal = (W / rate.PerInterval(w)) * (1 - PowerOf(rate.v, result.withdrawalCount));
   result.interest = (w * t) * W - result.principal;
   return result;
 }
@@ -70,14 +70,14 @@ Withdrawals HowLongMoneyLasts(double P, double W, double w, double r, double m) 
   if (r == 0 || rate.v == 1) {
     result.years = P / (w * W);
   } else if (a <= 0 || rate.v <= 0) {
-    result.never_runs_out = true;
-    result.minimum_withdrawal = rate.PerInterval(w) * P + 0.01;
+    result.neverRunsOut = true;
+    result.minimumWithdrawal = rate.PerInterval(w) * P + 0.01;
     return result;
   } else {
     result.years = std::log(a) / (std::log(rate.v) * w);
     result.interest = ((w * result.years) * W) - P;
   }
-  result.withdrawal_count = w * result.years;
+  result.withdrawalCount = w * result.years;
   return result;
 }
 

@@ -7,48 +7,49 @@ namespace {
 using output::HistoryRow;
 
 HistoryRow GrowthRow(double principal, const CalcInputs& in, double years, double maturity) {
-  return HistoryRow{.Principal = principal, .Rate = in.Rate, .MaturityValue = maturity, .Years = years};
+  return HistoryRow{
+      .principal = principal, .rate = in.rate, .maturityValue = maturity, .years = years};
 }
 
 HistoryRow DepositRow(const DepositGrowth& grown, const CalcInputs& in) {
-  return HistoryRow{.TotalInterest = grown.interest,
-                    .Rate = in.Rate,
-                    .MaturityValue = grown.maturity_value,
-                    .Years = in.Years,
-                    .Deposit = grown.deposit,
-                    .PeriodCount = grown.deposit_count,
-                    .TotalDeposited = grown.total_deposited};
+  return HistoryRow{.totalInterest = grown.interest,
+                    .rate = in.rate,
+                    .maturityValue = grown.maturityValue,
+                    .years = in.years,
+                    .deposit = grown.deposit,
+                    .periodCount = grown.depositCount,
+                    .totalDeposited = grown.totalDeposited};
 }
 
 }  // namespace
 
 CalcOutcome CalculateYearsToMaturity(const CalcInputs& in, CalcMethod) {
   const std::optional<double> years =
-      YearsToMaturity(in.Principal, in.FutureValue, in.Rate, in.Compoundings);
+      YearsToMaturity(in.principal, in.futureValue, in.rate, in.compoundings);
   if (!years) return SpecialCaseMessage{SpecialCase::NoChangeInPrincipal};
-  return GrowthRow(in.Principal, in, *years, in.FutureValue);
+  return GrowthRow(in.principal, in, *years, in.futureValue);
 }
 
 CalcOutcome CalculatePresentValue(const CalcInputs& in, CalcMethod) {
-  const double principal = PresentValue(in.FutureValue, in.Years, in.Rate, in.Compoundings);
-  return GrowthRow(principal, in, in.Years, in.FutureValue);
+  const double principal = PresentValue(in.futureValue, in.years, in.rate, in.compoundings);
+  return GrowthRow(principal, in, in.years, in.futureValue);
 }
 
 CalcOutcome CalculateMaturityValue(const CalcInputs& in, CalcMethod) {
-  const double maturity = MaturityValue(in.Principal, in.Years, in.Rate, in.Compoundings);
+  const double maturity = MaturityValue(in.principal, in.years, in.rate, in.compoundings);
   if (maturity > kMaturityLimit) return SpecialCaseMessage{SpecialCase::OverOneBillion, maturity};
-  return GrowthRow(in.Principal, in, in.Years, maturity);
+  return GrowthRow(in.principal, in, in.years, maturity);
 }
 
 CalcOutcome CalculateDepositMaturityValue(const CalcInputs& in, CalcMethod) {
   return DepositRow(
-      ContinuousDepositValue(in.Deposit, in.Years, in.Rate, in.DepositsPerYear, in.Compoundings),
+      ContinuousDepositValue(in.deposit, in.years, in.rate, in.depositsPerYear, in.compoundings),
       in);
 }
 
 CalcOutcome CalculateDepositAmount(const CalcInputs& in, CalcMethod) {
   return DepositRow(
-      DepositForFutureValue(in.FutureValue, in.Years, in.Rate, in.DepositsPerYear, in.Compoundings),
+      DepositForFutureValue(in.futureValue, in.years, in.rate, in.depositsPerYear, in.compoundings),
       in);
 }
 

@@ -15,18 +15,18 @@ double DepositFactor(double r, double k, double m, double N) {
   const double q = m / k;           // compoundings per deposit interval
   const double g = ik / q + 1;
   const double e = q * N;
-  const double interval_growth = PowerOf(g, q) - 1;
-  if (interval_growth == 0) return N;
-  return (PowerOf(g, e) - 1) / interval_growth;
+  const double intervalGrowth = PowerOf(g, q) - 1;
+  if (intervalGrowth == 0) return N;
+  return (PowerOf(g, e) - 1) / intervalGrowth;
 }
 
 }  // namespace
 
 std::optional<double> YearsToMaturity(double P, double FV, double r, double m) {
   if (r == 0) return std::nullopt;
-  const double log_growth = std::log(r / (100 * m) + 1);
-  if (log_growth == 0) return std::nullopt;
-  return std::log(FV / P) / (log_growth * m);
+  const double logGrowth = std::log(r / (100 * m) + 1);
+  if (logGrowth == 0) return std::nullopt;
+  return std::log(FV / P) / (logGrowth * m);
 }
 
 double PresentValue(double FV, double t, double r, double m) {
@@ -44,20 +44,20 @@ double MaturityValue(double P, double t, double r, double m) {
 DepositGrowth ContinuousDepositValue(double D, double t, double r, double k, double m) {
   DepositGrowth result;
   result.deposit = D;
-  result.deposit_count = t * k;
-  result.maturity_value = DepositFactor(r, k, m, result.deposit_count) * D;
-  result.total_deposited = D * result.deposit_count;
-  result.interest = result.maturity_value - result.total_deposited;
+  result.depositCount = t * k;
+  result.maturityValue = DepositFactor(r, k, m, result.depositCount) * D;
+  result.totalDeposited = D * result.depositCount;
+  result.interest = result.maturityValue - result.totalDeposited;
   return result;
 }
 
 DepositGrowth DepositForFutureValue(double FV, double t, double r, double k, double m) {
   DepositGrowth result;
-  result.maturity_value = FV;
-  result.deposit_count = t * k;
-  result.deposit = FV / DepositFactor(r, k, m, result.deposit_count);
-  result.total_deposited = result.deposit * result.deposit_count;
-  result.interest = FV - result.total_deposited;
+  result.maturityValue = FV;
+  result.depositCount = t * k;
+  result.deposit = FV / DepositFactor(r, k, m, result.depositCount);
+  result.totalDeposited = result.deposit * result.depositCount;
+  result.interest = FV - result.totalDeposited;
   return result;
 }
 

@@ -5,10 +5,10 @@ namespace calc {
 
 // F7: years for a single deposit to grow to the future value; none when the
 // rate brings no growth at all (zero, or too small to register).
-std::optional<double> YearsToMaturity(double principal, double future_value, double rate,
+std::optional<double> YearsToMaturity(double principal, double futureValue, double rate,
                                       double compoundings);
 // Ctrl-F7: the deposit needed today.
-double PresentValue(double future_value, double years, double rate, double compoundings);
+double PresentValue(double futureValue, double years, double rate, double compoundings);
 // Alt-F7: what a single deposit grows to.
 double MaturityValue(double principal, double years, double rate, double compoundings);
 // The largest maturity value Alt-F7 shows as a result.
@@ -16,15 +16,15 @@ inline constexpr double kMaturityLimit = 999'999'999.99;
 
 // F8 and Ctrl-F8: regular deposits at the end of each interval.
 struct DepositGrowth {
-  double maturity_value = 0;  // FV
+  double maturityValue = 0;   // FV
   double deposit = 0;         // D
-  double deposit_count = 0;   // N = years x deposits per year, not rounded
-  double total_deposited = 0;
+  double depositCount = 0;    // N = years x deposits per year, not rounded
+  double totalDeposited = 0;
   double interest = 0;
 };
 DepositGrowth ContinuousDepositValue(double deposit, double years, double rate,
-                                     double deposits_per_year, double compoundings);
-DepositGrowth DepositForFutureValue(double future_value, double years, double rate,
-                                    double deposits_per_year, double compoundings);
+                                     double depositsPerYear, double compoundings);
+DepositGrowth DepositForFutureValue(double futureValue, double years, double rate,
+                                    double depositsPerYear, double compoundings);
 
 }  // namespace calc

@@ -12,46 +12,46 @@ constexpr double kLongestTerm = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 CalcOutcome CalculateLoanPayment(const CalcInputs& in, CalcMethod method) {
-  const LoanPayment found = MonthlyPayment(in.Principal, in.Rate, in.PaymentCount, method);
-  return output::HistoryRow{.Principal = in.Principal,
-                            .TotalInterest = found.interest,
-                            .Rate = in.Rate,
-                            .Payment = found.payment,
-                            .PaymentCount = in.PaymentCount,
-                            .Method = method};
+  const LoanPayment found = MonthlyPayment(in.principal, in.rate, in.paymentCount, method);
+  return output::HistoryRow{.principal = in.principal,
+                            .totalInterest = found.interest,
+                            .rate = in.rate,
+                            .payment = found.payment,
+                            .paymentCount = in.paymentCount,
+                            .method = method};
 }
 
 CalcOutcome CalculateLoanPrincipal(const CalcInputs& in, CalcMethod method) {
-  const LoanPrincipal found = PrincipalOfLoan(in.Payment, in.Rate, in.PaymentCount, method);
-  return output::HistoryRow{.Principal = found.principal,
-                            .TotalInterest = found.interest,
-                            .Rate = in.Rate,
-                            .Payment = in.Payment,
-                            .PaymentCount = in.PaymentCount,
-                            .Method = method};
+  const LoanPrincipal found = PrincipalOfLoan(in.payment, in.rate, in.paymentCount, method);
+  return output::HistoryRow{.principal = found.principal,
+                            .totalInterest = found.interest,
+                            .rate = in.rate,
+                            .payment = in.payment,
+                            .paymentCount = in.paymentCount,
+                            .method = method};
 }
 
 CalcOutcome CalculateLoanPayoff(const CalcInputs& in, CalcMethod) {
-  const LoanPayoff found = PayoffNow(in.Principal, in.PaymentCount, in.Payment, in.PaymentsMade);
-  return output::HistoryRow{.Principal = in.Principal,
-                            .TotalInterest = found.interest_paid,
-                            .PayoffAmount = found.payoff,
-                            .PaymentCount = in.PaymentsMade};
+  const LoanPayoff found = PayoffNow(in.principal, in.paymentCount, in.payment, in.paymentsMade);
+  return output::HistoryRow{.principal = in.principal,
+                            .totalInterest = found.interestPaid,
+                            .payoffAmount = found.payoff,
+                            .paymentCount = in.paymentsMade};
 }
 
 CalcOutcome CalculateTermOfLoan(const CalcInputs& in, CalcMethod method) {
-  const LoanTerm found = TermOfLoan(in.Principal, in.Payment, in.Rate, method);
-  if (found.never_repaid) {
-    return SpecialCaseMessage{SpecialCase::InfiniteDiversion, found.minimum_payment};
+  const LoanTerm found = TermOfLoan(in.principal, in.payment, in.rate, method);
+  if (found.neverRepaid) {
+    return SpecialCaseMessage{SpecialCase::InfiniteDiversion, found.minimumPayment};
   }
   if (found.months > kLongestTerm)
     return SpecialCaseMessage{SpecialCase::TermTooLong, found.months};
-  return output::HistoryRow{.Principal = in.Principal,
-                            .Rate = in.Rate,
-                            .Payment = in.Payment,
-                            .Years = found.years,
-                            .PaymentCount = static_cast<std::int32_t>(found.months),
-                            .Method = method};
+  return output::HistoryRow{.principal = in.principal,
+                            .rate = in.rate,
+                            .payment = in.payment,
+                            .years = found.years,
+                            .paymentCount = static_cast<std::int32_t>(found.months),
+                            .method = method};
 }
 
 }  // namespace calc

@@ -18,8 +18,8 @@ double Rounded(double value) { return std::round(value); }
 
 }  // namespace
 
-LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count, CalcMethod method) {
-  const double n = payment_count;
+LoanPayment MonthlyPayment(double P, double r, std::int16_t paymentCount, CalcMethod method) {
+  const double n = paymentCount;
   LoanPayment result;
   if (method == CalcMethod::A) {
     const double i = (r / 100) / 12;
@@ -30,15 +30,15 @@ LoanPayment MonthlyPayment(double P, double r, std::int16_t payment_count, CalcM
     result.payment = (i / (1 - std::exp((-n) * std::log(1 + i)))) * P;
   } else {
     const double s = r / 100;
-    const int months24 = 24 * payment_count;
+    const int months24 = 24 * paymentCount;
     result.payment = ((n * s + s + 24) * P) / months24;
   }
   result.interest = n * result.payment - P;
   return result;
 }
 
-LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t payment_count, CalcMethod method) {
-  const double n = payment_count;
+LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t paymentCount, CalcMethod method) {
+  const double n = paymentCount;
   LoanPrincipal result;
   if (method == CalcMethod::A) {
     const double i = (r / 100) / 12;
@@ -57,13 +57,13 @@ LoanPrincipal PrincipalOfLoan(double M, double r, std::int16_t payment_count, Ca
 
 LoanPayoff PayoffNow(double P, std::int16_t n, double M, std::int16_t k) {
   const double N = n;
-  const double all_digits = ((N + 1) / 2) * N;
+  const double allDigits = ((N + 1) / 2) * N;
   const double j = N - (k + 1);
-  const double rest_digits = ((j + 1) / 2) * j;
+  const double restDigits = ((j + 1) / 2) * j;
   LoanPayoff result;
-  result.rebate = (rest_digits / all_digits) * (N * M - P);
+  result.rebate = (restDigits / allDigits) * (N * M - P);
   result.payoff = (N * M - k * M) - result.rebate;
-  result.interest_paid = (n * M - P) - result.rebate;
+  result.interestPaid = (n * M - P) - result.rebate;
   return result;
 }
 
@@ -74,8 +74,8 @@ LoanTerm TermOfLoan(double P, double M, double r, CalcMethod method) {
     const double a = 1 - (P * i) / M;
     const double b = 1 + i;
     if (a <= 0 || b <= 0) {
-      result.never_repaid = true;
-      result.minimum_payment = P * i + 0.01;
+      result.neverRepaid = true;
+      result.minimumPayment = P * i + 0.01;
       return result;
     }
     result.months = InterestFree(r, i) ? Rounded(P / M) : Rounded(-(std::log(a) / std::log(b)));
@@ -85,8 +85,8 @@ LoanTerm TermOfLoan(double P, double M, double r, CalcMethod method) {
     const double c = s + 24;
     const double d = (24 * M) / P - s;
     if (d <= 0) {
-      result.never_repaid = true;
-      result.minimum_payment = P * i + 0.01;
+      result.neverRepaid = true;
+      result.minimumPayment = P * i + 0.01;
       return result;
     }
     result.months = Rounded(c / d);

@@ -19,24 +19,24 @@ struct LoanPrincipal {
 struct LoanPayoff {
   double rebate = 0;         // R, the unearned interest given back
   double payoff = 0;         // what pays the loan off now
-  double interest_paid = 0;  // the finance charge less the rebate
+  double interestPaid = 0;   // the finance charge less the rebate
 };
 
 // Alt-F1: the term in months, a whole number kept as a real so that a term
 // beyond every integer range is still told as it is.
 struct LoanTerm {
-  bool never_repaid = false;  // the payment does not cover the interest
-  double minimum_payment = 0;  // when never repaid
+  bool neverRepaid = false;   // the payment does not cover the interest
+  double minimumPayment = 0;  // when never repaid
   double months = 0;
   double years = 0;
 };
 
-LoanPayment MonthlyPayment(double principal, double rate, std::int16_t payment_count,
+LoanPayment MonthlyPayment(double principal, double rate, std::int16_t paymentCount,
                            CalcMethod method);
-LoanPrincipal PrincipalOfLoan(double payment, double rate, std::int16_t payment_count,
+LoanPrincipal PrincipalOfLoan(double payment, double rate, std::int16_t paymentCount,
                               CalcMethod method);
-LoanPayoff PayoffNow(double principal, std::int16_t payment_count, double payment,
-                     std::int16_t payments_made);
+LoanPayoff PayoffNow(double principal, std::int16_t paymentCount, double payment,
+                     std::int16_t paymentsMade);
 LoanTerm TermOfLoan(double principal, double payment, double rate, CalcMethod method);
 
 }  // namespace calc

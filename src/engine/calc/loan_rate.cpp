@@ -16,32 +16,31 @@ constexpr int kMostDecimals = 8;
 
 }  // namespace
 
-LoanRate RateOfLoan(double principal, double payment, std::int16_t payment_count,
+LoanRate RateOfLoan(double principal, double payment, std::int16_t paymentCount,
                     CalcMethod method) {
-  const double highest_rate = entry::LimitsOf(CalcInput::Rate).upper;
-  const auto payment_at = [&](double rate) {
-    return MonthlyPayment(principal, rate, payment_count, method).payment;
+  const double highestRate = entry::LimitsOf(CalcInput::Rate).upper;
+  const auto paymentAt = [&](double rate) {
+    return MonthlyPayment(principal, rate, paymentCount, method).payment;
   };
   const std::int64_t wanted = output::Cents(payment);
-  const auto gives_payment = [&](double rate) { return output::Cents(payment_at(rate)) == wanted; };
+  const auto givesPayment = [&](double rate) { return output::Cents(paymentAt(rate)) == wanted; };
 
   LoanRate found;
-  found.lowest_payment = payment_at(0);
-  found.highest_payment = payment_at(highest_rate);
-  if (output::Cents(found.lowest_payment) > wanted ||
-      output::Cents(found.highest_payment) < wanted) {
+  found.lowestPayment = paymentAt(0);
+  found.highestPayment = paymentAt(highestRate);
+  if (output::Cents(found.lowestPayment) > wanted || output::Cents(found.highestPayment) < wanted) {
     return found;
   }
 
   // The payment rises with the rate: halve the interval in which it reaches
   // the wanted cent figure until the interval is one step of a double wide.
-  const double wanted_payment = output::Dollars(wanted);
+  const double wantedPayment = output::Dollars(wanted);
   double low = 0;
-  double high = highest_rate;
+  double high = highestRate;
   for (;;) {
     const double middle = low + (high - low) / 2;
     if (middle <= low || middle >= high) break;
-    (payment_at(middle) < wanted_payment ? low : high) = middle;
+    (paymentAt(middle) < wantedPayment ? low : high) = middle;
   }
   const double exact = high;
 
@@ -51,7 +50,7 @@ LoanRate RateOfLoan(double principal, double payment, std::int16_t payment_count
                                   std::ceil(exact * scale) / scale};
     if (exact - near[0] > near[1] - exact) std::swap(near[0], near[1]);
     for (const double rate : near) {
-      if (rate >= 0 && rate <= highest_rate && gives_payment(rate)) {
+      if (rate >= 0 && rate <= highestRate && givesPayment(rate)) {
         found.rate = rate;
         found.decimals = decimals;
         return found;

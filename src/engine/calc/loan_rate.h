@@ -13,11 +13,10 @@ namespace calc {
 struct LoanRate {
   std::optional<double> rate;  // in percent; none when no accepted rate gives the payment
   int decimals = 2;            // the decimals the rate is given with
-  double lowest_payment = 0;   // F1's payment at 0%
-  double highest_payment = 0;  // at 35%
+  double lowestPayment = 0;    // F1's payment at 0%
+  double highestPayment = 0;   // at 35%
 };
 
-LoanRate RateOfLoan(double principal, double payment, std::int16_t payment_count,
-                    CalcMethod method);
+LoanRate RateOfLoan(double principal, double payment, std::int16_t paymentCount, CalcMethod method);
 
 }  // namespace calc

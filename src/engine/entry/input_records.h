@@ -27,12 +27,12 @@ struct InputRecord {
   ValueLimits limits;
   // The payments already made: at most the loan's payments (limits.upper
   // is then ignored).
-  bool limited_by_payment_count = false;
+  bool limitedByPaymentCount = false;
   std::string_view question;  // written before the value is offered
-  std::span<const PromptTone> tones_below;
-  std::span<const PromptTone> tones_above;
+  std::span<const PromptTone> tonesBelow;
+  std::span<const PromptTone> tonesAbove;
   std::string_view option;       // on quidqt-cli's command line
-  std::string_view option_help;  // what the option gives, before its limits
+  std::string_view optionHelp;   // what the option gives, before its limits
 };
 
 // The record of an input.
@@ -42,8 +42,8 @@ const InputRecord& InputRecordOf(calc::CalcInput input);
 NumberKind NumberKindOf(calc::CalcInput input);
 
 // The limits of the input's prompt; the payments already made are limited
-// by the loan's payment_count, which the other inputs ignore.
-ValueLimits LimitsOf(calc::CalcInput input, std::int16_t payment_count = 0);
+// by the loan's paymentCount, which the other inputs ignore.
+ValueLimits LimitsOf(calc::CalcInput input, std::int16_t paymentCount = 0);
 
 // The input's value in the inputs, and a value checked by its prompt stored
 // there (a whole input's value is whole).

@@ -25,18 +25,18 @@ std::string WholeText(std::int64_t value, int width) {
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::string_view number = Unsigned(text);
-  int digit_count = 0;
-  int point_count = 0;
+  int digitCount = 0;
+  int pointCount = 0;
   for (const char c : number) {
     if (IsDigit(c)) {
-      ++digit_count;
+      ++digitCount;
     } else if (c == '.') {
-      ++point_count;
+      ++pointCount;
     } else {
       return std::nullopt;
     }
   }
-  if (digit_count == 0 || point_count > 1) return std::nullopt;
+  if (digitCount == 0 || pointCount > 1) return std::nullopt;
 
   double result = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result);

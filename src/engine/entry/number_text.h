@@ -28,7 +28,7 @@ enum class NumberKind { Real, Whole };
 // before "Again? ", and on quidqt-cli's command line, after the quoted text.
 struct NotANumber {
   std::string_view screen;
-  std::string_view command_line;
+  std::string_view commandLine;
 };
 NotANumber NotANumberText(NumberKind kind);
 

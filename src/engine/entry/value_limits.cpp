@@ -3,7 +3,7 @@
 namespace entry {
 
 LimitCheck CheckLimits(const ValueLimits& limits, double value) {
-  const bool below = limits.lower_inclusive ? value < limits.lower : value <= limits.lower;
+  const bool below = limits.lowerInclusive ? value < limits.lower : value <= limits.lower;
   if (below) return LimitCheck::Below;
   if (value > limits.upper) return LimitCheck::Above;
   return LimitCheck::Inside;

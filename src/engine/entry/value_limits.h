@@ -7,19 +7,19 @@
 // are in its record (engine/entry/input_records).
 namespace entry {
 
-// A remark's lines; blank_line_first: the screen writes an empty line first.
-// gives_address: the remark asks the user to write to the maker, for the
+// A remark's lines; blankLineFirst: the screen writes an empty line first.
+// givesAddress: the remark asks the user to write to the maker, for the
 // screen only.
 struct LimitRemark {
-  bool blank_line_first = false;
+  bool blankLineFirst = false;
   std::span<const std::string_view> lines;
-  bool gives_address = false;
+  bool givesAddress = false;
 };
 
-// Accepted: v > lower (v >= lower when lower_inclusive) and v <= upper.
+// Accepted: v > lower (v >= lower when lowerInclusive) and v <= upper.
 struct ValueLimits {
   double lower = 0;
-  bool lower_inclusive = false;
+  bool lowerInclusive = false;
   double upper = 0;
   LimitRemark below;
   LimitRemark above;

@@ -38,31 +38,31 @@ void MakeRoomForRow(HistoryTable& table) {
 }
 
 void AddLoanPaymentRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Principal, &R::TotalInterest, &R::Rate, &R::Payment, &R::PaymentCount,
-              &R::Method>(table, row);
+  StoreFields<&R::principal, &R::totalInterest, &R::rate, &R::payment, &R::paymentCount,
+              &R::method>(table, row);
 }
 
 void AddPayoffRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Principal, &R::TotalInterest, &R::PayoffAmount, &R::PaymentCount>(table, row);
+  StoreFields<&R::principal, &R::totalInterest, &R::payoffAmount, &R::paymentCount>(table, row);
 }
 
 void AddLoanTermRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Principal, &R::Payment, &R::Rate, &R::Years, &R::PaymentCount, &R::Method>(table,
+  StoreFields<&R::principal, &R::payment, &R::rate, &R::years, &R::paymentCount, &R::method>(table,
                                                                                              row);
 }
 
 void AddGrowthRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Principal, &R::Rate, &R::Years, &R::MaturityValue>(table, row);
+  StoreFields<&R::principal, &R::rate, &R::years, &R::maturityValue>(table, row);
 }
 
 void AddDepositRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Deposit, &R::Rate, &R::Years, &R::PeriodCount, &R::TotalDeposited,
-              &R::TotalInterest, &R::MaturityValue>(table, row);
+  StoreFields<&R::deposit, &R::rate, &R::years, &R::periodCount, &R::totalDeposited,
+              &R::totalInterest, &R::maturityValue>(table, row);
 }
 
 void AddWithdrawalRow(HistoryTable& table, const HistoryRow& row) {
-  StoreFields<&R::Payment, &R::Rate, &R::Years, &R::PeriodCount, &R::Principal, &R::TotalInterest,
-              &R::MaturityValue>(table, row);
+  StoreFields<&R::payment, &R::rate, &R::years, &R::periodCount, &R::principal, &R::totalInterest,
+              &R::maturityValue>(table, row);
 }
 
 }  // namespace output

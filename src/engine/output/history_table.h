@@ -10,21 +10,21 @@ namespace output {
 // One result of a calculator screen. Each kind of row fills only its own
 // fields; the others keep what an earlier row left in the slot.
 struct HistoryRow {
-  double Principal = 0;       // beginning principal; the present value for Ctrl-F7
-  double TotalInterest = 0;   // interest paid (loans) or earned
-  double Rate = 0;            // annual rate in percent
-  double PayoffAmount = 0;    // net amount to pay the loan off now
-  double MaturityValue = 0;   // future value; for withdrawals the total withdrawn
-  double Payment = 0;         // monthly loan payment; for withdrawals each withdrawal
-  double Years = 0;           // time span or term in years
-  double Deposit = 0;         // each regular deposit
-  double PeriodCount = 0;     // number of deposits or withdrawals (whole)
-  double TotalDeposited = 0;  // sum of the deposits
+  double principal = 0;       // beginning principal; the present value for Ctrl-F7
+  double totalInterest = 0;   // interest paid (loans) or earned
+  double rate = 0;            // annual rate in percent
+  double payoffAmount = 0;    // net amount to pay the loan off now
+  double maturityValue = 0;   // future value; for withdrawals the total withdrawn
+  double payment = 0;         // monthly loan payment; for withdrawals each withdrawal
+  double years = 0;           // time span or term in years
+  double deposit = 0;         // each regular deposit
+  double periodCount = 0;     // number of deposits or withdrawals (whole)
+  double totalDeposited = 0;  // sum of the deposits
   // Loan payments; payments already made for the payoff calculator. Wide
   // enough for the term calculator's 32-bit count, so a term beyond 32,767
   // payments is shown as it is.
-  std::int32_t PaymentCount = 0;
-  calc::CalcMethod Method = calc::CalcMethod::A;  // the loan method the row was made by
+  std::int32_t paymentCount = 0;
+  calc::CalcMethod method = calc::CalcMethod::A;  // the loan method the row was made by
 };
 
 // The result table of the current calculator screen: rows 1 to RowCount in

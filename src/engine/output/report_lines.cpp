@@ -17,7 +17,7 @@ std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
   std::vector<std::string> lines;
   if (!ReportHeaderPrinted) {
     lines.assign(kEmptyLinesBeforeHeader, "");
-    for (const HeaderPiece piece : layout.printed_header) {
+    for (const HeaderPiece piece : layout.printedHeader) {
       switch (piece) {
         case HeaderPiece::Empty:
           lines.emplace_back();
@@ -26,12 +26,12 @@ std::vector<std::string> ReportLines(const calc::CalculatorRecord& calculator,
           lines.push_back(TableTitleText(calculator));
           break;
         case HeaderPiece::Headings:
-          for (std::string& line : layout.heading_lines()) lines.push_back(std::move(line));
+          for (std::string& line : layout.headingLines()) lines.push_back(std::move(line));
           break;
       }
     }
   }
-  lines.push_back(layout.row_line(row));
+  lines.push_back(layout.rowLine(row));
   return lines;
 }
 

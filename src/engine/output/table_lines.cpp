@@ -34,10 +34,10 @@ const std::string kDepositDashes =
 // The deposit and withdrawal row: two short amounts, rate, term, count, then
 // TotalInterest and MaturityValue.
 std::string SevenColumnRow(const HistoryRow& row, double first, double second) {
-  return "$" + MoneyShortText(first) + FixedText(row.Rate, 7, 2) + "%" +
-         FixedText(row.Years, 9, 2) + FixedText(row.PeriodCount, 8, 0) + RightAligned("$", 4) +
-         MoneyShortText(second) + RightAligned("$", 5) + MoneyShortText(row.TotalInterest) +
-         RightAligned("$", 4) + MoneyShortText(row.MaturityValue);
+  return "$" + MoneyShortText(first) + FixedText(row.rate, 7, 2) + "%" +
+         FixedText(row.years, 9, 2) + FixedText(row.periodCount, 8, 0) + RightAligned("$", 4) +
+         MoneyShortText(second) + RightAligned("$", 5) + MoneyShortText(row.totalInterest) +
+         RightAligned("$", 4) + MoneyShortText(row.maturityValue);
 }
 
 // The heading and row lines of each layout.
@@ -57,9 +57,9 @@ std::vector<std::string> PaymentHeadings() {
 }
 
 std::string PaymentRow(const HistoryRow& row) {
-  return "$" + MoneyText(row.Principal) + RightAligned("$", 8) + MoneyText(row.TotalInterest) +
-         FixedText(row.Rate, 9, 2) + "%" + Count(row.PaymentCount, 12) + RightAligned("$", 4) +
-         MoneyText(row.Payment) + RightAligned(calc::MethodLetter(row.Method), 2);
+  return "$" + MoneyText(row.principal) + RightAligned("$", 8) + MoneyText(row.totalInterest) +
+         FixedText(row.rate, 9, 2) + "%" + Count(row.paymentCount, 12) + RightAligned("$", 4) +
+         MoneyText(row.payment) + RightAligned(calc::MethodLetter(row.method), 2);
 }
 
 std::vector<std::string> PayoffHeadings() {
@@ -73,9 +73,9 @@ std::vector<std::string> PayoffHeadings() {
 }
 
 std::string PayoffRow(const HistoryRow& row) {
-  return RightAligned("$", 3) + MoneyText(row.Principal) + RightAligned("$", 8) +
-         MoneyText(row.TotalInterest) + Count(row.PaymentCount, 14) + RightAligned("$", 10) +
-         MoneyText(row.PayoffAmount);
+  return RightAligned("$", 3) + MoneyText(row.principal) + RightAligned("$", 8) +
+         MoneyText(row.totalInterest) + Count(row.paymentCount, 14) + RightAligned("$", 10) +
+         MoneyText(row.payoffAmount);
 }
 
 std::vector<std::string> LoanTermHeadings() {
@@ -97,9 +97,9 @@ std::vector<std::string> LoanTermHeadings() {
 }
 
 std::string LoanTermRow(const HistoryRow& row) {
-  return "$ " + MoneyText(row.Principal) + FixedText(row.Rate, 11, 2) + "%" +
-         RightAligned("$ ", 6) + MoneyText(row.Payment) + Count(row.PaymentCount, 10) +
-         FixedText(row.Years, 14, 2) + RightAligned(calc::MethodLetter(row.Method), 5);
+  return "$ " + MoneyText(row.principal) + FixedText(row.rate, 11, 2) + "%" +
+         RightAligned("$ ", 6) + MoneyText(row.payment) + Count(row.paymentCount, 10) +
+         FixedText(row.years, 14, 2) + RightAligned(calc::MethodLetter(row.method), 5);
 }
 
 std::string GrowthDashes() {
@@ -123,8 +123,8 @@ std::vector<std::string> PresentValueHeadings() {
 }
 
 std::string GrowthRow(const HistoryRow& row) {
-  return "$" + MoneyText(row.Principal) + FixedText(row.Rate, 14, 2) + "%" +
-         FixedText(row.Years, 16, 2) + RightAligned("$", 12) + MoneyText(row.MaturityValue);
+  return "$" + MoneyText(row.principal) + FixedText(row.rate, 14, 2) + "%" +
+         FixedText(row.years, 16, 2) + RightAligned("$", 12) + MoneyText(row.maturityValue);
 }
 
 std::vector<std::string> DepositHeadings() {
@@ -148,7 +148,7 @@ std::vector<std::string> DepositHeadings() {
 }
 
 std::string DepositRow(const HistoryRow& row) {
-  return SevenColumnRow(row, row.Deposit, row.TotalDeposited);
+  return SevenColumnRow(row, row.deposit, row.totalDeposited);
 }
 
 std::vector<std::string> WithdrawalHeadings() {
@@ -172,7 +172,7 @@ std::vector<std::string> WithdrawalHeadings() {
 }
 
 std::string WithdrawalRow(const HistoryRow& row) {
-  return SevenColumnRow(row, row.Payment, row.Principal);
+  return SevenColumnRow(row, row.payment, row.principal);
 }
 
 // The printed header blocks after their four empty lines. The withdrawal
@@ -185,107 +185,107 @@ constexpr HeaderPiece kWithdrawalPrintedHeader[] = {HeaderPiece::Title, HeaderPi
 constexpr int kMoney = 2;
 constexpr int kCount = 0;
 
-constexpr TableColumn kPrincipal{"principal", [](const HistoryRow& r) { return r.Principal; },
+constexpr TableColumn kPrincipal{"principal", [](const HistoryRow& r) { return r.principal; },
                                  kMoney};
 constexpr TableColumn kTotalInterest{"total_interest",
-                                     [](const HistoryRow& r) { return r.TotalInterest; }, kMoney};
-constexpr TableColumn kRateColumn{"rate", [](const HistoryRow& r) { return r.Rate; },
+                                     [](const HistoryRow& r) { return r.totalInterest; }, kMoney};
+constexpr TableColumn kRateColumn{"rate", [](const HistoryRow& r) { return r.rate; },
                                   kRateDecimals};
 constexpr TableColumn kPayments{
-    "payments", [](const HistoryRow& r) { return static_cast<double>(r.PaymentCount); }, kCount};
-constexpr TableColumn kPayment{"payment", [](const HistoryRow& r) { return r.Payment; }, kMoney};
-constexpr TableColumn kYears{"years", [](const HistoryRow& r) { return r.Years; }, 2};
+    "payments", [](const HistoryRow& r) { return static_cast<double>(r.paymentCount); }, kCount};
+constexpr TableColumn kPayment{"payment", [](const HistoryRow& r) { return r.payment; }, kMoney};
+constexpr TableColumn kYears{"years", [](const HistoryRow& r) { return r.years; }, 2};
 constexpr TableColumn kMaturityValue{"maturity_value",
-                                     [](const HistoryRow& r) { return r.MaturityValue; }, kMoney};
+                                     [](const HistoryRow& r) { return r.maturityValue; }, kMoney};
 
 constexpr TableColumn kPaymentColumns[] = {kPrincipal, kTotalInterest, kRateColumn, kPayments,
                                            kPayment};
 constexpr TableColumn kPayoffColumns[] = {
     kPrincipal,
-    {"interest_paid", [](const HistoryRow& r) { return r.TotalInterest; }, kMoney},
-    {"payments_made", [](const HistoryRow& r) { return static_cast<double>(r.PaymentCount); },
+    {"interest_paid", [](const HistoryRow& r) { return r.totalInterest; }, kMoney},
+    {"payments_made", [](const HistoryRow& r) { return static_cast<double>(r.paymentCount); },
      kCount},
-    {"payoff", [](const HistoryRow& r) { return r.PayoffAmount; }, kMoney},
+    {"payoff", [](const HistoryRow& r) { return r.payoffAmount; }, kMoney},
 };
 constexpr TableColumn kLoanTermColumns[] = {kPrincipal, kRateColumn, kPayment, kPayments, kYears};
 constexpr TableColumn kGrowthColumns[] = {kPrincipal, kRateColumn, kYears, kMaturityValue};
 constexpr TableColumn kPresentValueColumns[] = {
-    {"present_value", [](const HistoryRow& r) { return r.Principal; }, kMoney},
+    {"present_value", [](const HistoryRow& r) { return r.principal; }, kMoney},
     kRateColumn,
     kYears,
     kMaturityValue,
 };
 constexpr TableColumn kDepositColumns[] = {
-    {"deposit", [](const HistoryRow& r) { return r.Deposit; }, kMoney},
+    {"deposit", [](const HistoryRow& r) { return r.deposit; }, kMoney},
     kRateColumn,
     kYears,
-    {"deposits", [](const HistoryRow& r) { return r.PeriodCount; }, kCount},
-    {"total_deposited", [](const HistoryRow& r) { return r.TotalDeposited; }, kMoney},
+    {"deposits", [](const HistoryRow& r) { return r.periodCount; }, kCount},
+    {"total_deposited", [](const HistoryRow& r) { return r.totalDeposited; }, kMoney},
     kTotalInterest,
     kMaturityValue,
 };
 constexpr TableColumn kWithdrawalColumns[] = {
-    {"withdrawal", [](const HistoryRow& r) { return r.Payment; }, kMoney},
+    {"withdrawal", [](const HistoryRow& r) { return r.payment; }, kMoney},
     kRateColumn,
     kYears,
-    {"withdrawals", [](const HistoryRow& r) { return r.PeriodCount; }, kCount},
+    {"withdrawals", [](const HistoryRow& r) { return r.periodCount; }, kCount},
     kPrincipal,
     kTotalInterest,
-    {"total_withdrawn", [](const HistoryRow& r) { return r.MaturityValue; }, kMoney},
+    {"total_withdrawn", [](const HistoryRow& r) { return r.maturityValue; }, kMoney},
 };
 
 // By TableKind.
 constexpr TableLayout kLayouts[] = {
     {.kind = TableKind::Payment,
-     .heading_lines = PaymentHeadings,
-     .row_line = PaymentRow,
-     .AddRow = AddLoanPaymentRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_after_dashes = true},
+     .headingLines = PaymentHeadings,
+     .rowLine = PaymentRow,
+     .addRow = AddLoanPaymentRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyAfterDashes = true},
      .columns = kPaymentColumns,
-     .shows_method = true},
+     .showsMethod = true},
     {.kind = TableKind::Payoff,
-     .heading_lines = PayoffHeadings,
-     .row_line = PayoffRow,
-     .AddRow = AddPayoffRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_after_title = true, .empty_after_dashes = true},
+     .headingLines = PayoffHeadings,
+     .rowLine = PayoffRow,
+     .addRow = AddPayoffRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyAfterTitle = true, .emptyAfterDashes = true},
      .columns = kPayoffColumns},
     {.kind = TableKind::LoanTerm,
-     .heading_lines = LoanTermHeadings,
-     .row_line = LoanTermRow,
-     .AddRow = AddLoanTermRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_after_dashes = true},
+     .headingLines = LoanTermHeadings,
+     .rowLine = LoanTermRow,
+     .addRow = AddLoanTermRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyAfterDashes = true},
      .columns = kLoanTermColumns,
-     .shows_method = true},
+     .showsMethod = true},
     {.kind = TableKind::Growth,
-     .heading_lines = GrowthHeadings,
-     .row_line = GrowthRow,
-     .AddRow = AddGrowthRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_before_title = true},
+     .headingLines = GrowthHeadings,
+     .rowLine = GrowthRow,
+     .addRow = AddGrowthRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyBeforeTitle = true},
      .columns = kGrowthColumns},
     {.kind = TableKind::PresentValue,
-     .heading_lines = PresentValueHeadings,
-     .row_line = GrowthRow,
-     .AddRow = AddGrowthRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_before_title = true},
+     .headingLines = PresentValueHeadings,
+     .rowLine = GrowthRow,
+     .addRow = AddGrowthRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyBeforeTitle = true},
      .columns = kPresentValueColumns},
     {.kind = TableKind::Deposit,
-     .heading_lines = DepositHeadings,
-     .row_line = DepositRow,
-     .AddRow = AddDepositRow,
-     .printed_header = kPrintedHeader,
-     .spacing = {.empty_after_title = true, .empty_after_rows = true},
+     .headingLines = DepositHeadings,
+     .rowLine = DepositRow,
+     .addRow = AddDepositRow,
+     .printedHeader = kPrintedHeader,
+     .spacing = {.emptyAfterTitle = true, .emptyAfterRows = true},
      .columns = kDepositColumns},
     {.kind = TableKind::Withdrawal,
-     .heading_lines = WithdrawalHeadings,
-     .row_line = WithdrawalRow,
-     .AddRow = AddWithdrawalRow,
-     .printed_header = kWithdrawalPrintedHeader,
-     .spacing = {.empty_after_title = true, .empty_after_rows = true},
+     .headingLines = WithdrawalHeadings,
+     .rowLine = WithdrawalRow,
+     .addRow = AddWithdrawalRow,
+     .printedHeader = kWithdrawalPrintedHeader,
+     .spacing = {.emptyAfterTitle = true, .emptyAfterRows = true},
      .columns = kWithdrawalColumns},
 };
 
@@ -302,11 +302,11 @@ static_assert(EveryKindInOrder());
 const TableLayout& LayoutOf(TableKind kind) { return kLayouts[static_cast<std::size_t>(kind)]; }
 
 std::string TableTitleText(const calc::CalculatorRecord& calculator) {
-  return RightAligned(calculator.table_title.text, calculator.table_title.width);
+  return RightAligned(calculator.tableTitle.text, calculator.tableTitle.width);
 }
 
-std::vector<std::string> HeadingLines(TableKind kind) { return LayoutOf(kind).heading_lines(); }
+std::vector<std::string> HeadingLines(TableKind kind) { return LayoutOf(kind).headingLines(); }
 
-std::string RowLine(TableKind kind, const HistoryRow& row) { return LayoutOf(kind).row_line(row); }
+std::string RowLine(TableKind kind, const HistoryRow& row) { return LayoutOf(kind).rowLine(row); }
 
 }  // namespace output

@@ -23,10 +23,10 @@ enum class HeaderPiece { Empty, Title, Headings };
 
 // The empty lines around a screen table's heading and rows.
 struct TableSpacing {
-  bool empty_before_title = false;
-  bool empty_after_title = false;
-  bool empty_after_dashes = false;
-  bool empty_after_rows = false;
+  bool emptyBeforeTitle = false;
+  bool emptyAfterTitle = false;
+  bool emptyAfterDashes = false;
+  bool emptyAfterRows = false;
 };
 
 // A figure of a row as quidqt-cli names it, with the decimals it is shown
@@ -42,16 +42,16 @@ struct TableLayout {
   TableKind kind;
   // From the first heading line to the dashes, without the title and the
   // empty lines around them.
-  std::vector<std::string> (*heading_lines)();
+  std::vector<std::string> (*headingLines)();
   // A row's line, without its line end.
-  std::string (*row_line)(const HistoryRow& row);
+  std::string (*rowLine)(const HistoryRow& row);
   // Stores the layout's fields of the row into row RowCount
   // (engine/output/history_table).
-  void (*AddRow)(HistoryTable& table, const HistoryRow& row);
-  std::span<const HeaderPiece> printed_header;
+  void (*addRow)(HistoryTable& table, const HistoryRow& row);
+  std::span<const HeaderPiece> printedHeader;
   TableSpacing spacing;
   std::span<const TableColumn> columns;
-  bool shows_method = false;  // the row ends with the loan method's letter
+  bool showsMethod = false;  // the row ends with the loan method's letter
 };
 
 const TableLayout& LayoutOf(TableKind kind);

@@ -10,7 +10,7 @@ namespace params {
 // key), the rest of its label, and the input that choosing it asks again
 // (none for Recalculate, which switches the loan method).
 struct ParamEntry {
-  char hot_letter;
+  char hotLetter;
   std::string_view label;
   std::optional<calc::CalcInput> input = std::nullopt;
 };

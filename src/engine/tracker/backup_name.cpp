@@ -5,11 +5,12 @@
 namespace tracker {
 
 PathParts SplitPath(std::string_view path) {
-  const std::size_t dir_end = path.find_last_of("\\/:") + 1;  // npos + 1: no directory
-  const std::string_view file = path.substr(dir_end);
+  const std::size_t dirEnd = path.find_last_of("\\/:") + 1;  // npos + 1: no directory
+  const std::string_view file = path.substr(dirEnd);
   const std::size_t dot = file.find_last_of('.');
-  if (dot == std::string_view::npos) return {std::string(path.substr(0, dir_end)), std::string(file), {}};
-  return {std::string(path.substr(0, dir_end)), std::string(file.substr(0, dot)),
+  if (dot == std::string_view::npos)
+    return {std::string(path.substr(0, dirEnd)), std::string(file), {}};
+  return {std::string(path.substr(0, dirEnd)), std::string(file.substr(0, dot)),
           std::string(file.substr(dot))};
 }
 

@@ -9,12 +9,12 @@ constexpr int kSpan = kShownLines - 1;
 
 }  // namespace
 
-LedgerView LastLines(int line_count) {
-  return {line_count >= kShownLines ? line_count - kSpan : 1, line_count};
+LedgerView LastLines(int lineCount) {
+  return {lineCount >= kShownLines ? lineCount - kSpan : 1, lineCount};
 }
 
-LedgerView LinesFrom(int line_count, int index) {
-  const int last = std::min(line_count, index + kSpan);
+LedgerView LinesFrom(int lineCount, int index) {
+  const int last = std::min(lineCount, index + kSpan);
   return {std::max(last - kSpan, 1), last};
 }
 
@@ -29,14 +29,14 @@ std::optional<LedgerView> ViewPageUp(const LedgerView& view) {
   return LedgerView{first, first + kSpan};
 }
 
-std::optional<LedgerView> ViewDown(const LedgerView& view, int line_count) {
-  if (view.last >= line_count) return std::nullopt;
+std::optional<LedgerView> ViewDown(const LedgerView& view, int lineCount) {
+  if (view.last >= lineCount) return std::nullopt;
   return LedgerView{view.first + 1, view.last + 1};
 }
 
-std::optional<LedgerView> ViewPageDown(const LedgerView& view, int line_count) {
-  if (view.last >= line_count) return std::nullopt;
-  const int last = std::min(view.last + kViewPage, line_count);
+std::optional<LedgerView> ViewPageDown(const LedgerView& view, int lineCount) {
+  if (view.last >= lineCount) return std::nullopt;
+  const int last = std::min(view.last + kViewPage, lineCount);
   return LedgerView{last - kSpan, last};
 }
 

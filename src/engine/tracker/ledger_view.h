@@ -13,18 +13,18 @@ struct LedgerView {
 inline constexpr int kShownLines = 6;
 inline constexpr int kViewPage = 5;
 
-// The last six of line_count lines (all of them when fewer): on entry and
+// The last six of lineCount lines (all of them when fewer): on entry and
 // after an append.
-LedgerView LastLines(int line_count);
+LedgerView LastLines(int lineCount);
 // The line given and up to five after it, earlier ones filling the window
 // where the table ends sooner: after an insert or a delete at that line.
-LedgerView LinesFrom(int line_count, int index);
+LedgerView LinesFrom(int lineCount, int index);
 
 // Up and Down move the window one line, PgUp and PgDn five: the window moved,
 // or none at the end of the table it would move past.
 [[nodiscard]] std::optional<LedgerView> ViewUp(const LedgerView& view);
 [[nodiscard]] std::optional<LedgerView> ViewPageUp(const LedgerView& view);
-[[nodiscard]] std::optional<LedgerView> ViewDown(const LedgerView& view, int line_count);
-[[nodiscard]] std::optional<LedgerView> ViewPageDown(const LedgerView& view, int line_count);
+[[nodiscard]] std::optional<LedgerView> ViewDown(const LedgerView& view, int lineCount);
+[[nodiscard]] std::optional<LedgerView> ViewPageDown(const LedgerView& view, int lineCount);
 
 }  // namespace tracker

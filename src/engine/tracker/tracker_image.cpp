@@ -26,11 +26,11 @@ class FieldReader {
     for (auto& byte : bytes) byte = Byte();
     return DecodeReal6(bytes);
   }
-  LedgerLine Line(std::uint32_t& packed_date) {
+  LedgerLine Line(std::uint32_t& packedDate) {
     LedgerLine line;
     line.number = Word();
-    packed_date = DoubleWord();
-    line.date = DateText(packed_date);
+    packedDate = DoubleWord();
+    line.date = DateText(packedDate);
     line.amount = Real();
     line.balanceBefore = Real();
     line.scheduledBalance = Real();
@@ -135,7 +135,7 @@ bool HoldsLedger(std::span<const std::uint8_t> data) {
          (data[kHeaderSize] != 0 || data[kHeaderSize + 1] != 0);
 }
 
-ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t most_lines) {
+ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t mostLines) {
   ParsedLedger parsed;
   LoanHeader& header = parsed.ledger.header;
   FieldReader reader(data, kHeaderSize);
@@ -149,7 +149,7 @@ ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t most_li
   header.paymentCount = static_cast<std::int16_t>(reader.Word());
   // Only lines that are there, and no more than asked for.
   const std::size_t present = data.size() > kLineAreaStart ? (data.size() - kLineAreaStart) / kLineSize : 0;
-  const std::size_t count = std::min({std::size_t{parsed.storedLineCount}, present, most_lines});
+  const std::size_t count = std::min({std::size_t{parsed.storedLineCount}, present, mostLines});
   parsed.packedLineDates.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
     parsed.ledger.lines.push_back(reader.Line(parsed.packedLineDates[k]));

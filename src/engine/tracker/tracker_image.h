@@ -30,8 +30,8 @@ inline constexpr std::string_view kLedgerFullMessage = "Ledger full:  a file hol
 // conversions each way. Any stored number other than E's is method A.
 inline constexpr std::uint16_t kFileMethodA = 0;  // add-on installments
 inline constexpr std::uint16_t kFileMethodE = 1;  // equal principal reduction
-constexpr calc::CalcMethod MethodOfFile(std::uint16_t file_method) {
-  return file_method == kFileMethodE ? calc::CalcMethod::E : calc::CalcMethod::A;
+constexpr calc::CalcMethod MethodOfFile(std::uint16_t fileMethod) {
+  return fileMethod == kFileMethodE ? calc::CalcMethod::E : calc::CalcMethod::A;
 }
 constexpr std::uint16_t FileMethodOf(calc::CalcMethod method) {
   return method == calc::CalcMethod::E ? kFileMethodE : kFileMethodA;
@@ -100,7 +100,7 @@ bool HasSignature(std::span<const std::uint8_t> data);
 bool HoldsLedger(std::span<const std::uint8_t> data);
 
 // The ledger in a file's bytes, read in file order. Only lines wholly in the
-// data are read, and no more than most_lines (those the table holds unless
+// data are read, and no more than mostLines (those the table holds unless
 // the reader asks for more); lineCount is the number read. No further check
 // is made.
 struct ParsedLedger {
@@ -111,7 +111,7 @@ struct ParsedLedger {
   std::uint32_t packedDateOpened = 0;
   std::vector<std::uint32_t> packedLineDates;  // one for each line read
 };
-ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t most_lines = kLedgerLines);
+ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t mostLines = kLedgerLines);
 // More lines than an image can hold: every line of a file.
 inline constexpr std::size_t kEveryLine = kImageSize / kLineSize;
 

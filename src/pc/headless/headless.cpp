@@ -158,10 +158,10 @@ bool HeadlessHost::Finished() const {
 Headless::Headless(HeadlessOptions options) : directory_(MakeDirectory()) {
   PcConfig config;
   config.version = options.version;
-  config.program_host_path =
-      directory_ + (options.program_dir.empty() ? "" : "/" + options.program_dir) + "/quidqt";
+  config.programHostPath =
+      directory_ + (options.programDir.empty() ? "" : "/" + options.programDir) + "/quidqt";
   config.drives = std::move(options.drives);
-  config.current_host_dir = directory_;
+  config.currentHostDir = directory_;
   config.environment = std::move(options.environment);
   config.printer = std::move(options.printer);
   pc_ = std::make_unique<Pc>(host_, std::move(config));
@@ -178,7 +178,7 @@ Headless::~Headless() {
 void Headless::Start(Program program) {
   thread_ = std::thread([this, program = std::move(program)] {
     try {
-      exit_code_ = program(*pc_);
+      exitCode_ = program(*pc_);
     } catch (const HeadlessHost::ScriptEnded&) {
       // The test is over; the program was waiting for a key.
     } catch (...) {

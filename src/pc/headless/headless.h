@@ -65,7 +65,7 @@ struct HeadlessOptions {
   std::shared_ptr<PrinterDevice> printer;  // none: no parallel port
   // The folder of the machine's directory that the program lies in, which
   // need not be there; empty: the directory itself.
-  std::string program_dir;
+  std::string programDir;
 };
 
 // A headless PC that runs one program on a thread of its own, driven by key
@@ -87,7 +87,7 @@ class Headless {
   void Press(BiosKey key);
 
   bool Finished() const { return host_.Finished(); }
-  int ExitCode() const { return exit_code_; }
+  int ExitCode() const { return exitCode_; }
 
   // Screen contents, 1-based like the program's own coordinates.
   std::string Row(int row) const;
@@ -115,7 +115,7 @@ class Headless {
   HeadlessHost host_;
   std::unique_ptr<Pc> pc_;
   std::thread thread_;
-  int exit_code_ = -1;
+  int exitCode_ = -1;
   std::exception_ptr failure_;
 };
 

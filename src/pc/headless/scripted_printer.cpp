@@ -3,7 +3,7 @@
 namespace pc {
 
 std::uint8_t ScriptedPrinter::Status() {
-  ++status_tests_;
+  ++statusTests_;
   if (queued_.empty()) return status_;
   const std::uint8_t status = queued_.front();
   queued_.pop_front();
@@ -11,8 +11,8 @@ std::uint8_t ScriptedPrinter::Status() {
 }
 
 std::uint8_t ScriptedPrinter::Print(std::string_view bytes) {
-  if (print_result_ == lpt_status::kReady) printed_ += bytes;
-  return print_result_;
+  if (printResult_ == lpt_status::kReady) printed_ += bytes;
+  return printResult_;
 }
 
 std::vector<std::string> ScriptedPrinter::PrintedLines() const {

@@ -22,26 +22,26 @@ class ScriptedPrinter final : public PrinterDevice {
     queued_.insert(queued_.end(), statuses.begin(), statuses.end());
   }
   // Prints answer this fault and print nothing; kReady prints again.
-  void FailPrints(std::uint8_t status) { print_result_ = status; }
+  void FailPrints(std::uint8_t status) { printResult_ = status; }
 
   std::uint8_t Status() override;
   std::uint8_t Print(std::string_view bytes) override;
-  void EndJob() override { ++jobs_ended_; }
+  void EndJob() override { ++jobsEnded_; }
 
   const std::string& Printed() const { return printed_; }
   // The printed text cut at its CR LF line ends (a last line without one
   // comes last).
   std::vector<std::string> PrintedLines() const;
-  int StatusTests() const { return status_tests_; }
-  int JobsEnded() const { return jobs_ended_; }
+  int StatusTests() const { return statusTests_; }
+  int JobsEnded() const { return jobsEnded_; }
 
  private:
   std::uint8_t status_ = lpt_status::kReady;
   std::deque<std::uint8_t> queued_;
-  std::uint8_t print_result_ = lpt_status::kReady;
+  std::uint8_t printResult_ = lpt_status::kReady;
   std::string printed_;
-  int status_tests_ = 0;
-  int jobs_ended_ = 0;
+  int statusTests_ = 0;
+  int jobsEnded_ = 0;
 };
 
 }  // namespace pc

@@ -47,8 +47,8 @@ std::deque<std::string> PartsOf(const std::string& path) {
 bool MayFollow(const std::string& dir, const struct stat& link) {
   struct stat holder {};
   if (::stat(dir.empty() ? "/" : dir.c_str(), &holder) != 0) return false;
-  const bool open_to_all = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
-  return !open_to_all || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid;
+  const bool openToAll = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
+  return !openToAll || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid;
 }
 
 // Where a file may be replaced: 0, or the errno that refuses it.
@@ -106,8 +106,8 @@ class SideFile {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  // With keep_mode the permissions are those given, else the usual ones.
-  int Create(const std::string& beside, bool keep_mode, mode_t mode) {
+  // With keepMode the permissions are those given, else the usual ones.
+  int Create(const std::string& beside, bool keepMode, mode_t mode) {
     const std::string dir = ParentOf(beside);
     const std::string base = SideBase(beside);
     std::random_device random;
@@ -121,7 +121,7 @@ class SideFile {
         static_cast<void>(::flock(fd_, LOCK_EX | LOCK_NB));  // a new file: nobody else holds it
         // The old file's permissions, so that a private file stays private;
         // a file system without them keeps its own.
-        if (keep_mode) static_cast<void>(::fchmod(fd_, mode));
+        if (keepMode) static_cast<void>(::fchmod(fd_, mode));
         return 0;
       }
       if (errno != EEXIST) return errno;
@@ -192,10 +192,10 @@ int MissingFileError(const std::string& path) {
 
 // Where the backup goes: its directory as links lead to it, and its own name,
 // never a link followed.
-FollowedPath BackupPlace(const std::string& backup_path) {
-  FollowedPath dir = FollowLinks(ParentOf(backup_path));
+FollowedPath BackupPlace(const std::string& backupPath) {
+  FollowedPath dir = FollowLinks(ParentOf(backupPath));
   if (dir.error != 0) return dir;
-  const std::string name = fs::path(backup_path).filename().string();
+  const std::string name = fs::path(backupPath).filename().string();
   return {(dir.path == "/" ? "" : dir.path) + "/" + name, 0};
 }
 
@@ -284,8 +284,8 @@ FollowedPath FollowLinks(const std::string& given) {
   return {done.empty() ? "/" : done, 0};
 }
 
-int ReplaceableHostFile(const std::string& given_path) {
-  const FollowedPath followed = FollowLinks(given_path);
+int ReplaceableHostFile(const std::string& givenPath) {
+  const FollowedPath followed = FollowLinks(givenPath);
   if (followed.error != 0) return followed.error;
   struct stat st {};
   if (::stat(followed.path.c_str(), &st) == 0) return ReplaceableError(st);
@@ -296,9 +296,9 @@ int ReplaceableHostFile(const std::string& given_path) {
   return ::access(parent.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
-int ReplaceHostFile(const std::string& given_path, std::span<const std::uint8_t> data,
-                    const std::string& backup_path) {
-  const FollowedPath followed = FollowLinks(given_path);
+int ReplaceHostFile(const std::string& givenPath, std::span<const std::uint8_t> data,
+                    const std::string& backupPath) {
+  const FollowedPath followed = FollowLinks(givenPath);
   if (followed.error != 0) return followed.error;
   const std::string& path = followed.path;
   struct stat old {};
@@ -308,8 +308,8 @@ int ReplaceHostFile(const std::string& given_path, std::span<const std::uint8_t>
   }
   const mode_t mode = old.st_mode & 07777;
   std::string backup;
-  if (replacing && !backup_path.empty()) {
-    const FollowedPath place = BackupPlace(backup_path);
+  if (replacing && !backupPath.empty()) {
+    const FollowedPath place = BackupPlace(backupPath);
     if (place.error != 0) return place.error;
     if (place.path != path) backup = place.path;
   }

@@ -36,7 +36,7 @@ FollowedPath FollowLinks(const std::string& path);
 // what failed (ENOENT: the directory is missing). When it fails, the file is
 // as it was (a failure of the very last step leaves the backup made).
 int ReplaceHostFile(const std::string& path, std::span<const std::uint8_t> data,
-                    const std::string& backup_path = {});
+                    const std::string& backupPath = {});
 // The DOS error code of a ReplaceHostFile that failed with that errno, as a
 // save reports it: the new file is missing only when its directory is (path
 // not found); a directory or a device in the file's place is access denied.

@@ -4,7 +4,7 @@ namespace pc {
 
 // The line characters of the PC character set that frame boxes.
 struct BoxChars {
-  char top_left, horizontal, top_right, vertical, bottom_left, bottom_right;
+  char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
 };
 
 inline constexpr BoxChars kSingleLine{'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9'};

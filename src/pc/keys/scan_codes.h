@@ -5,6 +5,10 @@
 
 #include "pc/keys/bios_key.h"
 
+// The keys' characters and scan codes keep the BIOS's names and read as
+// enumerators (pc::scan::F10, pc::key_char::Esc), not as kName constants.
+// NOLINTBEGIN(readability-identifier-naming)
+
 // The characters of the keys that have one besides their scan code.
 namespace pc::key_char {
 inline constexpr std::uint8_t Backspace = 8;
@@ -42,6 +46,7 @@ inline constexpr std::uint8_t AltMinus = 130, AltEquals = 131;
 // Ctrl with the cursor keys that the keyboard BIOS reports with it.
 inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
                               CtrlHome = 119, CtrlPgUp = 132;
+// NOLINTEND(readability-identifier-naming)
 
 // Function key n (1-10) with a modifier: 0 none, else Shift, Ctrl or Alt.
 enum class Modifier { None, Shift, Ctrl, Alt };
@@ -54,7 +59,7 @@ namespace detail {
 // The scan code of every key of the US layout's letter and digit rows, by
 // unshifted and shifted character.
 struct KeyRow {
-  std::uint8_t first_scan;
+  std::uint8_t firstScan;
   std::string_view plain;
   std::string_view shifted;
 };
@@ -85,7 +90,7 @@ constexpr BiosKey PlainKey(std::uint8_t ch) {
   for (const detail::KeyRow& row : detail::kKeyRows) {
     for (std::size_t i = 0; i < row.plain.size(); ++i) {
       if (row.plain[i] == static_cast<char>(ch) || row.shifted[i] == static_cast<char>(ch)) {
-        return {ch, static_cast<std::uint8_t>(row.first_scan + i)};
+        return {ch, static_cast<std::uint8_t>(row.firstScan + i)};
       }
     }
   }

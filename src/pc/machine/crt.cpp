@@ -41,14 +41,11 @@ int GlyphRun(std::string_view text) {
 }  // namespace
 
 Crt::Crt(VideoMemory& video, Speaker& speaker)
-    : video_(video),
-      speaker_(speaker),
-      text_attr_(AttrAtCursor(video)),
-      norm_attr_(text_attr_) {}
+    : video_(video), speaker_(speaker), textAttr_(AttrAtCursor(video)), normAttr_(textAttr_) {}
 
 void Crt::TextMode(std::uint8_t mode) {
   video_.SetMode(mode);
-  text_attr_ = norm_attr_;
+  textAttr_ = normAttr_;
   window_ = WindowRect{};
   BiosScrollUp(0, 0x07, window_);
   video_.SetCursor(0, 0);
@@ -66,24 +63,24 @@ void Crt::GotoXY(int x, int y) {
 }
 
 void Crt::ClrScr() {
-  BiosScrollUp(0, text_attr_, window_);
+  BiosScrollUp(0, textAttr_, window_);
   video_.SetCursor(window_.x1 - 1, window_.y1 - 1);
 }
 
 void Crt::ClrEol() {
   const int x = video_.CursorX();
-  if (x < window_.x2) video_.Fill(x, video_.CursorY(), window_.x2 - x, ' ', text_attr_);
+  if (x < window_.x2) video_.Fill(x, video_.CursorY(), window_.x2 - x, ' ', textAttr_);
 }
 
 void Crt::InsLine() {
-  BiosScrollDown(1, text_attr_, {window_.x1, video_.CursorY() + 1, window_.x2, window_.y2});
+  BiosScrollDown(1, textAttr_, {window_.x1, video_.CursorY() + 1, window_.x2, window_.y2});
 }
 
 void Crt::DelLine() {
-  BiosScrollUp(1, text_attr_, {window_.x1, video_.CursorY() + 1, window_.x2, window_.y2});
+  BiosScrollUp(1, textAttr_, {window_.x1, video_.CursorY() + 1, window_.x2, window_.y2});
 }
 
-void Crt::ScrollWindowUp() { BiosScrollUp(1, text_attr_, window_); }
+void Crt::ScrollWindowUp() { BiosScrollUp(1, textAttr_, window_); }
 
 void Crt::Newline() {
   if (video_.CursorY() + 1 >= window_.y2) {
@@ -122,9 +119,9 @@ void Crt::Write(std::string_view text) {
           const int room =
               static_cast<int>(std::min(text.size() - i, static_cast<std::size_t>(window_.x2 - x)));
           n = GlyphRun(text.substr(i, static_cast<std::size_t>(room)));
-          video_.PutText(x, y, text.data() + i, n, text_attr_);
+          video_.PutText(x, y, text.data() + i, n, textAttr_);
         } else {
-          video_.Put(x, y, ch, text_attr_);
+          video_.Put(x, y, ch, textAttr_);
         }
         i += static_cast<std::size_t>(n);
         if (x + n >= window_.x2) {
@@ -155,11 +152,11 @@ void Crt::BiosScrollUp(int lines, std::uint8_t attr, const WindowRect& rect) {
   const int height = rect.y2 - rect.y1 + 1;
   if (lines <= 0 || lines >= height) lines = height;
   const int x = rect.x1 - 1, width = rect.x2 - rect.x1 + 1;
-  const int first_blank = rect.y2 - lines;  // the rows from here down are blanked
+  const int firstBlank = rect.y2 - lines;  // the rows from here down are blanked
   for (int y = rect.y1 - 1; y < rect.y2; ++y) {
-    if (y < first_blank) {
+    if (y < firstBlank) {
       video_.CopyCells(x, y + lines, x, y, width);
-    } else if (y > first_blank) {
+    } else if (y > firstBlank) {
       video_.CopyCells(x, y - 1, x, y, width);  // a blank row already
     } else {
       video_.Fill(x, y, width, ' ', attr);

@@ -43,20 +43,20 @@ class Crt {
   void Write(char ch) { Write(std::string_view(&ch, 1)); }
   void WriteLn(std::string_view text = {});
 
-  std::uint8_t TextAttr() const { return text_attr_; }
-  void SetTextAttr(std::uint8_t attr) { text_attr_ = attr; }
+  std::uint8_t TextAttr() const { return textAttr_; }
+  void SetTextAttr(std::uint8_t attr) { textAttr_ = attr; }
   // The low nibble; a colour above 15 (16 + c, 128 + c) is c blinking.
   void TextColor(std::uint8_t colour) {
     if (colour > 15) colour = static_cast<std::uint8_t>((colour & 0x0F) | 0x80);
-    text_attr_ = static_cast<std::uint8_t>((text_attr_ & 0x70) | colour);
+    textAttr_ = static_cast<std::uint8_t>((textAttr_ & 0x70) | colour);
   }
   // Background, bits 4-6.
   void TextBackground(std::uint8_t colour) {
-    text_attr_ = static_cast<std::uint8_t>((text_attr_ & 0x8F) | ((colour & 0x07) << 4));
+    textAttr_ = static_cast<std::uint8_t>((textAttr_ & 0x8F) | ((colour & 0x07) << 4));
   }
   // Background x 17: cleared cells are plain background.
   void SetBackgroundWhole(std::uint8_t colour) {
-    text_attr_ = static_cast<std::uint8_t>(colour * 17);
+    textAttr_ = static_cast<std::uint8_t>(colour * 17);
   }
 
   // BIOS video service 09h: the character with the attribute, count times
@@ -77,8 +77,8 @@ class Crt {
   VideoMemory& video_;
   Speaker& speaker_;
   WindowRect window_;
-  std::uint8_t text_attr_;
-  std::uint8_t norm_attr_;
+  std::uint8_t textAttr_;
+  std::uint8_t normAttr_;
 };
 
 }  // namespace pc

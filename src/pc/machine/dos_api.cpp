@@ -59,8 +59,8 @@ std::string Join(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
-std::string ParentOf(const std::string& host_path) {
-  const std::string parent = fs::path(host_path).parent_path().string();
+std::string ParentOf(const std::string& hostPath) {
+  const std::string parent = fs::path(hostPath).parent_path().string();
   return parent.empty() ? "/" : parent;
 }
 
@@ -70,7 +70,7 @@ FileStamp StampOfStat(const struct stat& st) {
       .device = static_cast<std::uint64_t>(st.st_dev),
       .inode = static_cast<std::uint64_t>(st.st_ino),
       .size = static_cast<std::uint64_t>(st.st_size),
-      .written_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+      .writtenNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 bool Exists(const std::string& path) {
@@ -122,9 +122,9 @@ bool NotAPlainFile(const std::string& path) {
 }
 
 // A missing file whose directory is missing too is "path not found".
-int OpenError(const std::string& host_path, int err) {
+int OpenError(const std::string& hostPath, int err) {
   if (err == ENOENT) {
-    const std::string parent = fs::path(host_path).parent_path().string();
+    const std::string parent = fs::path(hostPath).parent_path().string();
     struct stat st {};
     if (!parent.empty() && (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
       return dos_error::kPathNotFound;
@@ -134,14 +134,14 @@ int OpenError(const std::string& host_path, int err) {
 }
 
 // The whole buffer, or up to the end of the file.
-int ReadFull(int fd, std::span<std::uint8_t> buffer, std::size_t& bytes_read) {
-  bytes_read = 0;
-  while (bytes_read < buffer.size()) {
-    const ssize_t n = ::read(fd, buffer.data() + bytes_read, buffer.size() - bytes_read);
+int ReadFull(int fd, std::span<std::uint8_t> buffer, std::size_t& bytesRead) {
+  bytesRead = 0;
+  while (bytesRead < buffer.size()) {
+    const ssize_t n = ::read(fd, buffer.data() + bytesRead, buffer.size() - bytesRead);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return DosErrorFromErrno(errno);
     if (n == 0) break;
-    bytes_read += static_cast<std::size_t>(n);
+    bytesRead += static_cast<std::size_t>(n);
   }
   return dos_error::kNone;
 }
@@ -159,8 +159,8 @@ int WriteFull(int fd, std::span<const std::uint8_t> data) {
 
 // The part of a host path below a drive's root, in DOS form without the
 // drive ("HOME\\ANN"); nullopt when the path is not inside the root.
-std::optional<std::string> DosPathBelow(const std::string& root, std::string_view host_path) {
-  const std::string normal = fs::path(host_path).lexically_normal().string();
+std::optional<std::string> DosPathBelow(const std::string& root, std::string_view hostPath) {
+  const std::string normal = fs::path(hostPath).lexically_normal().string();
   const bool inside = root == "/" || normal == root ||
                       (normal.size() > root.size() && normal.compare(0, root.size(), root) == 0 &&
                        normal[root.size()] == '/');
@@ -202,17 +202,17 @@ std::map<char, std::string> DefaultDriveMap(std::string_view home) {
 
 Dos::Dos(PcConfig config) : config_(std::move(config)) {
   if (config_.drives.empty()) config_.drives.emplace('C', "/");
-  current_drive_ = config_.drives.count('C') ? 'C' : config_.drives.begin()->first;
-  const std::string here = ToDos(config_.current_host_dir);
+  currentDrive_ = config_.drives.count('C') ? 'C' : config_.drives.begin()->first;
+  const std::string here = ToDos(config_.currentHostDir);
   if (!here.empty()) {
-    current_drive_ = here[0];
-    current_dirs_[current_drive_] = here.substr(3);
+    currentDrive_ = here[0];
+    currentDirs_[currentDrive_] = here.substr(3);
   }
 }
 
 std::string Dos::ProgramPath() const {
   if (config_.version.major < 3) return {};
-  return ToDos(config_.program_host_path);
+  return ToDos(config_.programHostPath);
 }
 
 std::optional<std::string> Dos::GetEnv(const std::string& name) const {
@@ -222,8 +222,8 @@ std::optional<std::string> Dos::GetEnv(const std::string& name) const {
 }
 
 std::string Dos::CurrentDir() const {
-  const auto it = current_dirs_.find(current_drive_);
-  return std::string{current_drive_} + ":\\" + (it == current_dirs_.end() ? "" : it->second);
+  const auto it = currentDirs_.find(currentDrive_);
+  return std::string{currentDrive_} + ":\\" + (it == currentDirs_.end() ? "" : it->second);
 }
 
 char Dos::LastDrive() const { return config_.drives.rbegin()->first; }
@@ -234,12 +234,12 @@ int Dos::ChangeDrive(char letter) {
   letter = Upper(letter);
   if (letter < 'A' || letter > LastDrive()) return dos_error::kInvalidDrive;
   if (!DriveReady(letter)) return dos_error::kDriveNotReady;
-  current_drive_ = letter;
+  currentDrive_ = letter;
   return dos_error::kNone;
 }
 
-int Dos::ChangeDir(std::string_view dos_path) {
-  const HostPath target = ToHost(dos_path);
+int Dos::ChangeDir(std::string_view dosPath) {
+  const HostPath target = ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   struct stat st {};
   if (::stat(target.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -249,46 +249,46 @@ int Dos::ChangeDir(std::string_view dos_path) {
   // root reaches it too.
   const auto below = DosPathBelow(config_.drives.at(target.drive), target.path);
   if (!below) return dos_error::kPathNotFound;
-  current_dirs_[target.drive] = *below;
+  currentDirs_[target.drive] = *below;
   return dos_error::kNone;
 }
 
-Dos::HostPath Dos::ToHost(std::string_view dos_path) const {
-  char drive = current_drive_;
-  if (dos_path.size() >= 2 && dos_path[1] == ':' &&
-      std::isalpha(static_cast<unsigned char>(dos_path[0]))) {
-    drive = Upper(dos_path[0]);
-    dos_path.remove_prefix(2);
+Dos::HostPath Dos::ToHost(std::string_view dosPath) const {
+  char drive = currentDrive_;
+  if (dosPath.size() >= 2 && dosPath[1] == ':' &&
+      std::isalpha(static_cast<unsigned char>(dosPath[0]))) {
+    drive = Upper(dosPath[0]);
+    dosPath.remove_prefix(2);
   }
   const auto root = config_.drives.find(drive);
   if (root == config_.drives.end()) {
     return {{}, drive <= LastDrive() ? dos_error::kDriveNotReady : dos_error::kInvalidDrive, drive};
   }
   std::vector<std::string> stack;
-  const bool absolute = !dos_path.empty() && (dos_path[0] == '\\' || dos_path[0] == '/');
+  const bool absolute = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
   if (!absolute) {
-    const auto cwd = current_dirs_.find(drive);
-    if (cwd != current_dirs_.end()) Apply(stack, SplitComponents(cwd->second));
+    const auto cwd = currentDirs_.find(drive);
+    if (cwd != currentDirs_.end()) Apply(stack, SplitComponents(cwd->second));
   }
-  Apply(stack, SplitComponents(dos_path));
+  Apply(stack, SplitComponents(dosPath));
   std::string host = root->second;
   for (const std::string& part : stack) host = Join(host, FindEntry(host, part));
   return {host, dos_error::kNone, drive};
 }
 
 // The drive with the longest root that holds the path.
-std::string Dos::ToDos(std::string_view host_path) const {
+std::string Dos::ToDos(std::string_view hostPath) const {
   const std::pair<const char, std::string>* best = nullptr;
-  std::string best_rest;
+  std::string bestRest;
   for (const auto& drive : config_.drives) {
-    const auto rest = DosPathBelow(drive.second, host_path);
+    const auto rest = DosPathBelow(drive.second, hostPath);
     if (rest && (best == nullptr || drive.second.size() > best->second.size())) {
       best = &drive;
-      best_rest = *rest;
+      bestRest = *rest;
     }
   }
   if (best == nullptr) return {};
-  return std::string{best->first} + ":\\" + best_rest;
+  return std::string{best->first} + ":\\" + bestRest;
 }
 
 DosFile::DosFile(DosFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -304,9 +304,9 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
 
 DosFile::~DosFile() { static_cast<void>(Close()); }
 
-int DosFile::Open(const Dos& dos, std::string_view dos_path, Mode mode) {
+int DosFile::Open(const Dos& dos, std::string_view dosPath, Mode mode) {
   static_cast<void>(Close());
-  const Dos::HostPath target = dos.ToHost(dos_path);
+  const Dos::HostPath target = dos.ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   if (NotAPlainFile(target.path)) return dos_error::kAccessDenied;
   if (mode != Mode::Read && ReadOnlyFile(target.path)) return dos_error::kAccessDenied;
@@ -316,9 +316,9 @@ int DosFile::Open(const Dos& dos, std::string_view dos_path, Mode mode) {
   return dos_error::kNone;
 }
 
-int DosFile::Create(const Dos& dos, std::string_view dos_path) {
+int DosFile::Create(const Dos& dos, std::string_view dosPath) {
   static_cast<void>(Close());
-  const Dos::HostPath target = dos.ToHost(dos_path);
+  const Dos::HostPath target = dos.ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   const FollowedPath dir = FollowLinks(ParentOf(target.path));
   if (dir.error != 0) return DosErrorFromErrno(dir.error);
@@ -336,10 +336,10 @@ int DosFile::Create(const Dos& dos, std::string_view dos_path) {
   return dos_error::kNone;
 }
 
-int DosFile::Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read) {
-  bytes_read = 0;
+int DosFile::Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead) {
+  bytesRead = 0;
   if (fd_ < 0) return dos_error::kInvalidHandle;
-  return ReadFull(fd_, buffer, bytes_read);
+  return ReadFull(fd_, buffer, bytesRead);
 }
 
 int DosFile::Write(std::span<const std::uint8_t> data) {
@@ -436,8 +436,8 @@ bool ReadOnlyDirectory(const std::string& dir) {
 }
 
 // Where an entry could be made: its directory exists and may be written.
-int EntryError(const std::string& host_path) {
-  const std::string parent = ParentOf(host_path);
+int EntryError(const std::string& hostPath) {
+  const std::string parent = ParentOf(hostPath);
   struct stat st {};
   if (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos_error::kPathNotFound;
   if (ReadOnlyDirectory(parent)) return dos_error::kAccessDenied;
@@ -446,15 +446,15 @@ int EntryError(const std::string& host_path) {
 
 }  // namespace
 
-int Dos::EnterDirectory(std::string_view dos_path) {
-  if (dos_path.empty()) return dos_error::kPathNotFound;
-  const int code = ChangeDir(dos_path);
-  if (code == dos_error::kNone) current_drive_ = ToHost(dos_path).drive;
+int Dos::EnterDirectory(std::string_view dosPath) {
+  if (dosPath.empty()) return dos_error::kPathNotFound;
+  const int code = ChangeDir(dosPath);
+  if (code == dos_error::kNone) currentDrive_ = ToHost(dosPath).drive;
   return code;
 }
 
 int Dos::RemovableMedia(int drive, bool& removable) const {
-  const char letter = drive == 0 ? current_drive_ : static_cast<char>('A' + drive - 1);
+  const char letter = drive == 0 ? currentDrive_ : static_cast<char>('A' + drive - 1);
   if (drive < 0 || drive > 26 || letter > LastDrive()) return dos_error::kInvalidDrive;
   removable = !DriveReady(letter);
   return dos_error::kNone;
@@ -462,7 +462,7 @@ int Dos::RemovableMedia(int drive, bool& removable) const {
 
 int Dos::DiskFree(int drive, std::uint64_t& bytes) const {
   bytes = 0;
-  const char letter = drive == 0 ? current_drive_ : static_cast<char>('A' + drive - 1);
+  const char letter = drive == 0 ? currentDrive_ : static_cast<char>('A' + drive - 1);
   if (drive < 0 || drive > 26 || letter > LastDrive()) return dos_error::kInvalidDrive;
   if (!DriveReady(letter)) return dos_error::kDriveNotReady;
   struct statvfs vfs {};
@@ -475,9 +475,10 @@ int Dos::FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& searc
   search = {};
   std::size_t cut = pattern.find_last_of("\\/");
   if (cut == std::string_view::npos && pattern.size() >= 2 && pattern[1] == ':') cut = 1;
-  const std::string_view dir_part = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
-  const std::string_view name_part = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
-  const HostPath dir = ToHost(dir_part);
+  const std::string_view dirPart = cut == std::string_view::npos ? "" : pattern.substr(0, cut + 1);
+  const std::string_view namePart =
+      cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  const HostPath dir = ToHost(dirPart);
   if (dir.error != dos_error::kNone) return dir.error;
   struct stat st {};
   if (::stat(dir.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos_error::kPathNotFound;
@@ -486,14 +487,14 @@ int Dos::FindFirst(std::string_view pattern, std::uint8_t attr, DirSearch& searc
   if (below && !below->empty()) {
     for (const char* dots : {".", ".."}) {
       const SearchRec rec{dots, dos_attr::kDirectory, 0};
-      if (Found(rec, attr) && NameMatches(name_part, dots)) search.pending.push_back(rec);
+      if (Found(rec, attr) && NameMatches(namePart, dots)) search.pending.push_back(rec);
     }
   }
   std::vector<SearchRec> entries;
   std::error_code ec;
   for (fs::directory_iterator it(dir.path, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!NameMatches(name_part, name)) continue;
+    if (!NameMatches(namePart, name)) continue;
     SearchRec rec = EntryOf(dir.path, name);
     if (Found(rec, attr)) entries.push_back(std::move(rec));
   }
@@ -509,8 +510,8 @@ int Dos::FindNext(DirSearch& search) const {
   return dos_error::kNone;
 }
 
-int Dos::Erase(std::string_view dos_path) const {
-  const HostPath target = ToHost(dos_path);
+int Dos::Erase(std::string_view dosPath) const {
+  const HostPath target = ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   struct stat st {};
   if (::lstat(target.path.c_str(), &st) != 0) return OpenError(target.path, errno);
@@ -536,8 +537,8 @@ int Dos::Rename(std::string_view from, std::string_view to) const {
   return dos_error::kNone;
 }
 
-int Dos::MakeDir(std::string_view dos_path) const {
-  const HostPath target = ToHost(dos_path);
+int Dos::MakeDir(std::string_view dosPath) const {
+  const HostPath target = ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   if (Exists(target.path)) return dos_error::kAccessDenied;
   if (const int code = EntryError(target.path)) return code;
@@ -553,8 +554,8 @@ int CountDrives(const Dos& dos) {
   return drive - 1;
 }
 
-CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_size) {
-  std::vector<std::uint8_t> block(std::max<std::size_t>(block_size, 1));
+CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t blockSize) {
+  std::vector<std::uint8_t> block(std::max<std::size_t>(blockSize, 1));
   for (;;) {
     std::size_t got = 0;
     if (const int code = source.Read(block, got)) return {code, CopySide::Source};
@@ -563,14 +564,14 @@ CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t block_s
   }
 }
 
-int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::uint8_t> data,
-                std::string_view backup_path) {
-  const Dos::HostPath target = dos.ToHost(dos_path);
+int ReplaceFile(const Dos& dos, std::string_view dosPath, std::span<const std::uint8_t> data,
+                std::string_view backupPath) {
+  const Dos::HostPath target = dos.ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   if (const int code = EntryError(target.path)) return code;
   std::string backup;
-  if (!backup_path.empty()) {
-    const Dos::HostPath found = dos.ToHost(backup_path);
+  if (!backupPath.empty()) {
+    const Dos::HostPath found = dos.ToHost(backupPath);
     if (found.error != dos_error::kNone) return found.error;
     if (const int code = EntryError(found.path)) return code;
     backup = found.path;
@@ -578,15 +579,15 @@ int ReplaceFile(const Dos& dos, std::string_view dos_path, std::span<const std::
   return ReplaceErrorCode(ReplaceHostFile(target.path, data, backup));
 }
 
-int ReplaceableFile(const Dos& dos, std::string_view dos_path) {
-  const Dos::HostPath target = dos.ToHost(dos_path);
+int ReplaceableFile(const Dos& dos, std::string_view dosPath) {
+  const Dos::HostPath target = dos.ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
   if (const int code = EntryError(target.path)) return code;
   return ReplaceErrorCode(ReplaceableHostFile(target.path));
 }
 
-FileStamp StampOf(const Dos& dos, std::string_view dos_path) {
-  const Dos::HostPath target = dos.ToHost(dos_path);
+FileStamp StampOf(const Dos& dos, std::string_view dosPath) {
+  const Dos::HostPath target = dos.ToHost(dosPath);
   struct stat st {};
   if (target.error != dos_error::kNone || ::stat(target.path.c_str(), &st) != 0) return {};
   return StampOfStat(st);

@@ -37,9 +37,9 @@ struct DosVersion {
 // test's own choices headless.
 struct PcConfig {
   DosVersion version;
-  std::string program_host_path;                 // the running executable
+  std::string programHostPath;                     // the running executable
   std::map<char, std::string> drives{{'C', "/"}};  // letter -> host directory
-  std::string current_host_dir = "/";
+  std::string currentHostDir = "/";
   std::map<std::string, std::string> environment;
   std::shared_ptr<PrinterDevice> printer;  // LPT1's destination; none: no parallel port
 };
@@ -75,7 +75,7 @@ struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
-  std::int64_t written_ns = 0;
+  std::int64_t writtenNs = 0;
   bool operator==(const FileStamp&) const = default;
 };
 
@@ -96,18 +96,18 @@ class Dos {
 
   // The program's own full path in DOS form; empty before DOS 3.0.
   std::string ProgramPath() const;
-  const std::string& ProgramHostPath() const { return config_.program_host_path; }  // unmapped
+  const std::string& ProgramHostPath() const { return config_.programHostPath; }  // unmapped
 
   std::optional<std::string> GetEnv(const std::string& name) const;
 
-  char CurrentDrive() const { return current_drive_; }
+  char CurrentDrive() const { return currentDrive_; }
   // "C:\HOME\ANN" form, no trailing backslash except at the root.
   std::string CurrentDir() const;
-  [[nodiscard]] int ChangeDir(std::string_view dos_path);
+  [[nodiscard]] int ChangeDir(std::string_view dosPath);
   [[nodiscard]] int ChangeDrive(char letter);
   // The run-time library's ChDir: changes the directory, and the drive the
   // path names becomes the current drive. An empty path is no directory.
-  [[nodiscard]] int EnterDirectory(std::string_view dos_path);
+  [[nodiscard]] int EnterDirectory(std::string_view dosPath);
   // Letters A: up to the highest mapped one; unmapped ones hold no medium.
   char LastDrive() const;
   bool DriveReady(char letter) const;
@@ -127,9 +127,9 @@ class Dos {
 
   // Files only; a read-only file is refused, as is a name that exists
   // already for a rename or a new directory.
-  [[nodiscard]] int Erase(std::string_view dos_path) const;
+  [[nodiscard]] int Erase(std::string_view dosPath) const;
   [[nodiscard]] int Rename(std::string_view from, std::string_view to) const;
-  [[nodiscard]] int MakeDir(std::string_view dos_path) const;
+  [[nodiscard]] int MakeDir(std::string_view dosPath) const;
 
   // The host path a DOS path names, with its components found without regard
   // to case when they do not exist as written. Error code when it has none.
@@ -138,14 +138,14 @@ class Dos {
     int error = dos_error::kNone;
     char drive = 0;  // the drive the DOS path names
   };
-  HostPath ToHost(std::string_view dos_path) const;
+  HostPath ToHost(std::string_view dosPath) const;
   // The DOS form of a host path; empty when no drive holds it.
-  std::string ToDos(std::string_view host_path) const;
+  std::string ToDos(std::string_view hostPath) const;
 
  private:
   PcConfig config_;
-  char current_drive_ = 'C';
-  std::map<char, std::string> current_dirs_;  // per drive, DOS form without the drive
+  char currentDrive_ = 'C';
+  std::map<char, std::string> currentDirs_;  // per drive, DOS form without the drive
 };
 
 // A DOS file handle: opened, used and closed inside one operation; closed on
@@ -161,12 +161,12 @@ class DosFile {
   DosFile& operator=(DosFile&& other) noexcept;
   ~DosFile();
 
-  [[nodiscard]] int Open(const Dos& dos, std::string_view dos_path, Mode mode);
+  [[nodiscard]] int Open(const Dos& dos, std::string_view dosPath, Mode mode);
   // Creates the file, or truncates it when it exists. Never through a link:
   // a link of that name is replaced by the new file. The directories on the
   // way are reached through links as FollowLinks follows them.
-  [[nodiscard]] int Create(const Dos& dos, std::string_view dos_path);
-  [[nodiscard]] int Read(std::span<std::uint8_t> buffer, std::size_t& bytes_read);
+  [[nodiscard]] int Create(const Dos& dos, std::string_view dosPath);
+  [[nodiscard]] int Read(std::span<std::uint8_t> buffer, std::size_t& bytesRead);
   [[nodiscard]] int Write(std::span<const std::uint8_t> data);
   [[nodiscard]] int Close();
   bool IsOpen() const { return fd_ >= 0; }
@@ -190,7 +190,7 @@ int CountDrives(const Dos& dos);
 // Copies what is left of source to destination in blocks until a read gives
 // nothing; the caller closes both. A failure names the file it concerns.
 [[nodiscard]] CopyResult CopyBlocks(DosFile& source, DosFile& destination,
-                                    std::size_t block_size = 2048);
+                                    std::size_t blockSize = 2048);
 
 // Puts data into the file without ever leaving a part-written file in its
 // place: the data goes into a new file beside it, which takes its place only
@@ -199,15 +199,14 @@ int CountDrives(const Dos& dos);
 // itself is ignored. When it fails the file is as it was (a failure of the
 // very last step leaves the backup made).
 // The path's links are followed, the backup's never (ReplaceHostFile).
-[[nodiscard]] int ReplaceFile(const Dos& dos, std::string_view dos_path,
-                              std::span<const std::uint8_t> data,
-                              std::string_view backup_path = {});
+[[nodiscard]] int ReplaceFile(const Dos& dos, std::string_view dosPath,
+                              std::span<const std::uint8_t> data, std::string_view backupPath = {});
 
 // Whether ReplaceFile could put a file in place of the path now: 0, or the
 // DOS code it would fail with before writing anything.
-[[nodiscard]] int ReplaceableFile(const Dos& dos, std::string_view dos_path);
+[[nodiscard]] int ReplaceableFile(const Dos& dos, std::string_view dosPath);
 
 // The stamp of the file a DOS path names as it is now (links followed).
-FileStamp StampOf(const Dos& dos, std::string_view dos_path);
+FileStamp StampOf(const Dos& dos, std::string_view dosPath);
 
 }  // namespace pc

@@ -37,28 +37,28 @@ Dos::HostPath Locate(const Dos& dos, std::string_view program) {
 
 // The child's environment: ours, with the shared screen named only to a child
 // that shares it.
-std::vector<std::string> ChildEnvironment(int video_fd, ChildScreen screen) {
-  const std::string video_prefix = std::string(kVideoFdVariable) + "=";
-  const std::string shared_prefix = std::string(kSharedScreenVariable) + "=";
+std::vector<std::string> ChildEnvironment(int videoFd, ChildScreen screen) {
+  const std::string videoPrefix = std::string(kVideoFdVariable) + "=";
+  const std::string sharedPrefix = std::string(kSharedScreenVariable) + "=";
   std::vector<std::string> entries;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     const std::string_view text(*entry);
-    if (text.starts_with(video_prefix)) continue;
-    if (screen == ChildScreen::Own && text.starts_with(shared_prefix)) continue;
+    if (text.starts_with(videoPrefix)) continue;
+    if (screen == ChildScreen::Own && text.starts_with(sharedPrefix)) continue;
     entries.emplace_back(text);
   }
-  if (screen == ChildScreen::Shared && video_fd >= 0) {
-    entries.push_back(video_prefix + std::to_string(video_fd));
+  if (screen == ChildScreen::Shared && videoFd >= 0) {
+    entries.push_back(videoPrefix + std::to_string(videoFd));
   }
   return entries;
 }
 
 class SpawnSetup {
  public:
-  explicit SpawnSetup(int inherited_fd) {
+  explicit SpawnSetup(int inheritedFd) {
     posix_spawn_file_actions_init(&actions_);
     // dup2 onto itself clears close-on-exec for this one descriptor.
-    if (inherited_fd >= 0) posix_spawn_file_actions_adddup2(&actions_, inherited_fd, inherited_fd);
+    if (inheritedFd >= 0) posix_spawn_file_actions_adddup2(&actions_, inheritedFd, inheritedFd);
     posix_spawnattr_init(&attributes_);
     sigset_t none;
     sigemptyset(&none);
@@ -149,15 +149,15 @@ void WaitForChild(Host& host, pid_t child) {
   }
 }
 
-int RunChild(Host& host, const std::string& path, int video_fd, ChildScreen screen) {
-  const std::vector<std::string> environment = ChildEnvironment(video_fd, screen);
+int RunChild(Host& host, const std::string& path, int videoFd, ChildScreen screen) {
+  const std::vector<std::string> environment = ChildEnvironment(videoFd, screen);
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   std::string name = path;
   char* argv[] = {name.data(), nullptr};
 
-  const SpawnSetup setup(screen == ChildScreen::Shared ? video_fd : -1);
+  const SpawnSetup setup(screen == ChildScreen::Shared ? videoFd : -1);
   pid_t child = 0;
   {
     const OutsideSignalsBlocked blocked;

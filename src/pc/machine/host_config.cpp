@@ -18,29 +18,29 @@ PcConfig HostPcConfig() {
     config.environment.emplace(std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)));
   }
   std::error_code ec;
-  config.program_host_path = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  config.current_host_dir = std::filesystem::current_path(ec).string();
+  config.programHostPath = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  config.currentHostDir = std::filesystem::current_path(ec).string();
   const auto drives = config.environment.find("QUIDQT_DRIVES");
   const auto home = config.environment.find("HOME");
   // The home directory as the current directory names it, links resolved.
-  std::string home_dir;
+  std::string homeDir;
   if (home != config.environment.end() && !home->second.empty()) {
     const auto real = std::filesystem::weakly_canonical(home->second, ec);
-    home_dir = ec ? home->second : real.string();
+    homeDir = ec ? home->second : real.string();
   }
-  config.drives =
-      ParseDriveMap(drives == config.environment.end() ? "" : drives->second, DefaultDriveMap(home_dir));
+  config.drives = ParseDriveMap(drives == config.environment.end() ? "" : drives->second,
+                                DefaultDriveMap(homeDir));
   // LPT1: QUIDQT_LPT1, else LPT1.TXT beside QUIDQT.CFG.
-  std::string default_file;
+  std::string defaultFile;
   if (const auto settings = FindSettingsDir(Dos(config))) {
-    default_file = settings->dir.host_path;
-    if (!default_file.ends_with('/')) default_file += '/';
-    default_file += "LPT1.TXT";
+    defaultFile = settings->dir.hostPath;
+    if (!defaultFile.ends_with('/')) defaultFile += '/';
+    defaultFile += "LPT1.TXT";
   }
   const auto lpt = config.environment.find("QUIDQT_LPT1");
   config.printer = HostPrinter(ParseLptSetting(
       lpt == config.environment.end() ? std::nullopt : std::optional<std::string_view>(lpt->second),
-      default_file, config.current_host_dir));
+      defaultFile, config.currentHostDir));
   return config;
 }
 

@@ -17,8 +17,8 @@ Keyboard::Keyboard(Host& host, const VideoMemory& video) : host_(host), video_(v
 }
 
 void Keyboard::SetWord(int offset, int value) {
-  bios_data_[offset] = static_cast<std::uint8_t>(value & 0xFF);
-  bios_data_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+  biosData_[offset] = static_cast<std::uint8_t>(value & 0xFF);
+  biosData_[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 void Keyboard::SetPointers(int head, int tail) {
@@ -31,15 +31,15 @@ bool Keyboard::RingFull() const { return NextSlot(Tail()) == Head(); }
 bool Keyboard::Store(BiosKey key) {
   if (RingFull()) return false;
   int tail = Tail();
-  bios_data_[tail] = key.ch;
-  bios_data_[tail + 1] = key.scan;
+  biosData_[tail] = key.ch;
+  biosData_[tail + 1] = key.scan;
   SetWord(kKeyTailOffset, NextSlot(tail));
   return true;
 }
 
 BiosKey Keyboard::Take() {
   const int head = Head();
-  BiosKey key{bios_data_[head], bios_data_[head + 1]};
+  BiosKey key{biosData_[head], biosData_[head + 1]};
   SetWord(kKeyHeadOffset, NextSlot(head));
   return key;
 }
@@ -52,15 +52,15 @@ void Keyboard::TakeTypedKey() {
 bool Keyboard::Type(BiosKey key) { return Store(key); }
 
 bool Keyboard::KeyPressed() {
-  if (scan_pending_) return true;
+  if (scanPending_) return true;
   TakeTypedKey();
   return !RingEmpty();
 }
 
 std::uint8_t Keyboard::ReadKey() {
-  if (scan_pending_) {
-    scan_pending_ = false;
-    return pending_scan_;
+  if (scanPending_) {
+    scanPending_ = false;
+    return pendingScan_;
   }
   TakeTypedKey();
   while (RingEmpty()) {
@@ -69,8 +69,8 @@ std::uint8_t Keyboard::ReadKey() {
   }
   const BiosKey key = Take();
   if (key.ch == 0) {
-    scan_pending_ = true;
-    pending_scan_ = key.scan;
+    scanPending_ = true;
+    pendingScan_ = key.scan;
   }
   return key.ch;
 }

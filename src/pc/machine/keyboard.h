@@ -40,12 +40,12 @@ class Keyboard {
   int Head() const { return Word(kKeyHeadOffset); }
   int Tail() const { return Word(kKeyTailOffset); }
   void SetPointers(int head, int tail);
-  std::uint8_t DataByte(int offset) const { return bios_data_[offset]; }
+  std::uint8_t DataByte(int offset) const { return biosData_[offset]; }
   bool RingEmpty() const { return Head() == Tail(); }
   bool RingFull() const;
 
  private:
-  int Word(int offset) const { return bios_data_[offset] | (bios_data_[offset + 1] << 8); }
+  int Word(int offset) const { return biosData_[offset] | (biosData_[offset + 1] << 8); }
   void SetWord(int offset, int value);
   // Moves the next key the user typed into an empty ring.
   void TakeTypedKey();
@@ -54,9 +54,9 @@ class Keyboard {
 
   Host& host_;
   const VideoMemory& video_;
-  std::array<std::uint8_t, 256> bios_data_{};
-  bool scan_pending_ = false;
-  std::uint8_t pending_scan_ = 0;
+  std::array<std::uint8_t, 256> biosData_{};
+  bool scanPending_ = false;
+  std::uint8_t pendingScan_ = 0;
 };
 
 }  // namespace pc

@@ -15,14 +15,14 @@ namespace pc {
 // One emulated PC for one program run: the devices the program speaks to.
 class Pc {
  public:
-  Pc(Host& front_end, PcConfig config,
-     std::unique_ptr<VideoBlock> video_block = MakePrivateVideoBlock())
-      : host(front_end),
-        video(std::move(video_block)),
-        speaker(front_end),
+  Pc(Host& frontEnd, PcConfig config,
+     std::unique_ptr<VideoBlock> videoBlock = MakePrivateVideoBlock())
+      : host(frontEnd),
+        video(std::move(videoBlock)),
+        speaker(frontEnd),
         crt(video, speaker),
-        keyboard(front_end, video),
-        timer(front_end, video),
+        keyboard(frontEnd, video),
+        timer(frontEnd, video),
         printer(std::move(config.printer)),
         dos(std::move(config)) {}
 

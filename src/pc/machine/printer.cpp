@@ -59,10 +59,10 @@ class PipeSignalBlock {
     sigemptyset(&pipe_);
     sigaddset(&pipe_, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    was_pending_ = Pending();
+    wasPending_ = Pending();
   }
   ~PipeSignalBlock() {
-    if (!was_pending_ && Pending()) {
+    if (!wasPending_ && Pending()) {
       const timespec now{};
       sigtimedwait(&pipe_, nullptr, &now);
     }
@@ -79,7 +79,7 @@ class PipeSignalBlock {
   }
   sigset_t pipe_{};
   sigset_t previous_{};
-  bool was_pending_ = false;
+  bool wasPending_ = false;
 };
 
 // Writes every byte; 0, or the errno that stopped it.
@@ -171,8 +171,8 @@ class CommandWatch {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (error != 0) {
       ::kill(pid, SIGKILL);
-      int wait_status = 0;
-      while (::waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+      int waitStatus = 0;
+      while (::waitpid(pid, &waitStatus, 0) < 0 && errno == EINTR) {
       }
       return nullptr;
     }
@@ -220,9 +220,9 @@ class CommandWatch {
     const std::unique_ptr<std::shared_ptr<Shared>> owned(
         static_cast<std::shared_ptr<Shared>*>(handed));
     Shared& shared = **owned;
-    int wait_status = 0;
+    int waitStatus = 0;
     // ECHILD: someone else reaped it; it has ended all the same.
-    while (::waitpid(shared.pid, &wait_status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(shared.pid, &waitStatus, 0) < 0 && errno == EINTR) {
     }
     {
       const std::lock_guard lock(shared.mutex);
@@ -316,9 +316,9 @@ class CommandPrinter final : public PrinterDevice {
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     char sh[] = "sh";
-    char dash_c[] = "-c";
+    char dashC[] = "-c";
     std::string command = command_;
-    char* argv[] = {sh, dash_c, command.data(), nullptr};
+    char* argv[] = {sh, dashC, command.data(), nullptr};
     pid_t pid = -1;
     const int error = ::posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
@@ -354,12 +354,12 @@ class CommandPrinter final : public PrinterDevice {
 
 }  // namespace
 
-LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_view default_file,
-                           std::string_view current_dir) {
+LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_view defaultFile,
+                           std::string_view currentDir) {
   using Kind = LptSetting::Kind;
   if (!value || value->empty()) {
-    if (default_file.empty()) return {};
-    return {Kind::File, std::string(default_file)};
+    if (defaultFile.empty()) return {};
+    return {Kind::File, std::string(defaultFile)};
   }
   std::string_view text = *value;
   if (text.starts_with('|')) {
@@ -372,7 +372,7 @@ LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_vi
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower == "none") return {};
   if (text.starts_with('/')) return {Kind::File, std::string(text)};
-  std::string path(current_dir);
+  std::string path(currentDir);
   if (!path.ends_with('/')) path += '/';
   return {Kind::File, path + std::string(text)};
 }

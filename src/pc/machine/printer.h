@@ -79,9 +79,9 @@ struct LptSetting {
   friend bool operator==(const LptSetting&, const LptSetting&) = default;
 };
 
-// A relative file name is taken from current_dir.
-LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_view default_file,
-                           std::string_view current_dir);
+// A relative file name is taken from currentDir.
+LptSetting ParseLptSetting(std::optional<std::string_view> value, std::string_view defaultFile,
+                           std::string_view currentDir);
 
 // The host's destination for the setting; none for Kind::None. A command is
 // run by /bin/sh -c in a session of its own, its output thrown away, and

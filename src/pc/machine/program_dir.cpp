@@ -14,7 +14,7 @@ ProgramDir DirectoryAsDos(std::string directory, DosVersion version) {
   PcConfig config;
   config.version = version;
   config.drives = {{'C', directory}};
-  config.current_host_dir = directory;
+  config.currentHostDir = directory;
   return ProgramDir{std::move(directory), Dos(std::move(config))};
 }
 
@@ -27,17 +27,17 @@ std::optional<ProgramDir> FindProgramDir(const Dos& dos) {
   return DirectoryAsDos(slash == 0 ? "/" : program.substr(0, slash), dos.Version());
 }
 
-SettingsChoice ChooseSettingsDir(const std::string& program_dir, bool program_dir_writable,
-                                 const std::optional<std::string>& xdg_config_home,
+SettingsChoice ChooseSettingsDir(const std::string& programDir, bool programDirWritable,
+                                 const std::optional<std::string>& xdgConfigHome,
                                  const std::optional<std::string>& home) {
-  if (program_dir_writable) return {program_dir, false};
+  if (programDirWritable) return {programDir, false};
   std::string config;
-  if (xdg_config_home && xdg_config_home->starts_with('/')) {
-    config = *xdg_config_home;
+  if (xdgConfigHome && xdgConfigHome->starts_with('/')) {
+    config = *xdgConfigHome;
   } else if (home && home->starts_with('/')) {
     config = *home + (home->ends_with('/') ? "" : "/") + ".config";
   } else {
-    return {program_dir, false};
+    return {programDir, false};
   }
   while (config.size() > 1 && config.ends_with('/')) config.pop_back();
   return {config + (config == "/" ? "" : "/") + "quidquotient", true};
@@ -46,16 +46,16 @@ SettingsChoice ChooseSettingsDir(const std::string& program_dir, bool program_di
 std::optional<SettingsDir> FindSettingsDir(const Dos& dos) {
   std::optional<ProgramDir> own = FindProgramDir(dos);
   if (!own) return std::nullopt;
-  const bool writable = ::access(own->host_path.c_str(), W_OK | X_OK) == 0;
-  const SettingsChoice choice = ChooseSettingsDir(
-      own->host_path, writable, dos.GetEnv("XDG_CONFIG_HOME"), dos.GetEnv("HOME"));
-  if (!choice.users_own) return SettingsDir{std::move(*own), false};
-  return SettingsDir{DirectoryAsDos(choice.host_path, dos.Version()), true};
+  const bool writable = ::access(own->hostPath.c_str(), W_OK | X_OK) == 0;
+  const SettingsChoice choice =
+      ChooseSettingsDir(own->hostPath, writable, dos.GetEnv("XDG_CONFIG_HOME"), dos.GetEnv("HOME"));
+  if (!choice.usersOwn) return SettingsDir{std::move(*own), false};
+  return SettingsDir{DirectoryAsDos(choice.hostPath, dos.Version()), true};
 }
 
 int MakeSettingsDir(const SettingsDir& settings) {
-  if (!settings.users_own) return 0;
-  const std::string& path = settings.dir.host_path;
+  if (!settings.usersOwn) return 0;
+  const std::string& path = settings.dir.hostPath;
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = path.substr(0, slash);
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
@@ -70,11 +70,11 @@ std::vector<ProgramDir> ProgramSearchDirs(const Dos& dos) {
   std::vector<ProgramDir> dirs;
   std::optional<ProgramDir> own = FindProgramDir(dos);
   if (!own) return dirs;
-  const std::filesystem::path own_path(own->host_path);
+  const std::filesystem::path ownPath(own->hostPath);
   dirs.push_back(std::move(*own));
-  if (own_path.filename() == "bin") {
+  if (ownPath.filename() == "bin") {
     dirs.push_back(
-        DirectoryAsDos((own_path.parent_path() / kInstalledProgramDir).string(), dos.Version()));
+        DirectoryAsDos((ownPath.parent_path() / kInstalledProgramDir).string(), dos.Version()));
   }
   return dirs;
 }

@@ -12,7 +12,7 @@ namespace pc {
 // rooted there: "C:\QUIDQT.CFG" names the file beside the program, found and
 // refused by the same rules as every DOS file.
 struct ProgramDir {
-  std::string host_path;  // no trailing slash, except at the root
+  std::string hostPath;  // no trailing slash, except at the root
   Dos dos;
 };
 
@@ -27,7 +27,7 @@ std::optional<ProgramDir> FindProgramDir(const Dos& dos);
 // where FindProgramDir finds nothing.
 struct SettingsDir {
   ProgramDir dir;
-  bool users_own = false;  // the user's configuration directory
+  bool usersOwn = false;  // the user's configuration directory
 };
 std::optional<SettingsDir> FindSettingsDir(const Dos& dos);
 
@@ -36,11 +36,11 @@ std::optional<SettingsDir> FindSettingsDir(const Dos& dos);
 // say) and HOME, and the program's directory when it can be written or there
 // is no user's directory.
 struct SettingsChoice {
-  std::string host_path;
-  bool users_own = false;
+  std::string hostPath;
+  bool usersOwn = false;
 };
-SettingsChoice ChooseSettingsDir(const std::string& program_dir, bool program_dir_writable,
-                                 const std::optional<std::string>& xdg_config_home,
+SettingsChoice ChooseSettingsDir(const std::string& programDir, bool programDirWritable,
+                                 const std::optional<std::string>& xdgConfigHome,
                                  const std::optional<std::string>& home);
 
 // Makes the user's configuration directory, and the directories above it,

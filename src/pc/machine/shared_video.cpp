@@ -28,7 +28,7 @@ class SharedBlock final : public VideoBlock {
   SharedBlock(const SharedBlock&) = delete;
   SharedBlock& operator=(const SharedBlock&) = delete;
 
-  std::uint8_t* data() override { return bytes_; }
+  std::uint8_t* Data() override { return bytes_; }
   int SharedFd() const override { return fd_; }
 
  private:
@@ -57,10 +57,10 @@ std::unique_ptr<VideoBlock> MakeSharedVideoBlock() {
   return std::make_unique<SharedBlock>(fd, bytes);
 }
 
-std::unique_ptr<VideoBlock> AttachSharedVideoBlock(std::string_view fd_text) {
+std::unique_ptr<VideoBlock> AttachSharedVideoBlock(std::string_view fdText) {
   int fd = -1;
-  const auto [end, error] = std::from_chars(fd_text.data(), fd_text.data() + fd_text.size(), fd);
-  if (error != std::errc{} || end != fd_text.data() + fd_text.size() || fd <= STDERR_FILENO) {
+  const auto [end, error] = std::from_chars(fdText.data(), fdText.data() + fdText.size(), fd);
+  if (error != std::errc{} || end != fdText.data() + fdText.size() || fd <= STDERR_FILENO) {
     return nullptr;
   }
   struct stat st {};
@@ -76,8 +76,8 @@ std::unique_ptr<VideoBlock> AttachSharedVideoBlock(std::string_view fd_text) {
 }
 
 std::unique_ptr<VideoBlock> InheritedVideoBlock() {
-  if (const char* fd_text = std::getenv(kVideoFdVariable)) {
-    if (auto block = AttachSharedVideoBlock(fd_text)) return block;
+  if (const char* fdText = std::getenv(kVideoFdVariable)) {
+    if (auto block = AttachSharedVideoBlock(fdText)) return block;
   }
   return MakePrivateVideoBlock();
 }

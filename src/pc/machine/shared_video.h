@@ -22,7 +22,7 @@ std::unique_ptr<VideoBlock> MakeSharedVideoBlock();
 // closes the descriptor (the mapping stays). nullptr, the descriptor left
 // alone, when the text names no such block: not a number, no open
 // descriptor, the wrong size, not made by MakeSharedVideoBlock.
-std::unique_ptr<VideoBlock> AttachSharedVideoBlock(std::string_view fd_text);
+std::unique_ptr<VideoBlock> AttachSharedVideoBlock(std::string_view fdText);
 
 // The block of a child program: its parent's when the environment names a
 // valid one, else a private block with a blank screen.

@@ -8,7 +8,7 @@ class VideoMemory;
 
 struct DateTime {
   std::uint16_t year = 1990;
-  std::uint8_t month = 1, day = 1, day_of_week = 1;  // 0 = Sunday
+  std::uint8_t month = 1, day = 1, dayOfWeek = 1;  // 0 = Sunday
   std::uint8_t hour = 0, minute = 0, second = 0, hundredths = 0;
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 class PrivateBlock final : public VideoBlock {
  public:
-  std::uint8_t* data() override { return bytes_.data(); }
+  std::uint8_t* Data() override { return bytes_.data(); }
 
  private:
   std::array<std::uint8_t, kVideoBlockBytes> bytes_{};
@@ -23,13 +23,13 @@ void ClearVideoBlock(std::uint8_t* bytes) {
 
 std::unique_ptr<VideoBlock> MakePrivateVideoBlock() {
   auto block = std::make_unique<PrivateBlock>();
-  ClearVideoBlock(block->data());
+  ClearVideoBlock(block->Data());
   return block;
 }
 
 VideoMemory::VideoMemory() : VideoMemory(MakePrivateVideoBlock()) {}
 
 VideoMemory::VideoMemory(std::unique_ptr<VideoBlock> block)
-    : block_(std::move(block)), bytes_(block_->data()) {}
+    : block_(std::move(block)), bytes_(block_->Data()) {}
 
 }  // namespace pc

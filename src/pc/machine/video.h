@@ -22,7 +22,7 @@ inline constexpr std::uint8_t kMonoTextMode = 7;
 class VideoBlock {
  public:
   virtual ~VideoBlock() = default;
-  virtual std::uint8_t* data() = 0;
+  virtual std::uint8_t* Data() = 0;
   // The descriptor a child program maps the block by; -1 for private memory.
   virtual int SharedFd() const { return -1; }
 };
@@ -69,8 +69,8 @@ class VideoMemory {
     const std::uint16_t pair = CellBytes(ch, attr);
     for (int i = 0; i < n; ++i, cell += 2) std::memcpy(cell, &pair, 2);
   }
-  void CopyCells(int from_x, int from_y, int x, int y, int n) {
-    std::memmove(bytes_ + (y * kColumns + x) * 2, bytes_ + (from_y * kColumns + from_x) * 2,
+  void CopyCells(int fromX, int fromY, int x, int y, int n) {
+    std::memmove(bytes_ + (y * kColumns + x) * 2, bytes_ + (fromY * kColumns + fromX) * 2,
                  static_cast<std::size_t>(n) * 2);
   }
 

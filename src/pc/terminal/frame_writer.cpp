@@ -75,11 +75,11 @@ InkTable MakeInkTable(std::uint8_t mode, ColourDepth depth) {
     table.hidden[attr] = style.hidden;
     style.hidden = false;
     table.style[attr] = style;
-    const std::uint64_t in_attr = std::uint64_t{attr} << 48;
-    table.character[attr] = KeyOf(style) | in_attr;
+    const std::uint64_t inAttr = std::uint64_t{attr} << 48;
+    table.character[attr] = KeyOf(style) | inAttr;
     // A blank without underline or reverse video is loose.
     table.blank[attr] = (!style.underline && !style.reverse ? LooseKeyOf(style) : KeyOf(style)) |
-                        std::uint64_t{0x20} << 32 | in_attr;
+                        std::uint64_t{0x20} << 32 | inAttr;
   }
   return table;
 }
@@ -204,7 +204,7 @@ class Writer {
         caps_(caps),
         state_(state),
         out_(out),
-        next_inks_(Inks(next.mode, caps.depth)),
+        nextInks_(Inks(next.mode, caps.depth)),
         glyphs_(Glyphs()) {
     PenChanged();
   }
@@ -216,8 +216,8 @@ class Writer {
   using RowSet = std::uint32_t;  // bit y for row y
   static constexpr RowSet kAllRows = (RowSet{1} << kRows) - 1;
   static bool Holds(RowSet rows, int y) { return (rows >> y & 1) != 0; }
-  void Row(int y, bool cells_known);
-  bool CanMoveRows() const { return caps_.scroll_region || caps_.insert_delete_line; }
+  void Row(int y, bool cellsKnown);
+  bool CanMoveRows() const { return caps_.scrollRegion || caps_.insertDeleteLine; }
   void MoveRows(RowSet& differing, RowSet& uncovered);
   void ScrollRows(int top, int bottom, int lines);
   int RowCost(int y, bool whole) const;
@@ -226,15 +226,17 @@ class Writer {
   void MoveTo(int x, int y);
   int GapCost(int from, int to, int limit) const;
   // A loose key never equals a full one, and an unknown pen has neither.
-  bool PenDraws(const Look& look) const { return look.Key() == pen_key_ || look.Key() == pen_loose_key_; }
-  const CellStyle& StyleOf(const Look& look) const { return next_inks_.style[look.Attr()]; }
+  bool PenDraws(const Look& look) const {
+    return look.Key() == penKey_ || look.Key() == penLooseKey_;
+  }
+  const CellStyle& StyleOf(const Look& look) const { return nextInks_.style[look.Attr()]; }
   Look PenFor(int x) const;
   void SetPen(const Look& look);
   void SetPlainPen();
   void PenChanged() {
     const CellStyle& pen = state_.pen;
-    pen_key_ = state_.pen_known ? KeyOf(pen) : 0;
-    pen_loose_key_ = state_.pen_known && !pen.underline && !pen.reverse ? LooseKeyOf(pen) : 0;
+    penKey_ = state_.penKnown ? KeyOf(pen) : 0;
+    penLooseKey_ = state_.penKnown && !pen.underline && !pen.reverse ? LooseKeyOf(pen) : 0;
   }
   void SetCursorShown(bool shown);
   void AppendGlyph(std::uint8_t ch) {
@@ -247,18 +249,18 @@ class Writer {
     std::size_t length;
     CellStyle pen;
     int x, y;
-    bool pen_known, position_known;
+    bool penKnown, positionKnown;
   };
   Mark Save() const {
-    return {out_.size(), state_.pen, state_.x, state_.y, state_.pen_known, state_.position_known};
+    return {out_.size(), state_.pen, state_.x, state_.y, state_.penKnown, state_.positionKnown};
   }
   void Restore(const Mark& mark) {
     out_.resize(mark.length);
     state_.pen = mark.pen;
     state_.x = mark.x;
     state_.y = mark.y;
-    state_.pen_known = mark.pen_known;
-    state_.position_known = mark.position_known;
+    state_.penKnown = mark.penKnown;
+    state_.positionKnown = mark.positionKnown;
     PenChanged();
   }
 
@@ -266,15 +268,15 @@ class Writer {
   const WriterCaps& caps_;
   TerminalState& state_;
   std::string& out_;
-  const InkTable& next_inks_;
+  const InkTable& nextInks_;
   const std::array<Utf8, 256>& glyphs_;
-  std::uint32_t pen_key_ = 0, pen_loose_key_ = 0;
+  std::uint32_t penKey_ = 0, penLooseKey_ = 0;
   // The row being written: how its cells look, and which have changed.
   int row_ = -1;
   std::array<Look, kColumns> looks_;
   std::array<bool, kColumns> changed_;
   // The hash of each row of the new frame, where rows may be moved.
-  std::array<std::uint64_t, kRows> next_hashes_;
+  std::array<std::uint64_t, kRows> nextHashes_;
 };
 
 // A row's cells as one number: equal rows hash the same.
@@ -309,36 +311,36 @@ static_assert(sizeof(Cell) == 2 && kColumns % 4 == 0);
 
 void Writer::Frame() {
   // The rows that differ from what the terminal shows; in another mode, all.
-  const bool same_mode = state_.frame_known && state_.frame.mode == next_.mode;
-  RowSet differing = same_mode ? 0 : kAllRows, uncovered = 0;
-  for (int y = 0; y < kRows && same_mode; ++y) {
+  const bool sameMode = state_.frameKnown && state_.frame.mode == next_.mode;
+  RowSet differing = sameMode ? 0 : kAllRows, uncovered = 0;
+  for (int y = 0; y < kRows && sameMode; ++y) {
     if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0) differing |= RowSet{1} << y;
   }
   if (CanMoveRows()) {
     // Rows can have moved as a block only where two neighbouring rows changed.
-    if (same_mode && (differing & differing >> 1) != 0) {
+    if (sameMode && (differing & differing >> 1) != 0) {
       for (int y = 0; y < kRows; ++y) {
         const auto row = static_cast<std::size_t>(y);
-        if (!Holds(state_.hashed_rows, y)) state_.row_hashes[row] = RowHash(&state_.frame.At(0, y));
-        next_hashes_[row] = Holds(differing, y) ? RowHash(&next_.At(0, y)) : state_.row_hashes[row];
+        if (!Holds(state_.hashedRows, y)) state_.rowHashes[row] = RowHash(&state_.frame.At(0, y));
+        nextHashes_[row] = Holds(differing, y) ? RowHash(&next_.At(0, y)) : state_.rowHashes[row];
       }
       MoveRows(differing, uncovered);
-      state_.row_hashes = next_hashes_;
-      state_.hashed_rows = kAllRows;
+      state_.rowHashes = nextHashes_;
+      state_.hashedRows = kAllRows;
     } else {
-      state_.hashed_rows &= ~differing;
+      state_.hashedRows &= ~differing;
     }
   }
   for (RowSet rows = differing; rows != 0; rows &= rows - 1) {
     const int y = std::countr_zero(rows);
-    Row(y, state_.frame_known && !Holds(uncovered, y));
+    Row(y, state_.frameKnown && !Holds(uncovered, y));
   }
   state_.frame = next_;
-  state_.frame_known = true;
+  state_.frameKnown = true;
   const bool shown = next_.CursorShown();
   if (shown) {
-    if (row_ != next_.cursor_y) LoadLooks(next_.cursor_y);
-    MoveTo(next_.cursor_x, next_.cursor_y);
+    if (row_ != next_.cursorY) LoadLooks(next_.cursorY);
+    MoveTo(next_.cursorX, next_.cursorY);
   }
   SetCursorShown(shown);
 }
@@ -346,34 +348,34 @@ void Writer::Frame() {
 // The changed cells of a row, left to right; a changed run of blanks that
 // reaches the end of the line may be erased instead, whichever is shorter.
 // Without its cells known, every cell is written.
-void Writer::Row(int y, bool cells_known) {
+void Writer::Row(int y, bool cellsKnown) {
   const Cell* wanted = &next_.At(0, y);
-  const bool known = cells_known;
+  const bool known = cellsKnown;
   int first = kColumns, last = -1;
-  int same_from = 0;  // where the looks equal to the last one's begin
-  std::uint64_t* const shown_looks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
+  int sameFrom = 0;  // where the looks equal to the last one's begin
+  std::uint64_t* const shownLooks = &state_.looks[static_cast<std::size_t>(y * kColumns)];
   Look* const looks = looks_.data();
-  bool* const changed_cells = changed_.data();
-  const InkTable& inks = next_inks_;
+  bool* const changedCells = changed_.data();
+  const InkTable& inks = nextInks_;
   std::uint64_t previous = 0;
-  int previous_cell = -1;
+  int previousCell = -1;
   Look look{0};
   for (int x = 0; x < kColumns; ++x) {
     const int cell = wanted[x].ch | wanted[x].attr << 8;
-    if (cell != previous_cell) {  // a run of equal cells has one look
+    if (cell != previousCell) {  // a run of equal cells has one look
       look = LookOf(wanted[x], inks);
-      previous_cell = cell;
+      previousCell = cell;
     }
     const std::uint64_t id = look.Id();
-    const bool changed = !known || shown_looks[x] != id;
-    shown_looks[x] = id;
+    const bool changed = !known || shownLooks[x] != id;
+    shownLooks[x] = id;
     looks[x] = look;
-    changed_cells[x] = changed;
+    changedCells[x] = changed;
     if (changed) {
       first = std::min(first, x);
       last = x;
     }
-    if (id != previous) same_from = x;
+    if (id != previous) sameFrom = x;
     previous = id;
   }
   row_ = y;
@@ -382,9 +384,9 @@ void Writer::Row(int y, bool cells_known) {
   // The blanks at the end of the line, when an erase draws them.
   int tail = kColumns;
   const Look& end = looks_[kColumns - 1];
-  if (caps_.erase_line && caps_.columns == kColumns && end.Loose() &&
+  if (caps_.eraseLine && caps_.columns == kColumns && end.Loose() &&
       (caps_.bce || StyleOf(end).bg == CellStyle::kDefault)) {
-    tail = same_from;
+    tail = sameFrom;
   }
 
   for (int x = first; x <= last;) {
@@ -405,7 +407,7 @@ void Writer::Row(int y, bool cells_known) {
       }
     }
     const std::string written = out_.substr(start.length);
-    const Mark after_written = Save();
+    const Mark afterWritten = Save();
     Restore(start);
     MoveTo(x, y);
     SetPen(end);
@@ -413,7 +415,7 @@ void Writer::Row(int y, bool cells_known) {
     if (out_.size() - start.length > written.size()) {
       Restore(start);
       out_ += written;
-      Restore(after_written);
+      Restore(afterWritten);
     }
     break;
   }
@@ -424,10 +426,10 @@ void Writer::Row(int y, bool cells_known) {
 // shorter than writing them again, they are moved, and the rows the move
 // uncovers are written whole. At most one block moves in an update.
 void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
-  const std::array<std::uint64_t, kRows>& shown = state_.row_hashes;
-  const std::array<std::uint64_t, kRows>& wanted = next_hashes_;
+  const std::array<std::uint64_t, kRows>& shown = state_.rowHashes;
+  const std::array<std::uint64_t, kRows>& wanted = nextHashes_;
   // Whether row y of the new frame is the terminal's row y + shift.
-  auto came_from = [&](int y, int shift) {
+  auto cameFrom = [&](int y, int shift) {
     return y >= 0 && y < kRows && y + shift >= 0 && y + shift < kRows &&
            wanted[static_cast<std::size_t>(y)] == shown[static_cast<std::size_t>(y + shift)];
   };
@@ -439,27 +441,28 @@ void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
   // The rows a block came from show something else now: the changed rows of
   // the terminal, by their hashes' top bits.
   constexpr int kSlots = 64;
-  auto slot_of = [](std::uint64_t hash) { return static_cast<int>(hash >> 58); };
-  std::array<std::int8_t, kSlots> rows_by_hash;
-  rows_by_hash.fill(-1);
+  auto slotOf = [](std::uint64_t hash) { return static_cast<int>(hash >> 58); };
+  std::array<std::int8_t, kSlots> rowsByHash;
+  rowsByHash.fill(-1);
   for (int from = 0; from < kRows; ++from) {
     if (!Holds(differing, from)) continue;
-    int slot = slot_of(shown[static_cast<std::size_t>(from)]);
-    while (rows_by_hash[static_cast<std::size_t>(slot)] >= 0) slot = (slot + 1) % kSlots;
-    rows_by_hash[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(from);
+    int slot = slotOf(shown[static_cast<std::size_t>(from)]);
+    while (rowsByHash[static_cast<std::size_t>(slot)] >= 0) slot = (slot + 1) % kSlots;
+    rowsByHash[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(from);
   }
   for (int start = 0; start < kRows; ++start) {
     if (!Holds(differing, start)) continue;
     const std::uint64_t hash = wanted[static_cast<std::size_t>(start)];
     bool content = false;
-    for (int slot = slot_of(hash); rows_by_hash[static_cast<std::size_t>(slot)] >= 0; slot = (slot + 1) % kSlots) {
-      const int from = rows_by_hash[static_cast<std::size_t>(slot)];
+    for (int slot = slotOf(hash); rowsByHash[static_cast<std::size_t>(slot)] >= 0;
+         slot = (slot + 1) % kSlots) {
+      const int from = rowsByHash[static_cast<std::size_t>(slot)];
       const int shift = from - start;
       if (from == start || shown[static_cast<std::size_t>(from)] != hash) continue;
       if (!content && !(content = !BlankRow(&next_.At(0, start)))) break;
-      if (start > 0 && Holds(differing, start - 1) && came_from(start - 1, shift)) continue;
+      if (start > 0 && Holds(differing, start - 1) && cameFrom(start - 1, shift)) continue;
       int end = start, changed = 1;
-      for (int y = start + 1; came_from(y, shift); ++y) {
+      for (int y = start + 1; cameFrom(y, shift); ++y) {
         if (Holds(differing, y)) end = y, ++changed;
       }
       if (changed > most || (changed == most && std::abs(shift) < std::abs(by))) {
@@ -479,7 +482,7 @@ void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
   const int lines = std::abs(by);
   const int top = by > 0 ? first : first - lines;
   const int bottom = by > 0 ? last + lines : last;
-  const int open_from = by > 0 ? last + 1 : top, open_to = by > 0 ? bottom : first - 1;
+  const int openFrom = by > 0 ? last + 1 : top, openTo = by > 0 ? bottom : first - 1;
   // Worth it when what it saves writing is more than its bytes and what
   // writing the uncovered rows whole adds.
   constexpr int kShortestMove = 13;  // none is shorter than ESC [ H  ESC [ M  ESC [ 2 H  ESC [ L
@@ -491,32 +494,33 @@ void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
   if (caps_.columns > kColumns) SetPlainPen();
   ScrollRows(top, bottom, by);
   int cost = static_cast<int>(out_.size() - start.length);
-  for (int y = open_from; y <= open_to && saved > cost; ++y) cost += RowCost(y, true) - RowCost(y, false);
+  for (int y = openFrom; y <= openTo && saved > cost; ++y)
+    cost += RowCost(y, true) - RowCost(y, false);
   if (saved <= cost) {
     Restore(start);
     return;
   }
   // The terminal's rows as they stand now.
-  auto move_row = [&](int to, int from) {
+  auto moveRow = [&](int to, int from) {
     std::memcpy(&state_.frame.At(0, to), &state_.frame.At(0, from), sizeof(Cell) * kColumns);
     std::memcpy(&state_.looks[static_cast<std::size_t>(to * kColumns)],
                 &state_.looks[static_cast<std::size_t>(from * kColumns)],
                 sizeof(std::uint64_t) * kColumns);
   };
   if (by > 0) {
-    for (int y = top; y + lines <= bottom; ++y) move_row(y, y + lines);
+    for (int y = top; y + lines <= bottom; ++y) moveRow(y, y + lines);
   } else {
-    for (int y = bottom; y - lines >= top; --y) move_row(y, y - lines);
+    for (int y = bottom; y - lines >= top; --y) moveRow(y, y - lines);
   }
   for (int y = first; y <= last; ++y) differing &= ~(RowSet{1} << y);
   // Without the late wrap the terminal's last cell is never written: moved
   // up, it is written where it went.
-  if (!caps_.late_wrap && caps_.rows == kRows && caps_.columns == kColumns &&
+  if (!caps_.lateWrap && caps_.rows == kRows && caps_.columns == kColumns &&
       last + by == kRows - 1) {
     state_.looks[static_cast<std::size_t>(last * kColumns + kColumns - 1)] = kNoLook;
     differing |= RowSet{1} << last;
   }
-  for (int y = open_from; y <= open_to; ++y) {
+  for (int y = openFrom; y <= openTo; ++y) {
     differing |= RowSet{1} << y;
     uncovered |= RowSet{1} << y;
   }
@@ -527,31 +531,31 @@ void Writer::MoveRows(RowSet& differing, RowSet& uncovered) {
 // is shorter. The cursor is then somewhere in the terminal's first column.
 void Writer::ScrollRows(int top, int bottom, int lines) {
   const int n = std::abs(lines);
-  auto row_start = [](std::string& out, int y) { AppendCup(out, y + 1, 1); };
-  std::string by_region, by_lines;
-  if (caps_.scroll_region) {
-    by_region += "\x1b[";
-    AppendNumber(by_region, top + 1);
-    by_region += ';';
-    AppendNumber(by_region, bottom + 1);
-    by_region += 'r';
-    if (caps_.scroll_by_count && n > 1) {
-      AppendCsi(by_region, n, lines > 0 ? 'S' : 'T');
+  auto rowStart = [](std::string& out, int y) { AppendCup(out, y + 1, 1); };
+  std::string byRegion, byLines;
+  if (caps_.scrollRegion) {
+    byRegion += "\x1b[";
+    AppendNumber(byRegion, top + 1);
+    byRegion += ';';
+    AppendNumber(byRegion, bottom + 1);
+    byRegion += 'r';
+    if (caps_.scrollByCount && n > 1) {
+      AppendCsi(byRegion, n, lines > 0 ? 'S' : 'T');
     } else {
-      row_start(by_region, lines > 0 ? bottom : top);
-      for (int i = 0; i < n; ++i) by_region += lines > 0 ? std::string_view(caps_.index) : "\x1bM";
+      rowStart(byRegion, lines > 0 ? bottom : top);
+      for (int i = 0; i < n; ++i) byRegion += lines > 0 ? std::string_view(caps_.index) : "\x1bM";
     }
-    by_region += "\x1b[r";
+    byRegion += "\x1b[r";
   }
-  if (caps_.insert_delete_line) {
-    row_start(by_lines, lines > 0 ? top : bottom - n + 1);
-    AppendCsi(by_lines, n, 'M');
-    row_start(by_lines, lines > 0 ? bottom - n + 1 : top);
-    AppendCsi(by_lines, n, 'L');
+  if (caps_.insertDeleteLine) {
+    rowStart(byLines, lines > 0 ? top : bottom - n + 1);
+    AppendCsi(byLines, n, 'M');
+    rowStart(byLines, lines > 0 ? bottom - n + 1 : top);
+    AppendCsi(byLines, n, 'L');
   }
-  out_ += by_lines.empty() || (!by_region.empty() && by_region.size() < by_lines.size()) ? by_region
-                                                                                         : by_lines;
-  state_.position_known = false;
+  out_ += byLines.empty() || (!byRegion.empty() && byRegion.size() < byLines.size()) ? byRegion
+                                                                                     : byLines;
+  state_.positionKnown = false;
 }
 
 // About the bytes that bring row y to the new frame, written whole (every
@@ -562,14 +566,14 @@ int Writer::RowCost(int y, bool whole) const {
   constexpr int kMove = 4;  // ESC [ n C, or an absolute move to a row's start
   const Cell* wanted = &next_.At(0, y);
   int tail = kColumns;
-  if (caps_.erase_line) {
+  if (caps_.eraseLine) {
     while (tail > 0 && kBlankGlyph[wanted[tail - 1].ch]) --tail;
   }
-  const int whole_cost = kMove + tail + (tail < kColumns ? 3 : 0);
-  if (whole) return whole_cost;
+  const int wholeCost = kMove + tail + (tail < kColumns ? 3 : 0);
+  if (whole) return wholeCost;
   const Cell* shown = &state_.frame.At(0, y);
   int cost = 0, gap = kMove;  // the first changed cell is reached by a move
-  for (int x = 0; x < kColumns && cost < whole_cost; ++x) {
+  for (int x = 0; x < kColumns && cost < wholeCost; ++x) {
     if (wanted[x] == shown[x]) {
       ++gap;
     } else {
@@ -577,12 +581,13 @@ int Writer::RowCost(int y, bool whole) const {
       gap = 0;
     }
   }
-  return std::min(cost, whole_cost);
+  return std::min(cost, wholeCost);
 }
 
 void Writer::LoadLooks(int y) {
   const Cell* wanted = &next_.At(0, y);
-  for (int x = 0; x < kColumns; ++x) looks_[static_cast<std::size_t>(x)] = LookOf(wanted[x], next_inks_);
+  for (int x = 0; x < kColumns; ++x)
+    looks_[static_cast<std::size_t>(x)] = LookOf(wanted[x], nextInks_);
   row_ = y;
 }
 
@@ -592,10 +597,10 @@ void Writer::LoadLooks(int y) {
 void Writer::PutRun(int& x, int last, int y) {
   // Without the late wrap the terminal's last cell would scroll the screen:
   // it is left as it is.
-  const int end_of_run = last;
-  if (!caps_.late_wrap && y == caps_.rows - 1 && last == caps_.columns - 1) --last;
+  const int endOfRun = last;
+  if (!caps_.lateWrap && y == caps_.rows - 1 && last == caps_.columns - 1) --last;
   if (x > last) {
-    x = end_of_run + 1;
+    x = endOfRun + 1;
     return;
   }
   MoveTo(x, y);
@@ -609,7 +614,7 @@ void Writer::PutRun(int& x, int last, int y) {
   const Utf8* const glyphs = glyphs_.data();
   const Look* const looks = looks_.data();
   const bool* const changed = changed_.data();
-  const std::uint32_t pen_key = pen_key_, pen_loose_key = pen_loose_key_;
+  const std::uint32_t penKey = penKey_, penLooseKey = penLooseKey_;
   auto put = [&](std::uint8_t ch) {
     const Utf8& glyph = glyphs[ch];
     std::memcpy(run + length, glyph.bytes, sizeof glyph.bytes);
@@ -620,7 +625,7 @@ void Writer::PutRun(int& x, int last, int y) {
   ++at;
   while (at <= last) {
     const Look next = looks[at];
-    if (next.Key() != pen_key && next.Key() != pen_loose_key) break;
+    if (next.Key() != penKey && next.Key() != penLooseKey) break;
     if (!changed[at]) {
       // An unchanged stretch: written again only while shorter than a move over it.
       int end = at;
@@ -644,7 +649,7 @@ void Writer::PutRun(int& x, int last, int y) {
   state_.x = x;
   // Where a terminal without the late wrap leaves the cursor after the last
   // column differs between terminals: the next move says where.
-  if (state_.x == caps_.columns && !caps_.late_wrap) state_.position_known = false;
+  if (state_.x == caps_.columns && !caps_.lateWrap) state_.positionKnown = false;
 }
 
 // A blank that needs a new pen takes the whole style of the first changed
@@ -678,17 +683,17 @@ int Writer::GapCost(int from, int to, int limit) const {
 // carriage return, down and right; the column by number; or writing the
 // cells in between again.
 void Writer::MoveTo(int x, int y) {
-  if (state_.position_known && state_.x == x && state_.y == y) return;
-  if (state_.position_known && state_.y == y && state_.x < x && state_.x < caps_.columns) {
+  if (state_.positionKnown && state_.x == x && state_.y == y) return;
+  if (state_.positionKnown && state_.y == y && state_.x < x && state_.x < caps_.columns) {
     // Right along the row, the commonest move: the column by number, right
     // by a count, or the cells between again; the others are never shorter.
     const int right = CsiLength(x - state_.x);
-    const bool by_column = caps_.column_address && CsiLength(x + 1) <= right;
-    const int best = by_column ? CsiLength(x + 1) : right;
+    const bool byColumn = caps_.columnAddress && CsiLength(x + 1) <= right;
+    const int best = byColumn ? CsiLength(x + 1) : right;
     if (row_ == y && GapCost(state_.x, x, best - 1) < best) {
       for (int cx = state_.x; cx < x; ++cx)
         AppendGlyph(looks_[static_cast<std::size_t>(cx)].Glyph());
-    } else if (by_column) {
+    } else if (byColumn) {
       AppendCsi(out_, x + 1, 'G');
     } else {
       AppendCsi(out_, x - state_.x, 'C');
@@ -699,7 +704,7 @@ void Writer::MoveTo(int x, int y) {
   enum class Way { Absolute, Relative, Return, Column, Rewrite } way = Way::Absolute;
   int best = y == 0 && x == 0 ? 3 : x == 0 ? 3 + Digits(y + 1) : 4 + Digits(y + 1) + Digits(x + 1);
   int up = 0, down = 0;
-  if (state_.position_known) {
+  if (state_.positionKnown) {
     const int dy = y - state_.y;
     const int vertical = dy == 0 ? 0 : dy < 0 ? CsiLength(-dy) : std::min(dy, CsiLength(dy));
     if (dy < 0) up = -dy;
@@ -711,10 +716,10 @@ void Writer::MoveTo(int x, int y) {
       }
     };
     const bool pending = state_.x >= caps_.columns;  // after the last column
-    const int forward_from_left = x == 0 ? 0 : CsiLength(x);
-    consider(1 + vertical + forward_from_left, Way::Return);
+    const int forwardFromLeft = x == 0 ? 0 : CsiLength(x);
+    consider(1 + vertical + forwardFromLeft, Way::Return);
     if (dy == 0 && x > 0 && row_ == y) consider(1 + GapCost(0, x, best - 2), Way::Return);  // CR, rewrite
-    if (caps_.column_address) consider(vertical + CsiLength(x + 1), Way::Column);
+    if (caps_.columnAddress) consider(vertical + CsiLength(x + 1), Way::Column);
     if (!pending) {
       const int dx = x - state_.x;
       const int horizontal = dx == 0 ? 0 : dx > 0 ? CsiLength(dx) : std::min(-dx, CsiLength(-dx));
@@ -722,7 +727,7 @@ void Writer::MoveTo(int x, int y) {
       if (dy == 0 && dx > 0 && row_ == y) consider(GapCost(state_.x, x, best - 1), Way::Rewrite);
     }
   }
-  auto vertical_move = [&] {
+  auto verticalMove = [&] {
     if (up > 0) AppendCsi(out_, up, 'A');
     if (down > 0) {
       if (down <= CsiLength(down)) {
@@ -740,7 +745,7 @@ void Writer::MoveTo(int x, int y) {
       AppendCup(out_, y + 1, x + 1);
       break;
     case Way::Relative: {
-      vertical_move();
+      verticalMove();
       const int dx = x - state_.x;
       if (dx > 0) AppendCsi(out_, dx, 'C');
       if (dx < 0) {
@@ -754,10 +759,10 @@ void Writer::MoveTo(int x, int y) {
     }
     case Way::Return:
       out_ += '\r';
-      vertical_move();
+      verticalMove();
       if (x > 0) {
-        const int by_sequence = CsiLength(x);
-        if (down == 0 && up == 0 && row_ == y && GapCost(0, x, by_sequence - 1) < by_sequence) {
+        const int bySequence = CsiLength(x);
+        if (down == 0 && up == 0 && row_ == y && GapCost(0, x, bySequence - 1) < bySequence) {
           rewrite(0);
         } else {
           AppendCsi(out_, x, 'C');
@@ -766,7 +771,7 @@ void Writer::MoveTo(int x, int y) {
       break;
     case Way::Column:
       AppendCsi(out_, x + 1, 'G');
-      vertical_move();
+      verticalMove();
       break;
     case Way::Rewrite:
       rewrite(state_.x);
@@ -774,7 +779,7 @@ void Writer::MoveTo(int x, int y) {
   }
   state_.x = x;
   state_.y = y;
-  state_.position_known = true;
+  state_.positionKnown = true;
 }
 
 // One SGR sequence: either the changes from the pen, or a reset and the
@@ -823,11 +828,11 @@ void Writer::SetPen(const Look& look) {
   b += "0;";
   flags(b, CellStyle{}, reset);
   colours(b, CellStyle{}, reset);
-  if (state_.pen_known) {
+  if (state_.penKnown) {
     flags(a, pen, changed);
     colours(a, pen, changed);
   }
-  const Params& shorter = state_.pen_known && a.size <= b.size ? a : b;
+  const Params& shorter = state_.penKnown && a.size <= b.size ? a : b;
   Params sequence;
   sequence += "\x1b[";
   std::memcpy(sequence.text + sequence.size, shorter.text,
@@ -836,23 +841,23 @@ void Writer::SetPen(const Look& look) {
   sequence += 'm';
   sequence.AppendTo(out_);
   state_.pen = &shorter == &a ? changed : reset;
-  state_.pen_known = true;
+  state_.penKnown = true;
   PenChanged();
 }
 
 void Writer::SetPlainPen() {
-  if (state_.pen_known && state_.pen == CellStyle{}) return;
+  if (state_.penKnown && state_.pen == CellStyle{}) return;
   out_ += "\x1b[0m";
   state_.pen = CellStyle{};
-  state_.pen_known = true;
+  state_.penKnown = true;
   PenChanged();
 }
 
 void Writer::SetCursorShown(bool shown) {
-  if (state_.visibility_known && state_.cursor_shown == shown) return;
-  out_ += shown ? caps_.cursor_visible : caps_.cursor_invisible;
-  state_.cursor_shown = shown;
-  state_.visibility_known = true;
+  if (state_.visibilityKnown && state_.cursorShown == shown) return;
+  out_ += shown ? caps_.cursorVisible : caps_.cursorInvisible;
+  state_.cursorShown = shown;
+  state_.visibilityKnown = true;
 }
 
 void Writer::EraseOutside() {
@@ -860,26 +865,28 @@ void Writer::EraseOutside() {
     for (int y = 0; y < kRows; ++y) {
       AppendCup(out_, y + 1, kColumns + 1);
       SetPlainPen();
-      if (caps_.erase_line) {
+      if (caps_.eraseLine) {
         out_ += "\x1b[K";
       } else {
-        out_.append(static_cast<std::size_t>(caps_.columns - kColumns - (caps_.late_wrap ? 0 : 1)), ' ');
+        out_.append(static_cast<std::size_t>(caps_.columns - kColumns - (caps_.lateWrap ? 0 : 1)),
+                    ' ');
       }
     }
-    state_.position_known = false;
+    state_.positionKnown = false;
   }
   if (caps_.rows > kRows) {
     AppendCup(out_, kRows + 1, 1);
     SetPlainPen();
-    if (caps_.erase_line) {
+    if (caps_.eraseLine) {
       out_ += "\x1b[J";
     } else {
       for (int y = kRows; y < caps_.rows; ++y) {
-        out_.append(static_cast<std::size_t>(caps_.columns - (y == caps_.rows - 1 && !caps_.late_wrap ? 1 : 0)),
+        out_.append(static_cast<std::size_t>(caps_.columns -
+                                             (y == caps_.rows - 1 && !caps_.lateWrap ? 1 : 0)),
                     ' ');
       }
     }
-    state_.position_known = false;
+    state_.positionKnown = false;
   }
 }
 
@@ -894,8 +901,8 @@ Frame Frame::Of(const VideoMemory& video) {
 void Frame::Assign(const VideoMemory& video) {
   std::memcpy(cells.data(), video.Bytes(), kScreenBytes);
   mode = video.Mode();
-  cursor_x = video.CursorX();
-  cursor_y = video.CursorY();
+  cursorX = video.CursorX();
+  cursorY = video.CursorY();
 }
 
 void WriteFrame(const Frame& next, const WriterCaps& caps, TerminalState& state, std::string& out) {

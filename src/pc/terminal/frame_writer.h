@@ -17,18 +17,18 @@ struct WriterCaps {
   ColourDepth depth = ColourDepth::Xterm256;
   int columns = kColumns, rows = kRows;  // the terminal's size, at least the frame's
   bool bce = false;             // an erase fills with the pen's background (terminfo bce)
-  bool erase_line = false;      // ESC [ K (el)
-  bool column_address = false;  // ESC [ n G (hpa)
-  bool late_wrap = true;        // writing the last column wraps only at the next character (xenl)
+  bool eraseLine = false;       // ESC [ K (el)
+  bool columnAddress = false;   // ESC [ n G (hpa)
+  bool lateWrap = true;         // writing the last column wraps only at the next character (xenl)
   // Moving rows: a scroll region (csr, ESC [ t ; b r) with index and reverse
   // index (ind: LF or ESC D, ri: ESC M), and ESC [ n S / ESC [ n T (indn,
   // rin) within it; or inserting and deleting lines (ESC [ n L, ESC [ n M:
   // il, dl).
-  bool scroll_region = false;
+  bool scrollRegion = false;
   std::string index = "\n";
-  bool scroll_by_count = false;
-  bool insert_delete_line = false;
-  std::string cursor_invisible, cursor_visible;  // civis, cnorm; empty when missing
+  bool scrollByCount = false;
+  bool insertDeleteLine = false;
+  std::string cursorInvisible, cursorVisible;  // civis, cnorm; empty when missing
 };
 
 // One cell of the PC's screen: character and attribute.
@@ -42,11 +42,13 @@ struct Cell {
 struct Frame {
   std::array<Cell, kColumns * kRows> cells{};
   std::uint8_t mode = kColourTextMode;
-  int cursor_x = 0, cursor_y = 0;
+  int cursorX = 0, cursorY = 0;
 
   Cell& At(int x, int y) { return cells[static_cast<std::size_t>(y * kColumns + x)]; }
   const Cell& At(int x, int y) const { return cells[static_cast<std::size_t>(y * kColumns + x)]; }
-  bool CursorShown() const { return cursor_x >= 0 && cursor_x < kColumns && cursor_y >= 0 && cursor_y < kRows; }
+  bool CursorShown() const {
+    return cursorX >= 0 && cursorX < kColumns && cursorY >= 0 && cursorY < kRows;
+  }
   static Frame Of(const VideoMemory& video);
   void Assign(const VideoMemory& video);
 };
@@ -59,15 +61,15 @@ struct TerminalState {
   std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
   // Where the writer can move rows: a hash of each row's cells, for the rows
   // whose bit is set (the others are hashed when next needed).
-  std::array<std::uint64_t, kRows> row_hashes{};
-  std::uint32_t hashed_rows = 0;  // bit y for row y
+  std::array<std::uint64_t, kRows> rowHashes{};
+  std::uint32_t hashedRows = 0;  // bit y for row y
   CellStyle pen;
   int x = 0, y = 0;
-  bool cursor_shown = true;
-  bool frame_known = false, pen_known = false, position_known = false, visibility_known = false;
+  bool cursorShown = true;
+  bool frameKnown = false, penKnown = false, positionKnown = false, visibilityKnown = false;
 
   // Trusts nothing the terminal shows: the next frame is painted whole.
-  void Forget() { frame_known = pen_known = position_known = visibility_known = false; }
+  void Forget() { frameKnown = penKnown = positionKnown = visibilityKnown = false; }
 };
 
 // Appends to out the bytes that make the terminal show `next`, and brings the

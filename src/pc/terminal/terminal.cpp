@@ -74,12 +74,13 @@ class Terminal::Impl {
   void StopWithChild();
 
  private:
-  Impl(TerminalDescription description, const termios& found, bool shared, int wake_read, int wake_write)
+  Impl(TerminalDescription description, const termios& found, bool shared, int wakeRead,
+       int wakeWrite)
       : description_(std::move(description)),
         found_(found),
         shared_(shared),
-        wake_read_(wake_read),
-        wake_write_(wake_write) {}
+        wakeRead_(wakeRead),
+        wakeWrite_(wakeWrite) {}
 
   void Start();
   std::string EnterBytes(bool again) const;
@@ -109,30 +110,30 @@ class Terminal::Impl {
   termios found_;
   termios raw_{};
   bool shared_;  // drawing over a parent's screen
-  bool takes_size_request_ = false;  // the terminal type takes the window-size request
-  bool no_colour_ = false;           // NO_COLOR: drawn on as a monochrome terminal
-  int wake_read_;
-  int wake_write_;
+  bool takesSizeRequest_ = false;  // the terminal type takes the window-size request
+  bool noColour_ = false;          // NO_COLOR: drawn on as a monochrome terminal
+  int wakeRead_;
+  int wakeWrite_;
   std::unique_ptr<TerminalSignals> signals_;
 
   KeyDecoder decoder_;
   std::deque<BiosKey> keys_;
-  std::uint64_t last_input_ms_ = 0;
+  std::uint64_t lastInputMs_ = 0;
 
   // What the program presented last; what the terminal shows.
   Frame latest_;
-  bool have_latest_ = false;
+  bool haveLatest_ = false;
   WriterCaps caps_;
   TerminalState shown_;
-  bool erase_outside_ = false;  // the next frame blanks what lies outside it
+  bool eraseOutside_ = false;  // the next frame blanks what lies outside it
   std::string out_;
 
   bool fits_ = false;
-  bool child_running_ = false;
+  bool childRunning_ = false;
   WindowGrowth growth_;
 
-  bool had_key_ = false;      // the program has had a key of the user's
-  bool leave_asked_ = false;  // the notice waits for the second leaving key
+  bool hadKey_ = false;      // the program has had a key of the user's
+  bool leaveAsked_ = false;  // the notice waits for the second leaving key
 };
 
 std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
@@ -161,15 +162,15 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
   }
   std::unique_ptr<Impl> impl(new Impl(std::move(*description), found,
                                       std::getenv(kSharedScreenVariable) != nullptr, fds[0], fds[1]));
-  impl->takes_size_request_ = TakesWindowSizeRequest(term);
-  impl->no_colour_ = NoColourAsked(std::getenv("NO_COLOR"));
+  impl->takesSizeRequest_ = TakesWindowSizeRequest(term);
+  impl->noColour_ = NoColourAsked(std::getenv("NO_COLOR"));
   impl->Start();
   return impl;
 }
 
 void Terminal::Impl::Start() {
   // From here on any ending signal gives the terminal back.
-  signals_ = std::make_unique<TerminalSignals>(found_, wake_write_);
+  signals_ = std::make_unique<TerminalSignals>(found_, wakeWrite_);
   signals_->SetRestoreBytes(LeaveBytes(true));
   signals_->SetTaken(true);
 
@@ -182,7 +183,7 @@ void Terminal::Impl::Start() {
   raw_.c_cc[VTIME] = 0;
   SetModes(raw_);
   out_.reserve(16384);
-  last_input_ms_ = MonotonicMs();
+  lastInputMs_ = MonotonicMs();
   WriteAll(EnterBytes(false));
   AskToGrow();
   // The first Present paints the whole screen; only a notice is shown now.
@@ -193,11 +194,11 @@ void Terminal::Impl::Start() {
 // terminal that obeys answers with a resize. Under a parent the parent has
 // asked already.
 void Terminal::Impl::AskToGrow() {
-  if (shared_ || !takes_size_request_) return;
+  if (shared_ || !takesSizeRequest_) return;
   const auto request = growth_.Ask(MeasuredSize());
   if (!request) return;
   WriteAll(*request);
-  pollfd fd{wake_read_, POLLIN, 0};
+  pollfd fd{wakeRead_, POLLIN, 0};
   poll(&fd, 1, kGrowWaitMs);  // the note stays for HandleSignals
 }
 
@@ -224,8 +225,8 @@ Terminal::Impl::~Impl() {
   signals_->SetTaken(false);
   GiveBack(true);
   signals_.reset();
-  close(wake_read_);
-  close(wake_write_);
+  close(wakeRead_);
+  close(wakeWrite_);
 }
 
 // The terminal as it was found.
@@ -242,23 +243,23 @@ std::optional<BiosKey> Terminal::Impl::NextKey(bool wait) {
     if (!keys_.empty()) {
       const BiosKey key = keys_.front();
       keys_.pop_front();
-      had_key_ = true;
+      hadKey_ = true;
       return key;
     }
-    const std::uint64_t since_input = MonotonicMs() - last_input_ms_;
-    if (decoder_.Waiting() && since_input >= KeyDecoder::kEscTimeoutMs) {
+    const std::uint64_t sinceInput = MonotonicMs() - lastInputMs_;
+    if (decoder_.Waiting() && sinceInput >= KeyDecoder::kEscTimeoutMs) {
       Keep(decoder_.Expire());
       continue;
     }
     // Blocks in the kernel until a byte or a signal comes, or the Esc timeout.
-    int wait_ms = -1;
+    int waitMs = -1;
     if (!wait) {
-      wait_ms = 0;
+      waitMs = 0;
     } else if (decoder_.Waiting()) {
-      wait_ms = static_cast<int>(KeyDecoder::kEscTimeoutMs - since_input);
+      waitMs = static_cast<int>(KeyDecoder::kEscTimeoutMs - sinceInput);
     }
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_read_, POLLIN, 0}};
-    const int ready = poll(fds, 2, wait_ms);
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    const int ready = poll(fds, 2, waitMs);
     if (ready < 0) {
       if (errno == EINTR) continue;
       TerminalGone();
@@ -278,8 +279,9 @@ void Terminal::Impl::TakeBytes() {
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (n <= 0) TerminalGone();
   const std::uint64_t now = MonotonicMs();
-  const auto gap = static_cast<std::uint32_t>(std::min<std::uint64_t>(now - last_input_ms_, 1u << 30));
-  last_input_ms_ = now;
+  const auto gap =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(now - lastInputMs_, 1u << 30));
+  lastInputMs_ = now;
   Keep(decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), gap));
 }
 
@@ -296,14 +298,14 @@ void Terminal::Impl::Keep(const std::vector<BiosKey>& keys) {
 // had a key, else at the second in a row.
 void Terminal::Impl::AtNotice(BiosKey key) {
   if (!LeavesNotice(key)) {
-    if (leave_asked_) {
-      leave_asked_ = false;
+    if (leaveAsked_) {
+      leaveAsked_ = false;
       ShowNotice();
     }
     return;
   }
-  if (!had_key_ || leave_asked_) LeaveAtNotice();
-  leave_asked_ = true;
+  if (!hadKey_ || leaveAsked_) LeaveAtNotice();
+  leaveAsked_ = true;
   ShowNotice();
 }
 
@@ -328,7 +330,7 @@ void Terminal::Impl::TerminalGone() {
 void Terminal::Impl::Sleep(std::uint32_t milliseconds) {
   const std::uint64_t until = MonotonicMs() + milliseconds;
   for (std::uint64_t now = MonotonicMs(); now < until; now = MonotonicMs()) {
-    pollfd fd{wake_read_, POLLIN, 0};
+    pollfd fd{wakeRead_, POLLIN, 0};
     if (poll(&fd, 1, static_cast<int>(until - now)) > 0) HandleSignals();
   }
 }
@@ -341,7 +343,7 @@ void Terminal::Impl::Bell() { WriteAll(description_.bel.empty() ? std::string_vi
 Terminal::Impl::Notes Terminal::Impl::ReadNotes() {
   Notes notes;
   char bytes[64];
-  for (ssize_t n; (n = read(wake_read_, bytes, sizeof bytes)) > 0;) {
+  for (ssize_t n; (n = read(wakeRead_, bytes, sizeof bytes)) > 0;) {
     for (ssize_t i = 0; i < n; ++i) {
       notes.resize |= bytes[i] == TerminalSignals::kResized;
       notes.stop |= bytes[i] == TerminalSignals::kStopped;
@@ -353,7 +355,7 @@ Terminal::Impl::Notes Terminal::Impl::ReadNotes() {
 
 void Terminal::Impl::HandleSignals() {
   const Notes notes = ReadNotes();
-  if (child_running_) return;  // ResumeAfterChild redraws
+  if (childRunning_) return;  // ResumeAfterChild redraws
   if (notes.stop) {
     Stop();
     ReadNotes();  // the SIGCONT that ended the stop, and any resize meanwhile
@@ -384,9 +386,9 @@ TerminalSize Terminal::Impl::MeasuredSize() const {
 
 void Terminal::Impl::Resize() {
   const TerminalSize size = MeasuredSize();
-  caps_ = CapsOf(description_, size.columns, size.rows, no_colour_);
+  caps_ = CapsOf(description_, size.columns, size.rows, noColour_);
   fits_ = ScreenFits(size.columns, size.rows);
-  if (fits_) leave_asked_ = false;
+  if (fits_) leaveAsked_ = false;
   if (growth_.Seen(size)) signals_->SetRestoreBytes(LeaveBytes(true));
   FullRedraw();
 }
@@ -399,17 +401,17 @@ void Terminal::Impl::FullRedraw() {
     ShowNotice();
     return;
   }
-  erase_outside_ = !shared_;
-  if (have_latest_) Draw();
+  eraseOutside_ = !shared_;
+  if (haveLatest_) Draw();
 }
 
 void Terminal::Impl::ShowNotice() {
   keys_.clear();
   out_ = description_.sgr0 + description_.clear;
   int row = 1;
-  const NoticeLeave leave = !had_key_      ? NoticeLeave::Once
-                            : leave_asked_ ? NoticeLeave::Again
-                                           : NoticeLeave::Twice;
+  const NoticeLeave leave = !hadKey_      ? NoticeLeave::Once
+                            : leaveAsked_ ? NoticeLeave::Again
+                                          : NoticeLeave::Twice;
   for (const std::string& line : SizeNotice(caps_.columns, caps_.rows, leave)) {
     out_ += "\x1b[" + std::to_string(row++) + "H" + line;
   }
@@ -423,18 +425,18 @@ void Terminal::Impl::ShowNotice() {
 
 void Terminal::Impl::Present(const VideoMemory& video) {
   latest_.Assign(video);
-  have_latest_ = true;
-  pollfd fd{wake_read_, POLLIN, 0};
+  haveLatest_ = true;
+  pollfd fd{wakeRead_, POLLIN, 0};
   if (poll(&fd, 1, 0) > 0) HandleSignals();
-  if (fits_ && !child_running_) Draw();
+  if (fits_ && !childRunning_) Draw();
 }
 
 // What changed since the last update, in one write.
 void Terminal::Impl::Draw() {
   out_.clear();
-  if (erase_outside_) {
+  if (eraseOutside_) {
     EraseOutsideFrame(caps_, shown_, out_);
-    erase_outside_ = false;
+    eraseOutside_ = false;
   }
   WriteFrame(latest_, caps_, shown_, out_);
   if (!out_.empty()) WriteAll(out_);
@@ -447,20 +449,20 @@ void Terminal::Impl::Draw() {
 // shown, over the screen as last presented (a pop-up draws over it, a shell
 // starts on it).
 void Terminal::Impl::SuspendForChild() {
-  if (child_running_) return;
-  if (fits_ && have_latest_) Draw();
+  if (childRunning_) return;
+  if (fits_ && haveLatest_) Draw();
   WriteAll(description_.sgr0 + description_.cnorm);
   shown_.Forget();
   signals_->SetChildRunning(true);
   SetModes(found_);
   if (!shared_) setenv(kSharedScreenVariable, "1", 1);
-  child_running_ = true;
+  childRunning_ = true;
 }
 
 void Terminal::Impl::ResumeAfterChild() {
-  if (!child_running_) return;
+  if (!childRunning_) return;
   if (!shared_) unsetenv(kSharedScreenVariable);
-  child_running_ = false;
+  childRunning_ = false;
   signals_->SetChildRunning(false);
   // A child shell may have left the terminal to its own process group.
   if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
@@ -480,7 +482,7 @@ void Terminal::Impl::ResumeAfterChild() {
 // The child has stopped and given the terminal back in its own way (a
 // TALLYPAD left the alternate screen, and draws it whole when continued).
 void Terminal::Impl::StopWithChild() {
-  if (child_running_) signals_->StopProcess();
+  if (childRunning_) signals_->StopProcess();
 }
 
 // ---------------------------------------------------------------------------
@@ -513,7 +515,7 @@ DateTime Terminal::Now() const {
   now.year = static_cast<std::uint16_t>(local.tm_year + 1900);
   now.month = static_cast<std::uint8_t>(local.tm_mon + 1);
   now.day = static_cast<std::uint8_t>(local.tm_mday);
-  now.day_of_week = static_cast<std::uint8_t>(local.tm_wday);
+  now.dayOfWeek = static_cast<std::uint8_t>(local.tm_wday);
   now.hour = static_cast<std::uint8_t>(local.tm_hour);
   now.minute = static_cast<std::uint8_t>(local.tm_min);
   now.second = static_cast<std::uint8_t>(local.tm_sec);

@@ -5,12 +5,12 @@
 
 namespace pc {
 
-CellStyle StyleOf(std::uint8_t attr, std::uint8_t video_mode, ColourDepth depth) {
+CellStyle StyleOf(std::uint8_t attr, std::uint8_t videoMode, ColourDepth depth) {
   const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
   CellStyle style;
   style.blink = (attr & 0x80) != 0;
-  if (video_mode == kMonoTextMode || depth == ColourDepth::Mono) {
-    if (video_mode == kMonoTextMode) {
+  if (videoMode == kMonoTextMode || depth == ColourDepth::Mono) {
+    if (videoMode == kMonoTextMode) {
       const int colours = attr & 0x77;
       style.hidden = colours == 0x00;
       style.reverse = colours == 0x70;

@@ -24,7 +24,7 @@ struct CellStyle {
 // text colour 1 underlines, and no colour at all (0x00, 0x08, 0x80) hides the
 // character; a colour screen on a monochrome terminal shows a coloured
 // background as reverse video and text in its own background's colour hidden.
-CellStyle StyleOf(std::uint8_t attr, std::uint8_t video_mode, ColourDepth depth);
+CellStyle StyleOf(std::uint8_t attr, std::uint8_t videoMode, ColourDepth depth);
 
 // The character the cell shows: its CP437 glyph, or a blank when hidden.
 char32_t GlyphOf(std::uint8_t ch, const CellStyle& style);

@@ -49,7 +49,8 @@ constexpr char kEsc = '\x1b';
 // byte ends there, and the bytes after it are keys of their own.
 constexpr std::size_t kMaxSequence = 32;
 
-enum Mods : int { kShift = 1, kAlt = 2, kCtrl = 4 };
+// The modifier bits of a decoded key.
+constexpr int kShift = 1, kAlt = 2, kCtrl = 4;
 
 // xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
 int XtermMods(int param) {
@@ -62,7 +63,7 @@ int XtermMods(int param) {
 struct NamedKey {
   enum class Kind { Function, Cursor, Plain } kind;
   int function = 0;  // 1-10
-  std::uint8_t cursor_scan = 0;
+  std::uint8_t cursorScan = 0;
   BiosKey plain{};
   int mods = 0;
 };
@@ -87,8 +88,8 @@ std::optional<std::uint8_t> CtrlCursor(std::uint8_t scan) {
 }
 
 // Alt wins over Ctrl, Ctrl over Shift, as in the BIOS.
-std::optional<BiosKey> Resolve(const NamedKey& key, int extra_mods) {
-  const int mods = key.mods | extra_mods;
+std::optional<BiosKey> Resolve(const NamedKey& key, int extraMods) {
+  const int mods = key.mods | extraMods;
   switch (key.kind) {
     case NamedKey::Kind::Function: {
       const scan::Modifier m = mods & kAlt    ? scan::Modifier::Alt
@@ -100,11 +101,11 @@ std::optional<BiosKey> Resolve(const NamedKey& key, int extra_mods) {
     case NamedKey::Kind::Cursor:
       if (mods & kAlt) return std::nullopt;
       if (mods & kCtrl) {
-        const auto code = CtrlCursor(key.cursor_scan);
+        const auto code = CtrlCursor(key.cursorScan);
         if (!code) return std::nullopt;
         return scan::Extended(*code);
       }
-      return scan::Extended(key.cursor_scan);
+      return scan::Extended(key.cursorScan);
     case NamedKey::Kind::Plain:
       if (mods & kAlt) return std::nullopt;
       return key.plain;
@@ -207,15 +208,15 @@ Match Need() { return {Match::Status::Need, 0, std::nullopt, false}; }
 Match Take(std::size_t length, std::optional<BiosKey> key) {
   return {Match::Status::Done, length, key, false};
 }
-Match Sequence(std::size_t length, const std::optional<NamedKey>& key, int extra_mods) {
-  return {Match::Status::Done, length, key ? Resolve(*key, extra_mods) : std::nullopt, true};
+Match Sequence(std::size_t length, const std::optional<NamedKey>& key, int extraMods) {
+  return {Match::Status::Done, length, key ? Resolve(*key, extraMods) : std::nullopt, true};
 }
 constexpr BiosKey kEscKey{27, scan::Esc};
 
 bool IsFinal(char c) { return c >= 0x40 && c <= 0x7E; }
 
 // ESC O ...: SS3, with an optional modifier digit (ESC O 2 P).
-Match MatchSs3(std::string_view s, bool complete, int extra_mods) {
+Match MatchSs3(std::string_view s, bool complete, int extraMods) {
   if (s.size() < 3) return complete ? Take(2, AltForm('O')) : Need();
   int mods = 0;
   std::size_t at = 2;
@@ -225,20 +226,20 @@ Match MatchSs3(std::string_view s, bool complete, int extra_mods) {
     at = 3;
   }
   if (!IsFinal(s[at])) return Take(2, AltForm('O'));
-  return Sequence(at + 1, Ss3Key(s[at], mods), extra_mods);
+  return Sequence(at + 1, Ss3Key(s[at], mods), extraMods);
 }
 
 // ESC [ ...: CSI parameters, intermediates and a final byte; the linux
 // console's ESC [ [ A..E; rxvt's final $.
-Match MatchCsi(std::string_view s, bool complete, int extra_mods) {
+Match MatchCsi(std::string_view s, bool complete, int extraMods) {
   if (s.size() < 3) return complete ? Take(1, kEscKey) : Need();
   if (s[2] == '[') {
     if (s.size() < 4) return complete ? Sequence(3, std::nullopt, 0) : Need();
     const char c = s[3];
     return Sequence(4, c >= 'A' && c <= 'E' ? std::optional(Function(c - 'A' + 1)) : std::nullopt,
-                    extra_mods);
+                    extraMods);
   }
-  const bool is_private = s[2] >= '<' && s[2] <= '?';
+  const bool isPrivate = s[2] >= '<' && s[2] <= '?';
   std::size_t at = 2;
   std::vector<int> params(1, 0);
   bool digits = false;
@@ -250,20 +251,20 @@ Match MatchCsi(std::string_view s, bool complete, int extra_mods) {
       params.push_back(0);
     }
   }
-  const bool rxvt_shift = at < s.size() && s[at] == '$' && digits && !is_private;
-  const std::size_t params_end = at;
-  if (!rxvt_shift) {
+  const bool rxvtShift = at < s.size() && s[at] == '$' && digits && !isPrivate;
+  const std::size_t paramsEnd = at;
+  if (!rxvtShift) {
     while (at < s.size() && at < kMaxSequence && s[at] >= 0x20 && s[at] <= 0x2F) ++at;
   }
   if (at == kMaxSequence) return Sequence(at, std::nullopt, 0);  // too long for any key
   if (at == s.size()) return complete ? Sequence(at, std::nullopt, 0) : Need();
-  if (!rxvt_shift && !IsFinal(s[at])) return Sequence(at, std::nullopt, 0);  // cut short
-  const bool known_form = !is_private && at == params_end;  // no intermediates
-  return Sequence(at + 1, known_form ? CsiKey(s[at], params) : std::nullopt, extra_mods);
+  if (!rxvtShift && !IsFinal(s[at])) return Sequence(at, std::nullopt, 0);  // cut short
+  const bool knownForm = !isPrivate && at == paramsEnd;                     // no intermediates
+  return Sequence(at + 1, knownForm ? CsiKey(s[at], params) : std::nullopt, extraMods);
 }
 
-Match MatchSequence(std::string_view s, bool complete, int extra_mods) {
-  return s[1] == 'O' ? MatchSs3(s, complete, extra_mods) : MatchCsi(s, complete, extra_mods);
+Match MatchSequence(std::string_view s, bool complete, int extraMods) {
+  return s[1] == 'O' ? MatchSs3(s, complete, extraMods) : MatchCsi(s, complete, extraMods);
 }
 
 Match MatchUtf8(std::string_view s, bool complete) {
@@ -331,9 +332,9 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t c) {
   return std::nullopt;
 }
 
-std::vector<BiosKey> KeyDecoder::Feed(std::string_view bytes, std::uint32_t gap_ms) {
+std::vector<BiosKey> KeyDecoder::Feed(std::string_view bytes, std::uint32_t gapMs) {
   std::vector<BiosKey> keys;
-  if (Waiting() && gap_ms >= kEscTimeoutMs) Decode(true, keys);
+  if (Waiting() && gapMs >= kEscTimeoutMs) Decode(true, keys);
   held_.append(bytes);
   Decode(false, keys);
   return keys;

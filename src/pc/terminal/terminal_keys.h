@@ -41,8 +41,8 @@ class KeyDecoder {
  public:
   static constexpr std::uint32_t kEscTimeoutMs = 50;
 
-  // Bytes that arrived gap_ms after the previous ones; the keys they complete.
-  std::vector<BiosKey> Feed(std::string_view bytes, std::uint32_t gap_ms);
+  // Bytes that arrived gapMs after the previous ones; the keys they complete.
+  std::vector<BiosKey> Feed(std::string_view bytes, std::uint32_t gapMs);
 
   // Nothing more came within kEscTimeoutMs: the held bytes stand alone.
   std::vector<BiosKey> Expire();

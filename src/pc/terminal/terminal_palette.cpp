@@ -24,13 +24,13 @@ constexpr Rgb Cube(int index) {
 
 constexpr int Nearest(Rgb c) {
   int best = 16;
-  int best_distance = 1 << 30;
+  int bestDistance = 1 << 30;
   for (int i = 16; i < 256; ++i) {
     const Rgb x = Cube(i);
     const int d = (x.r - c.r) * (x.r - c.r) + (x.g - c.g) * (x.g - c.g) + (x.b - c.b) * (x.b - c.b);
-    if (d < best_distance) {
+    if (d < bestDistance) {
       best = i;
-      best_distance = d;
+      bestDistance = d;
     }
   }
   return best;
@@ -47,9 +47,9 @@ constexpr int kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15}
 
 }  // namespace
 
-Rgb VgaColour(int pc_colour) { return kVga[pc_colour & 15]; }
+Rgb VgaColour(int pcColour) { return kVga[pcColour & 15]; }
 Rgb Xterm256Colour(int index) { return Cube(index); }
-int NearestXterm256(int pc_colour) { return kNearest[pc_colour & 15]; }
-int AnsiColour(int pc_colour) { return kAnsi[pc_colour & 15]; }
+int NearestXterm256(int pcColour) { return kNearest[pcColour & 15]; }
+int AnsiColour(int pcColour) { return kAnsi[pcColour & 15]; }
 
 }  // namespace pc

@@ -13,7 +13,7 @@ struct Rgb {
 };
 
 // The VGA text palette (colour 6 is brown, not dark yellow).
-Rgb VgaColour(int pc_colour);
+Rgb VgaColour(int pcColour);
 
 // The colour of xterm's palette numbered 16-255 (the 6 x 6 x 6 cube and the
 // grey ramp).
@@ -21,10 +21,10 @@ Rgb Xterm256Colour(int index);
 
 // The xterm colour of 16-255 nearest to the PC colour. Colours 0-15 are never
 // chosen: themes redefine them.
-int NearestXterm256(int pc_colour);
+int NearestXterm256(int pcColour);
 
 // The ANSI colour number (red 1, blue 4) of a PC colour (blue 1, red 4);
 // bright PC colours 8-15 give the bright ANSI colours 8-15.
-int AnsiColour(int pc_colour);
+int AnsiColour(int pcColour);
 
 }  // namespace pc

@@ -20,15 +20,15 @@ namespace {
 // changes it only with the asynchronous signals blocked.
 struct SignalShared {
   char restore[256];
-  std::size_t restore_length;
+  std::size_t restoreLength;
   termios found;
   volatile std::sig_atomic_t taken;  // the terminal is ours to give back
   volatile std::sig_atomic_t child;  // a child program has it now
-  volatile std::sig_atomic_t child_pid;  // that child once it runs
-  int wake_fd;
-  std::terminate_handler previous_terminate;
+  volatile std::sig_atomic_t childPid;  // that child once it runs
+  int wakeFd;
+  std::terminate_handler previousTerminate;
 };
-constinit SignalShared g_shared{{}, 0, {}, 0, 0, 0, -1, nullptr};
+constinit SignalShared gShared{{}, 0, {}, 0, 0, 0, -1, nullptr};
 
 // Signals that end the process by default and arrive from outside; while
 // one is handled the others wait.
@@ -49,9 +49,9 @@ void AddEndingSignals(sigset_t& set) {
 // shell's foreground job too), then killed if it has not ended within a
 // second. Async-signal-safe.
 void EndChild() {
-  const pid_t child = g_shared.child_pid;
+  const pid_t child = gShared.childPid;
   if (child <= 0) return;
-  g_shared.child_pid = 0;
+  gShared.childPid = 0;
   const pid_t foreground = tcgetpgrp(STDIN_FILENO);
   const bool job = foreground > 0 && foreground != getpgrp() && foreground != getpgid(getppid());
   for (const int sig : {SIGHUP, SIGCONT}) {
@@ -78,7 +78,7 @@ void DieOf(int sig) {
 
 void OnEndingSignal(int sig) {
   // Ctrl-C and Ctrl-\ typed while a child has the terminal are the child's.
-  if ((sig == SIGINT || sig == SIGQUIT) && g_shared.child) return;
+  if ((sig == SIGINT || sig == SIGQUIT) && gShared.child) return;
   DieOf(sig);
 }
 
@@ -93,57 +93,57 @@ void OnFileSizeSignal(int sig, siginfo_t* info, void*) {
 void OnFatalSignal(int sig) { DieOf(sig); }
 
 void OnWakeSignal(int sig) {
-  const int saved_errno = errno;
-  if (sig == SIGTSTP && g_shared.child) {
+  const int savedErrno = errno;
+  if (sig == SIGTSTP && gShared.child) {
     // The child has the terminal: it stops in its own way, and the parent
     // follows it when it has stopped.
-    if (g_shared.child_pid > 0) kill(g_shared.child_pid, SIGTSTP);
-  } else if (g_shared.wake_fd >= 0) {
+    if (gShared.childPid > 0) kill(gShared.childPid, SIGTSTP);
+  } else if (gShared.wakeFd >= 0) {
     const char note = sig == SIGWINCH  ? TerminalSignals::kResized
                       : sig == SIGTSTP ? TerminalSignals::kStopped
                                        : TerminalSignals::kContinued;
-    [[maybe_unused]] const ssize_t n = write(g_shared.wake_fd, &note, 1);
+    [[maybe_unused]] const ssize_t n = write(gShared.wakeFd, &note, 1);
   }
-  errno = saved_errno;
+  errno = savedErrno;
 }
 
 [[noreturn]] void OnTerminate() {
   TerminalSignals::GiveBackNow();
-  if (g_shared.previous_terminate) g_shared.previous_terminate();
+  if (gShared.previousTerminate) gShared.previousTerminate();
   std::abort();
 }
 
 }  // namespace
 
-bool TerminalSignals::Installed() { return g_shared.wake_fd >= 0; }
+bool TerminalSignals::Installed() { return gShared.wakeFd >= 0; }
 
 // Async-signal-safe: write and tcsetattr only.
 void TerminalSignals::GiveBackNow() {
-  if (!g_shared.taken) return;
-  g_shared.taken = 0;
+  if (!gShared.taken) return;
+  gShared.taken = 0;
   std::size_t done = 0;
-  while (done < g_shared.restore_length) {
-    const ssize_t n = write(STDOUT_FILENO, g_shared.restore + done, g_shared.restore_length - done);
+  while (done < gShared.restoreLength) {
+    const ssize_t n = write(STDOUT_FILENO, gShared.restore + done, gShared.restoreLength - done);
     if (n <= 0 && errno != EINTR) break;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_shared.found);
+  tcsetattr(STDIN_FILENO, TCSANOW, &gShared.found);
 }
 
-TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
+TerminalSignals::TerminalSignals(const termios& found, int wakeFd) {
   {
     SignalBlock block;
-    g_shared.found = found;
-    g_shared.wake_fd = wake_fd;
-    g_shared.child = 0;
-    g_shared.child_pid = 0;
-    g_shared.taken = 0;
+    gShared.found = found;
+    gShared.wakeFd = wakeFd;
+    gShared.child = 0;
+    gShared.childPid = 0;
+    gShared.taken = 0;
   }
-  const std::size_t stack_size = std::max<std::size_t>(SIGSTKSZ, 65536);
-  alt_stack_.reset(new char[stack_size]);
+  const std::size_t stackSize = std::max<std::size_t>(SIGSTKSZ, 65536);
+  altStack_.reset(new char[stackSize]);
   stack_t stack{};
-  stack.ss_sp = alt_stack_.get();
-  stack.ss_size = stack_size;
+  stack.ss_sp = altStack_.get();
+  stack.ss_size = stackSize;
   sigaltstack(&stack, nullptr);
 
   sigset_t ending;
@@ -163,13 +163,13 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
   for (int sig = 1; sig < NSIG; ++sig) {
     if (sigismember(&ending, sig) == 1 && sig != SIGXFSZ) install(sig, OnEndingSignal, 0, ending);
   }
-  struct sigaction file_size {};
-  if (sigaction(SIGXFSZ, nullptr, &file_size) == 0 && file_size.sa_handler != SIG_IGN) {
+  struct sigaction fileSize {};
+  if (sigaction(SIGXFSZ, nullptr, &fileSize) == 0 && fileSize.sa_handler != SIG_IGN) {
     struct sigaction action {};
     action.sa_sigaction = OnFileSizeSignal;
     action.sa_flags = SA_SIGINFO;
     action.sa_mask = ending;
-    if (sigaction(SIGXFSZ, &action, nullptr) == 0) previous_.emplace_back(SIGXFSZ, file_size);
+    if (sigaction(SIGXFSZ, &action, nullptr) == 0) previous_.emplace_back(SIGXFSZ, fileSize);
   }
   for (int sig : kFatalSignals) install(sig, OnFatalSignal, SA_ONSTACK, ending);
   sigset_t none;
@@ -178,39 +178,39 @@ TerminalSignals::TerminalSignals(const termios& found, int wake_fd) {
   // continue is seen at once.
   for (int sig : kWakeSignals) install(sig, OnWakeSignal, 0, none);
   install(SIGPIPE, SIG_IGN, 0, none);
-  g_shared.previous_terminate = std::set_terminate(OnTerminate);
+  gShared.previousTerminate = std::set_terminate(OnTerminate);
 }
 
 TerminalSignals::~TerminalSignals() {
-  std::set_terminate(g_shared.previous_terminate);
+  std::set_terminate(gShared.previousTerminate);
   for (const auto& [sig, found] : previous_) sigaction(sig, &found, nullptr);
   stack_t stack{};
   stack.ss_flags = SS_DISABLE;
   sigaltstack(&stack, nullptr);
   SignalBlock block;
-  g_shared.taken = 0;
-  g_shared.wake_fd = -1;
+  gShared.taken = 0;
+  gShared.wakeFd = -1;
 }
 
 void TerminalSignals::SetRestoreBytes(std::string_view bytes) {
   SignalBlock block;
-  g_shared.restore_length = std::min(bytes.size(), sizeof g_shared.restore);
-  std::memcpy(g_shared.restore, bytes.data(), g_shared.restore_length);
+  gShared.restoreLength = std::min(bytes.size(), sizeof gShared.restore);
+  std::memcpy(gShared.restore, bytes.data(), gShared.restoreLength);
 }
 
 void TerminalSignals::SetTaken(bool taken) {
   SignalBlock block;
-  g_shared.taken = taken ? 1 : 0;
+  gShared.taken = taken ? 1 : 0;
 }
 
 void TerminalSignals::SetChildRunning(bool running) {
   SignalBlock block;
-  g_shared.child = running ? 1 : 0;
+  gShared.child = running ? 1 : 0;
 }
 
 void TerminalSignals::SetChild(int pid) {
   SignalBlock block;
-  g_shared.child_pid = pid;
+  gShared.childPid = pid;
 }
 
 void TerminalSignals::StopProcess() {

@@ -22,9 +22,9 @@ class TerminalSignals {
   // The notes written to the wake-up pipe.
   static constexpr char kResized = 'W', kStopped = 'S', kContinued = 'C';
 
-  // Installs the handlers; `found` are the modes to give back, wake_fd the
+  // Installs the handlers; `found` are the modes to give back, wakeFd the
   // write end of the pipe that takes the notes. One at a time in a process.
-  TerminalSignals(const termios& found, int wake_fd);
+  TerminalSignals(const termios& found, int wakeFd);
   ~TerminalSignals();
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
@@ -55,7 +55,7 @@ class TerminalSignals {
   void StopProcess();
 
  private:
-  std::unique_ptr<char[]> alt_stack_;  // untouched until a fault needs it
+  std::unique_ptr<char[]> altStack_;                        // untouched until a fault needs it
   std::vector<std::pair<int, struct sigaction>> previous_;  // the actions found
 };
 

@@ -10,7 +10,7 @@ namespace pc {
 
 struct TerminalDescription {
   int colours = 0;
-  bool bce = false, auto_margins = false, late_wrap = false;
+  bool bce = false, autoMargins = false, lateWrap = false;
   // Capability strings without their padding; empty when missing.
   std::string cup, hpa, el, sgr0, smcup, rmcup, civis, cnorm, clear, bel;
   std::string csr, ind, ri, indn, rin, il, dl;  // moving rows
@@ -25,10 +25,10 @@ bool MovesByEcma48(const TerminalDescription& description);
 
 // The NO_COLOR variable, by its value (null when unset), asks for no colour:
 // set to anything but the empty string.
-bool NoColourAsked(const char* no_color);
+bool NoColourAsked(const char* noColor);
 
 // What the frame writer may use of such a terminal of the given size; with
 // no colour asked, the terminal is drawn on as a monochrome one.
-WriterCaps CapsOf(const TerminalDescription& description, int columns, int rows, bool no_colour);
+WriterCaps CapsOf(const TerminalDescription& description, int columns, int rows, bool noColour);
 
 }  // namespace pc

@@ -60,8 +60,8 @@ std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::st
   const int colours = tigetnum("colors");
   d.colours = colours > 0 ? colours : 0;
   d.bce = Flag("bce");
-  d.auto_margins = Flag("am");
-  d.late_wrap = Flag("xenl");
+  d.autoMargins = Flag("am");
+  d.lateWrap = Flag("xenl");
   for (const auto& [name, field] : kStrings) d.*field = StringCapability(name);
   del_curterm(cur_term);
   cur_term = nullptr;

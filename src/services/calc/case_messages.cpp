@@ -47,10 +47,10 @@ void ShowTermTooLong(pc::Crt& crt, const Lines& lines) {
 // F7 at a zero rate (the principal never grows) and Alt-F7 beyond a billion:
 // in the current colours, F7's after an empty line. Alt-F9 when the
 // withdrawal does not exceed the interest (the sum never runs out): in red.
-void ShowInWindow(pc::Crt& crt, const Lines& lines, bool empty_line_first, bool red) {
+void ShowInWindow(pc::Crt& crt, const Lines& lines, bool emptyLineFirst, bool red) {
   crt.ClrScr();
   if (red) crt.TextColor(12);
-  if (empty_line_first) crt.WriteLn();
+  if (emptyLineFirst) crt.WriteLn();
   for (const std::string& line : lines) crt.WriteLn(line);
 }
 

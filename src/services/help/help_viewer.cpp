@@ -28,13 +28,13 @@ constexpr pc::WindowRect kKeyArea{1, 23, 80, 25};
 // Which lines are shown: top to Bottom(), always 20 of them.
 struct HelpView {
   int top = 1;
-  int last_line = 1;  // the text's last line
-  std::array<int, kSections> section_lines{};
+  int lastLine = 1;  // the text's last line
+  std::array<int, kSections> sectionLines{};
 
   int Bottom() const { return top + kShownLines - 1; }
-  int LastTop() const { return std::max(1, last_line - kShownLines + 1); }
+  int LastTop() const { return std::max(1, lastLine - kShownLines + 1); }
   bool AtTop() const { return top == 1; }
-  bool AtBottom() const { return Bottom() >= last_line; }
+  bool AtBottom() const { return Bottom() >= lastLine; }
 };
 
 // How a key changes the text area.
@@ -62,7 +62,7 @@ Redraw MoveView(HelpView& view, std::uint8_t scan) {
       return Redraw::Whole;
     case pc::scan::PgDn:
       if (view.AtBottom()) return Redraw::None;
-      view.top = std::min(view.last_line, view.Bottom() + kPageStep) - kShownLines + 1;
+      view.top = std::min(view.lastLine, view.Bottom() + kPageStep) - kShownLines + 1;
       return Redraw::Whole;
     case pc::scan::End:
       if (view.AtBottom()) return Redraw::None;
@@ -72,7 +72,7 @@ Redraw MoveView(HelpView& view, std::uint8_t scan) {
       break;
   }
   if (scan < pc::scan::Alt1 || scan >= pc::scan::Alt1 + kSections) return Redraw::None;
-  const int heading = view.section_lines[scan - pc::scan::Alt1];
+  const int heading = view.sectionLines[scan - pc::scan::Alt1];
   // A heading too near the end goes as high as the last page lets it.
   const int target = std::min(heading, view.LastTop());
   if (heading == 0 || view.top == target) return Redraw::None;
@@ -93,16 +93,16 @@ void PutLine(pc::VideoMemory& video, int row, std::string_view line, std::uint8_
 struct HelpScreen {
   pc::Crt& crt;
   std::span<const std::string_view> lines;
-  std::uint8_t text_attr;
-  std::uint8_t clear_attr;
+  std::uint8_t textAttr;
+  std::uint8_t clearAttr;
 
   void PutTextLine(int row, int line) {
-    PutLine(crt.Video(), row, lines[static_cast<std::size_t>(line - 1)], text_attr);
+    PutLine(crt.Video(), row, lines[static_cast<std::size_t>(line - 1)], textAttr);
   }
 
   void DrawTextArea(const HelpView& view) {
-    crt.BiosScrollUp(0, clear_attr, kTextArea);
-    const int last = std::min(view.Bottom(), view.last_line);
+    crt.BiosScrollUp(0, clearAttr, kTextArea);
+    const int last = std::min(view.Bottom(), view.lastLine);
     for (int line = view.top; line <= last; ++line) {
       PutTextLine(kTextArea.y1 + line - view.top, line);
     }
@@ -113,11 +113,11 @@ struct HelpScreen {
       case Redraw::None:
         break;
       case Redraw::ScrollDown:
-        crt.BiosScrollDown(1, text_attr, kTextArea);
+        crt.BiosScrollDown(1, textAttr, kTextArea);
         PutTextLine(kTextArea.y1, view.top);
         break;
       case Redraw::ScrollUp:
-        crt.BiosScrollUp(1, text_attr, kTextArea);
+        crt.BiosScrollUp(1, textAttr, kTextArea);
         PutTextLine(kTextArea.y2, view.Bottom());
         break;
       case Redraw::Whole:
@@ -157,17 +157,17 @@ void ShowHelp(settings::Screen screen) {
   pc::Crt& crt = screen.pc.crt;
   HelpView view;
   const std::span<const std::string_view> lines = HelpLines();
-  view.last_line = static_cast<int>(lines.size());
+  view.lastLine = static_cast<int>(lines.size());
   for (int section = 1; section <= kSections; ++section) {
-    view.section_lines[section - 1] = SectionHeadingLine(section);
+    view.sectionLines[section - 1] = SectionHeadingLine(section);
   }
 
   crt.Window(1, 1, 80, 25);
   crt.SetBackgroundWhole(screen.colors.HelpBack);
   crt.ClrScr();
-  const std::uint8_t clear_attr = crt.TextAttr();
+  const std::uint8_t clearAttr = crt.TextAttr();
   crt.TextColor(screen.colors.HelpText);
-  HelpScreen help{crt, lines, crt.TextAttr(), clear_attr};
+  HelpScreen help{crt, lines, crt.TextAttr(), clearAttr};
   help.DrawTextArea(view);
   DrawKeyArea(crt, screen.colors, view);
   for (;;) {

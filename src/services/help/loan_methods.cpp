@@ -81,16 +81,15 @@ void ShowQuestion(pc::Crt& crt, const settings::ColorScheme& colors) {
 
 }  // namespace
 
-void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors,
-                       std::uint8_t text_colour) {
+void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t textColour) {
   crt.Write("(");
   crt.TextColor(colors.MenuHotLetter);
   crt.Write("A");
-  crt.TextColor(text_colour);
+  crt.TextColor(textColour);
   crt.Write("dd-On/");
   crt.TextColor(colors.MenuHotLetter);
   crt.Write("E");
-  crt.TextColor(text_colour);
+  crt.TextColor(textColour);
   crt.Write("qual):  ");
 }
 

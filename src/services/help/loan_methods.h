@@ -16,7 +16,7 @@ namespace help {
 void ExplainLoanMethods(settings::Screen screen, calc::CalcMethod& method);
 
 // "(Add-On/Equal):  " at the cursor, the letters A and E in MenuHotLetter and
-// the rest in text_colour: the end of a question that chooses a method.
-void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t text_colour);
+// the rest in textColour: the end of a question that chooses a method.
+void WriteMethodChoice(pc::Crt& crt, const settings::ColorScheme& colors, std::uint8_t textColour);
 
 }  // namespace help

@@ -56,13 +56,13 @@ void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculato
   crt.SetBackgroundWhole(screen.colors.HelpBack);
   crt.ClrScr();
   crt.TextColor(screen.colors.HelpText);
-  crt.WriteLn(std::string(" ") + kLine.top_left + Repeated(kLine.horizontal, 76) + kLine.top_right);
+  crt.WriteLn(std::string(" ") + kLine.topLeft + Repeated(kLine.horizontal, 76) + kLine.topRight);
   const std::string side = RightAligned(std::string(1, kLine.vertical), 2) +
                            RightAligned(std::string(1, kLine.vertical), 77);
   crt.WriteLn(side);
   crt.WriteLn(side);
-  crt.Write(RightAligned(std::string(1, kLine.bottom_left), 2) + Repeated(kLine.horizontal, 76) +
-            kLine.bottom_right);
+  crt.Write(RightAligned(std::string(1, kLine.bottomLeft), 2) + Repeated(kLine.horizontal, 76) +
+            kLine.bottomRight);
   // The family's explanation inside the box.
   const Explanation explanation = FamilyExplanation(calculator.family);
   crt.Window(3, 18, 78, 19);
@@ -73,7 +73,7 @@ void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculato
   crt.SetBackgroundWhole(screen.colors.WorkBack);
   crt.ClrScr();
   crt.TextColor(screen.colors.TitleText);
-  crt.Write(RightAligned(calculator.mode_title.text, calculator.mode_title.width));
+  crt.Write(RightAligned(calculator.modeTitle.text, calculator.modeTitle.width));
   crt.Window(1, 2, 80, 16);
 }
 

@@ -52,13 +52,13 @@ void StatusBox(pc::Crt& crt, const settings::ColorScheme& colors, PrinterStatus 
 
 }  // namespace
 
-PrinterStatus PrinterStatusOf(std::uint8_t status_byte) {
+PrinterStatus PrinterStatusOf(std::uint8_t statusByte) {
   namespace lpt = pc::lpt_status;
   // Below 32: none of the paper out, acknowledge and not busy bits.
-  if (status_byte < lpt::kPaperOut) return PrinterStatus::IoError;
-  if (status_byte == lpt::kOutOfPaper) return PrinterStatus::PaperOut;
-  if (status_byte == lpt::kReady) return PrinterStatus::Ready;
-  if (status_byte == lpt::kNotReady) return PrinterStatus::NotReady;
+  if (statusByte < lpt::kPaperOut) return PrinterStatus::IoError;
+  if (statusByte == lpt::kOutOfPaper) return PrinterStatus::PaperOut;
+  if (statusByte == lpt::kReady) return PrinterStatus::Ready;
+  if (statusByte == lpt::kNotReady) return PrinterStatus::NotReady;
   return PrinterStatus::OtherFault;
 }
 
@@ -72,7 +72,7 @@ PrinterWait WaitForPrinter(settings::Screen screen) {
   const dos::SavedScreen saved(screen.pc);
   for (;;) {
     const PrinterQuery query = QueryPrinterStatus(screen.pc);
-    if (!query.not_ready) return PrinterWait::Ready;
+    if (!query.notReady) return PrinterWait::Ready;
     StatusBox(screen.pc.crt, screen.colors, query.status);
     screen.pc.crt.WriteLn("Press key to continue");
     screen.pc.crt.Write("or ESC to EXIT:  ");
@@ -92,9 +92,9 @@ OutputTarget ShowPrinterStatus(pc::Pc& pc) {
   return query.status == PrinterStatus::Ready ? OutputTarget::Printer : OutputTarget::Screen;
 }
 
-void ShowPrintFailure(settings::Screen screen, std::uint8_t status_byte) {
+void ShowPrintFailure(settings::Screen screen, std::uint8_t statusByte) {
   const dos::SavedScreen saved(screen.pc);
-  PrinterStatus status = PrinterStatusOf(status_byte);
+  PrinterStatus status = PrinterStatusOf(statusByte);
   if (status == PrinterStatus::Ready) status = PrinterStatus::OtherFault;
   StatusBox(screen.pc.crt, screen.colors, status);
   screen.pc.crt.WriteLn("Printing stopped.");

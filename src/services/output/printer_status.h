@@ -18,14 +18,14 @@ enum class PrinterStatus {
 };
 
 struct PrinterQuery {
-  bool not_ready = true;
+  bool notReady = true;
   PrinterStatus status = PrinterStatus::NoPrinter;
 };
 
 // The class of a fitted printer's status byte (pc/machine/printer.h's
 // names): below 32 IoError, 56 (kOutOfPaper) PaperOut, 144 (kReady) Ready,
 // 200 (kNotReady) NotReady, any other OtherFault.
-PrinterStatus PrinterStatusOf(std::uint8_t status_byte);
+PrinterStatus PrinterStatusOf(std::uint8_t statusByte);
 
 // The equipment list first (no printer fitted: NoPrinter, and the port is
 // not asked), then the status byte of LPT1.
@@ -48,6 +48,6 @@ enum class PrinterWait { Ready, GivenUp };
 // A print that failed although the printer was ready: the box of
 // WaitForPrinter with the fault's lines, "Printing stopped." and "Press any
 // key...", and the screen put back after the key.
-void ShowPrintFailure(settings::Screen screen, std::uint8_t status_byte);
+void ShowPrintFailure(settings::Screen screen, std::uint8_t statusByte);
 
 }  // namespace output

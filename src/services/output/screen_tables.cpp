@@ -17,18 +17,18 @@ void DrawTable(settings::Screen screen, const TableLayout& layout,
   const TableSpacing& spacing = layout.spacing;
   crt.SetBackgroundWhole(screen.colors.WorkBack);
   crt.ClrScr();
-  if (spacing.empty_before_title) crt.WriteLn();
+  if (spacing.emptyBeforeTitle) crt.WriteLn();
   crt.TextColor(screen.colors.TitleText);
   TableTitle(crt, calculator);
-  if (spacing.empty_after_title) crt.WriteLn();
-  for (const std::string& line : layout.heading_lines()) crt.WriteLn(line);
-  if (spacing.empty_after_dashes) crt.WriteLn();
+  if (spacing.emptyAfterTitle) crt.WriteLn();
+  for (const std::string& line : layout.headingLines()) crt.WriteLn(line);
+  if (spacing.emptyAfterDashes) crt.WriteLn();
   const int rows = std::min(std::max(table.RowCount, 0), HistoryTable::kRows);
   for (int i = 1; i <= rows; ++i) {
     crt.TextColor(i % 2 == 1 ? screen.colors.TableOddText : screen.colors.TableEvenText);
-    crt.WriteLn(layout.row_line(table.Row(i)));
+    crt.WriteLn(layout.rowLine(table.Row(i)));
   }
-  if (spacing.empty_after_rows) crt.WriteLn();
+  if (spacing.emptyAfterRows) crt.WriteLn();
 }
 
 }  // namespace

@@ -28,25 +28,25 @@ class ParamMenu {
     crt_.Window(26, 7, 54, n + 8);
     crt_.ClrScr();
     crt_.TextColor(colors_.MenuText);
-    crt_.WriteLn(std::string(" ") + kLine.top_left + std::string(25, kLine.horizontal) +
-                 kLine.top_right);
+    crt_.WriteLn(std::string(" ") + kLine.topLeft + std::string(25, kLine.horizontal) +
+                 kLine.topRight);
     for (int k = 0; k < n; ++k) {
       crt_.WriteLn(std::string(" ") + kLine.vertical + std::string(25, ' ') + kLine.vertical);
     }
-    crt_.Write(std::string(" ") + kLine.bottom_left + std::string(25, kLine.horizontal) +
-               kLine.bottom_right);
+    crt_.Write(std::string(" ") + kLine.bottomLeft + std::string(25, kLine.horizontal) +
+               kLine.bottomRight);
 
     crt_.Window(29, 8, 51, n + 8);
     crt_.SetBackgroundWhole(colors_.MenuSelectBack);
     crt_.TextColor(colors_.MenuHotLetter);
     crt_.ClrEol();
-    crt_.Write(entries_[0].hot_letter);
+    crt_.Write(entries_[0].hotLetter);
     crt_.TextColor(colors_.MenuSelectText);
     crt_.WriteLn(entries_[0].label);
     crt_.SetBackgroundWhole(colors_.MenuBack);
     for (int k = 1; k < n; ++k) {
       crt_.TextColor(colors_.MenuHotLetter);
-      crt_.Write(entries_[k].hot_letter);
+      crt_.Write(entries_[k].hotLetter);
       crt_.TextColor(colors_.MenuText);
       crt_.Write(entries_[k].label);
       if (k < n - 1) crt_.WriteLn();
@@ -90,7 +90,7 @@ class ParamMenu {
     crt_.SetBackgroundWhole(colors_.MenuBack);
     crt_.TextColor(colors_.MenuHotLetter);
     crt_.ClrEol();
-    crt_.Write(entries_[entry - 1].hot_letter);
+    crt_.Write(entries_[entry - 1].hotLetter);
     crt_.TextColor(colors_.MenuText);
     crt_.Write(entries_[entry - 1].label);
   }
@@ -98,7 +98,7 @@ class ParamMenu {
   void DrawHighlighted(int entry) {
     crt_.SetBackgroundWhole(colors_.MenuSelectBack);
     crt_.TextColor(colors_.MenuHotLetter);
-    crt_.Write(entries_[entry - 1].hot_letter);
+    crt_.Write(entries_[entry - 1].hotLetter);
     crt_.TextColor(colors_.MenuSelectText);
     crt_.Write(entries_[entry - 1].label);
     crt_.SetBackgroundWhole(colors_.MenuSelectBack);
@@ -111,7 +111,7 @@ class ParamMenu {
     if (kHotKeys.find(letter) == std::string_view::npos) return 0;
     int found = 0;
     for (int k = 1; k <= Count(); ++k) {
-      if (entries_[k - 1].hot_letter == letter) found = k;
+      if (entries_[k - 1].hotLetter == letter) found = k;
     }
     return found;
   }

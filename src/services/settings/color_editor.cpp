@@ -26,13 +26,13 @@ struct SampleText {
   int column, row;  // screen position
   std::string_view text;
   Role colour;
-  int blinks_for;
+  int blinksFor;
 };
 
 // A rectangle of the sample, cleared in its background entry, and its texts.
 struct SampleArea {
   pc::WindowRect rect;
-  int first_bottom;  // the last row cleared when the editor opens
+  int firstBottom;  // the last row cleared when the editor opens
   Role background;
   std::span<const SampleText> texts;
 };
@@ -93,7 +93,7 @@ constexpr SampleText kSelectedItemTexts[] = {
 };
 
 // In the order of the opening drawing.
-enum Area { kWork, kDesktop, kFooter, kHelp, kHelpKeys, kMainMenu, kPanel, kSelectedItem };
+enum Area { Work, Desktop, Footer, Help, HelpKeys, MainMenu, Panel, SelectedItem };
 constexpr SampleArea kAreas[] = {
     {{3, 4, 37, 8}, 8, &CS::WorkBack, kWorkTexts},
     {{3, 9, 19, 10}, 10, &CS::DesktopBack, kDesktopTexts},
@@ -110,21 +110,21 @@ constexpr SampleArea kAreas[] = {
 struct ColorElement {
   Role background;
   Role text;
-  Area first_area, last_area;
+  Area firstArea, lastArea;
 };
 constexpr std::array<ColorElement, kColorElements> kElements = {{
-    {&CS::WorkBack, &CS::PromptText, kWork, kWork},
-    {&CS::WorkBack, &CS::TitleText, kWork, kWork},
-    {&CS::WorkBack, &CS::TableOddText, kWork, kWork},
-    {&CS::WorkBack, &CS::TableEvenText, kWork, kWork},
-    {&CS::DesktopBack, &CS::QuestionText, kDesktop, kDesktop},
-    {&CS::FooterBack, &CS::FooterText, kFooter, kFooter},
-    {&CS::MainMenuBack, &CS::MainMenuText, kMainMenu, kMainMenu},
-    {&CS::HelpBack, &CS::HelpText, kHelp, kHelp},
-    {&CS::HelpKeysBack, &CS::HelpKeysText, kHelpKeys, kHelpKeys},
-    {&CS::MenuBack, &CS::MenuHotLetter, kPanel, kSelectedItem},
-    {&CS::MenuBack, &CS::MenuText, kPanel, kSelectedItem},
-    {&CS::MenuSelectBack, &CS::MenuSelectText, kPanel, kSelectedItem},
+    {&CS::WorkBack, &CS::PromptText, Work, Work},
+    {&CS::WorkBack, &CS::TitleText, Work, Work},
+    {&CS::WorkBack, &CS::TableOddText, Work, Work},
+    {&CS::WorkBack, &CS::TableEvenText, Work, Work},
+    {&CS::DesktopBack, &CS::QuestionText, Desktop, Desktop},
+    {&CS::FooterBack, &CS::FooterText, Footer, Footer},
+    {&CS::MainMenuBack, &CS::MainMenuText, MainMenu, MainMenu},
+    {&CS::HelpBack, &CS::HelpText, Help, Help},
+    {&CS::HelpKeysBack, &CS::HelpKeysText, HelpKeys, HelpKeys},
+    {&CS::MenuBack, &CS::MenuHotLetter, Panel, SelectedItem},
+    {&CS::MenuBack, &CS::MenuText, Panel, SelectedItem},
+    {&CS::MenuSelectBack, &CS::MenuSelectText, Panel, SelectedItem},
 }};
 
 const ColorElement& Element(int k) { return kElements[static_cast<std::size_t>(k - 1)]; }
@@ -135,11 +135,11 @@ void WriteDoubleFrame(pc::Crt& crt, int width, int height, std::string_view marg
   const pc::BoxChars& box = pc::kDoubleLine;
   const std::string m(margin);
   const std::string bar(static_cast<std::size_t>(width), box.horizontal);
-  crt.WriteLn(m + box.top_left + bar + box.top_right + m);
+  crt.WriteLn(m + box.topLeft + bar + box.topRight + m);
   const std::string side =
       m + box.vertical + std::string(static_cast<std::size_t>(width), ' ') + box.vertical + m;
   for (int row = 0; row < height; ++row) crt.WriteLn(side);
-  crt.Write(m + box.bottom_left + bar + box.bottom_right + m);
+  crt.Write(m + box.bottomLeft + bar + box.bottomRight + m);
 }
 
 // Fixed colours, red on black.
@@ -191,7 +191,7 @@ class ColorEditor {
     ShowGridFrame(crt_);
     ShowGrid(crt_);
     ShowSampleFrame(crt_);
-    for (const SampleArea& area : kAreas) DrawArea(area, current_, area.first_bottom);
+    for (const SampleArea& area : kAreas) DrawArea(area, current_, area.firstBottom);
   }
 
   // Until ESC.
@@ -222,7 +222,7 @@ class ColorEditor {
     for (const SampleText& piece : area.texts) {
       crt_.GotoXY(piece.column - area.rect.x1 + 1, piece.row - area.rect.y1 + 1);
       const std::uint8_t colour = colors_.*piece.colour;
-      const bool blinks = piece.blinks_for != 0 && piece.blinks_for == selected;
+      const bool blinks = piece.blinksFor != 0 && piece.blinksFor == selected;
       crt_.TextColor(blinks ? static_cast<std::uint8_t>(colour | kBlink) : colour);
       crt_.Write(piece.text);
     }
@@ -230,7 +230,7 @@ class ColorEditor {
 
   void Redraw(int k, bool selected) {
     const ColorElement& element = Element(k);
-    for (int area = element.first_area; area <= element.last_area; ++area) {
+    for (int area = element.firstArea; area <= element.lastArea; ++area) {
       const SampleArea& drawn = kAreas[area];
       DrawArea(drawn, selected ? k : 0, drawn.rect.y2);
     }

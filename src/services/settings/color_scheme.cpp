@@ -24,7 +24,7 @@ constexpr std::string_view kFileName = "QUIDQT.CFG";
 // written (pc::FindSettingsDir); before DOS 3.0, in the current directory.
 struct ColorFileHome {
   pc::Dos dos;
-  std::string dos_path;
+  std::string dosPath;
 };
 
 ColorFileHome FindColorFile(const pc::Pc& pc) {
@@ -40,8 +40,8 @@ std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
   const auto settings = pc::FindSettingsDir(pc.dos);
   if (!settings) return std::string(kFileName);
   std::string directory;
-  if (settings->users_own) {
-    directory = pc.dos.ToDos(settings->dir.host_path);
+  if (settings->usersOwn) {
+    directory = pc.dos.ToDos(settings->dir.hostPath);
     if (!directory.empty() && !directory.ends_with('\\')) directory += '\\';
   } else {
     directory = pc.dos.ProgramPath();
@@ -49,7 +49,7 @@ std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
   }
   if (directory.empty()) {
     // No drive holds the directory: its host path, as it is.
-    const std::string& host = settings->dir.host_path;
+    const std::string& host = settings->dir.hostPath;
     directory = host == "/" ? "/" : host + "/";
   } else {
     if (capitals) {
@@ -65,7 +65,7 @@ void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
   pc.crt.WriteLn("Checking for " + path);
   const ColorFileHome home = FindColorFile(pc);
   pc::DosFile file;
-  const int code = file.Open(home.dos, home.dos_path, pc::DosFile::Mode::ReadWrite);
+  const int code = file.Open(home.dos, home.dosPath, pc::DosFile::Mode::ReadWrite);
   pc.crt.WriteLn("IOResult:  " + std::to_string(code));
   if (code != pc::dos_error::kNone) {
     pc.crt.WriteLn("Configuration file not found.");
@@ -88,8 +88,8 @@ int SaveColorScheme(pc::Pc& pc, const ColorScheme& scheme) {
   pc.crt.WriteLn("Writing file " + path);
   const std::string text = ColorFileText(scheme);
   const ColorFileHome home = FindColorFile(pc);
-  const int code = pc::ReplaceFile(home.dos, home.dos_path,
-                                   {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  const int code = pc::ReplaceFile(
+      home.dos, home.dosPath, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   if (code != pc::dos_error::kNone) {
     pc.crt.Write("Colors not saved: DOS error " + std::to_string(code) + ".");
   }

@@ -32,11 +32,11 @@ void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_
   const int h = bottom - top - 1;
   const pc::BoxChars& box = pc::kSingleLine;
   const std::string line(static_cast<std::size_t>(w), box.horizontal);
-  crt.WriteLn(box.top_left + line + box.top_right);
+  crt.WriteLn(box.topLeft + line + box.topRight);
   const std::string side =
       box.vertical + std::string(static_cast<std::size_t>(w), ' ') + box.vertical;
   for (int row = 0; row < h; ++row) crt.WriteLn(side);
-  crt.Write(box.bottom_left + line + box.bottom_right);
+  crt.Write(box.bottomLeft + line + box.bottomRight);
 }
 
 void ShowMessageBox(settings::Screen screen, int left, int right, std::string_view first,

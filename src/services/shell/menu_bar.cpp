@@ -16,11 +16,11 @@ namespace scan = pc::scan;
 // A title of the bar: its 16-column cell on row 1, the hot letter and its
 // column, and the panel it opens.
 struct MenuTitle {
-  int first_column, last_column;
+  int firstColumn, lastColumn;
   char letter;
   std::string_view rest;
-  int letter_column;
-  std::uint8_t alt_key;
+  int letterColumn;
+  std::uint8_t altKey;
   void (*panel)(settings::Screen);
 };
 
@@ -42,10 +42,10 @@ MenuSelection SelectionOf(int number) { return static_cast<MenuSelection>(number
 // MenuHotLetter, the rest in the given colour.
 void DrawTitle(pc::Crt& crt, const settings::ColorScheme& colors, int number, bool highlighted) {
   const MenuTitle& title = Title(number);
-  crt.Window(title.first_column, 1, title.last_column, 1);
+  crt.Window(title.firstColumn, 1, title.lastColumn, 1);
   crt.SetBackgroundWhole(highlighted ? colors.MenuSelectBack : colors.MenuBack);
   crt.ClrScr();
-  crt.GotoXY(title.letter_column - title.first_column + 1, 1);
+  crt.GotoXY(title.letterColumn - title.firstColumn + 1, 1);
   crt.TextColor(colors.MenuHotLetter);
   crt.Write(title.letter);
   crt.TextColor(highlighted ? colors.MenuSelectText : colors.MenuText);
@@ -78,7 +78,7 @@ int TitleWithLetter(std::uint8_t ch) {
 
 int TitleWithAltKey(std::uint8_t code) {
   for (int number = 1; number <= kTitleCount; ++number) {
-    if (Title(number).alt_key == code) return number;
+    if (Title(number).altKey == code) return number;
   }
   return 0;
 }

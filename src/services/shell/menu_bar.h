@@ -11,7 +11,7 @@
 namespace shell {
 
 // The hot keys the bar and the panels hand on to the main loop unchanged.
-inline constexpr std::array<std::uint8_t, 22> CommandKeys = {
+inline constexpr std::array<std::uint8_t, 22> kCommandKeys = {
     pc::scan::AltQ,   pc::scan::AltP,   pc::scan::AltI,   pc::scan::AltX,   pc::scan::AltC,
     pc::scan::AltN,   pc::scan::AltM,   pc::scan::F1,     pc::scan::F2,     pc::scan::F3,
     pc::scan::F5,     pc::scan::F7,     pc::scan::F8,     pc::scan::F9,     pc::scan::F10,
@@ -20,7 +20,7 @@ inline constexpr std::array<std::uint8_t, 22> CommandKeys = {
 };
 
 constexpr bool IsCommandKey(std::uint8_t scan) {
-  return std::find(CommandKeys.begin(), CommandKeys.end(), scan) != CommandKeys.end();
+  return std::find(kCommandKeys.begin(), kCommandKeys.end(), scan) != kCommandKeys.end();
 }
 
 // Rows 2-25 of video memory filled with the backdrop, always in attribute 7.

@@ -27,13 +27,13 @@ struct PanelItem {
 };
 
 struct PullDownPanel {
-  int box_left, box_top, box_right, box_bottom;  // the DrawBox area
-  std::string_view label;                        // at column box_left + 3, row 3
-  pc::WindowRect item_area;
+  int boxLeft, boxTop, boxRight, boxBottom;  // the DrawBox area
+  std::string_view label;                    // at column boxLeft + 3, row 3
+  pc::WindowRect itemArea;
   std::span<const PanelItem> items;
   // Keys that move the highlight to their own item before it is injected.
-  std::string_view shown_letters = {};
-  std::span<const std::uint8_t> shown_keys = {};
+  std::string_view shownLetters = {};
+  std::span<const std::uint8_t> shownKeys = {};
 };
 
 constexpr PanelItem kAmortizationItems[] = {
@@ -89,12 +89,12 @@ void DrawItem(pc::Crt& crt, const settings::ColorScheme& colors, const PanelItem
 
 void DrawPanel(settings::Screen screen, const PullDownPanel& panel) {
   pc::Crt& crt = screen.pc.crt;
-  DrawBox(screen.pc, panel.box_left, panel.box_top, panel.box_right, panel.box_bottom,
+  DrawBox(screen.pc, panel.boxLeft, panel.boxTop, panel.boxRight, panel.boxBottom,
           screen.colors.MenuText, screen.colors.MenuBack);
-  crt.GotoXY(3, 2);  // column box_left + 3, row 3 of the screen
+  crt.GotoXY(3, 2);  // column boxLeft + 3, row 3 of the screen
   crt.TextColor(screen.colors.MenuSelectBack);
   crt.Write(panel.label);
-  crt.SetWindow(panel.item_area);
+  crt.SetWindow(panel.itemArea);
   crt.SetBackgroundWhole(screen.colors.MenuBack);
   crt.ClrScr();
   for (std::size_t i = 1; i < panel.items.size(); ++i) {
@@ -114,9 +114,9 @@ int ItemWithLetter(const PullDownPanel& panel, std::uint8_t ch) {
   return 0;
 }
 
-int ItemWithKey(const PullDownPanel& panel, std::uint8_t scan_code) {
+int ItemWithKey(const PullDownPanel& panel, std::uint8_t scanCode) {
   for (std::size_t i = 0; i < panel.items.size(); ++i) {
-    if (panel.items[i].key == scan_code) return static_cast<int>(i) + 1;
+    if (panel.items[i].key == scanCode) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -143,7 +143,7 @@ void RunPanel(settings::Screen screen, const PullDownPanel& panel) {
         inject(code);
         return;
       } else if (IsCommandKey(code)) {
-        if (std::ranges::find(panel.shown_keys, code) != panel.shown_keys.end()) {
+        if (std::ranges::find(panel.shownKeys, code) != panel.shownKeys.end()) {
           highlight(ItemWithKey(panel, code));
         }
         inject(code);
@@ -157,7 +157,7 @@ void RunPanel(settings::Screen screen, const PullDownPanel& panel) {
                      dos::kInjectedScan);  // the main loop ignores it and shows the bar again
       return;
     } else if (const int item = ItemWithLetter(panel, ch)) {
-      if (panel.shown_letters.find(Upper(ch)) != std::string_view::npos) highlight(item);
+      if (panel.shownLetters.find(Upper(ch)) != std::string_view::npos) highlight(item);
       inject(panel.items[item - 1].key);
       return;
     }

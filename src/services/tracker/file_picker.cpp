@@ -34,8 +34,8 @@ constexpr pc::WindowRect kListArea{31, 12, 50, 19};
 
 class FilePickerScreen {
  public:
-  FilePickerScreen(settings::Screen screen, int heap_bytes)
-      : pc_(screen.pc), crt_(screen.pc.crt), colors_(screen.colors), heap_bytes_(heap_bytes) {}
+  FilePickerScreen(settings::Screen screen, int heapBytes)
+      : pc_(screen.pc), crt_(screen.pc.crt), colors_(screen.colors), heapBytes_(heapBytes) {}
 
   PickResult Run(std::string& path) {
     DrawSelectPanel();
@@ -132,31 +132,31 @@ class FilePickerScreen {
 
   // An entry is made only while the budget has room for one.
   bool Allocate() {
-    if (heap_free_ < kEntryReserve) return false;
-    heap_free_ -= kEntryBytes;
+    if (heapFree_ < kEntryReserve) return false;
+    heapFree_ -= kEntryBytes;
     return true;
   }
 
   // The current directory's entries, then one per drive, sorted by name.
   void BuildList() {
     entries_.clear();
-    heap_free_ = heap_bytes_;
+    heapFree_ = heapBytes_;
     pc::DirSearch search;
     for (int code = pc_.dos.FindFirst("*.*", pc::dos_attr::kDirectory, search);
          code == pc::dos_error::kNone; code = pc_.dos.FindNext(search)) {
       if (search.found.name == "." || search.found.name == "..") continue;
       if (Allocate()) entries_.push_back({search.found.name, search.found.attr});
     }
-    bool short_of_memory = false;
+    bool shortOfMemory = false;
     const int drives = pc::CountDrives(pc_.dos);
     for (int drive = 1; drive <= drives; ++drive) {
       if (!Allocate()) {
-        short_of_memory = true;
+        shortOfMemory = true;
         continue;
       }
       entries_.push_back({std::string{static_cast<char>(64 + drive)} + ":\\", pc::dos_attr::kDirectory});
     }
-    if (short_of_memory) ShowMemoryMessage();
+    if (shortOfMemory) ShowMemoryMessage();
     if (entries_.size() >= 2) {
       std::stable_sort(entries_.begin(), entries_.end(),
                        [](const PickEntry& a, const PickEntry& b) { return a.name < b.name; });
@@ -238,8 +238,8 @@ class FilePickerScreen {
   pc::Pc& pc_;
   pc::Crt& crt_;
   const settings::ColorScheme& colors_;
-  const int heap_bytes_;
-  int heap_free_ = 0;
+  const int heapBytes_;
+  int heapFree_ = 0;
   std::vector<PickEntry> entries_;
   PathField field_;
   PickWindow window_;
@@ -287,17 +287,17 @@ void PickWindow::PageDown() {
   selected += step;
 }
 
-std::string ShortenedPath(std::string_view current_dir) {
-  const std::size_t last = current_dir.find_last_of('\\');
-  std::string shown(current_dir);
+std::string ShortenedPath(std::string_view currentDir) {
+  const std::size_t last = currentDir.find_last_of('\\');
+  std::string shown(currentDir);
   if (last != 2 && last != std::string_view::npos) {
-    shown = std::string(current_dir.substr(0, 3)) + ".." + std::string(current_dir.substr(last + 1));
+    shown = std::string(currentDir.substr(0, 3)) + ".." + std::string(currentDir.substr(last + 1));
   }
   return shown.substr(0, kPathLineCut);
 }
 
-PickResult FilePicker(settings::Screen screen, std::string& path, int heap_bytes) {
-  return FilePickerScreen(screen, heap_bytes).Run(path);
+PickResult FilePicker(settings::Screen screen, std::string& path, int heapBytes) {
+  return FilePickerScreen(screen, heapBytes).Run(path);
 }
 
 bool RefuseBackup(settings::Screen screen, std::string_view path) {

@@ -38,7 +38,7 @@ struct PickWindow {
 
 // The current directory as the path line shows it: C:\..1991 for
 // C:\LOANS\1991, whole up to one level below the root; 16 characters at most.
-std::string ShortenedPath(std::string_view current_dir);
+std::string ShortenedPath(std::string_view currentDir);
 
 enum class PickResult { Cancelled, Named };
 
@@ -48,7 +48,7 @@ enum class PickResult { Cancelled, Named };
 // active the window where an open reports: that area for a typed path, the
 // path field's row for a chosen one. An empty path counts as a cancel for
 // every caller.
-PickResult FilePicker(settings::Screen screen, std::string& path, int heap_bytes = kHeapBytes);
+PickResult FilePicker(settings::Screen screen, std::string& path, int heapBytes = kHeapBytes);
 
 // The refusal box for a ".BAK" path, after one key; true when refused (the
 // box stays on the screen).

@@ -12,21 +12,21 @@ void ClearArea(pc::Pc& pc, int x1, int y1, int x2, int y2, std::uint8_t back) {
   pc.crt.ClrScr();
 }
 
-void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows) {
+void DrawFrame(pc::Pc& pc, int left, int top, int innerWidth, int innerRows) {
   pc::Crt& crt = pc.crt;
   // One column wider than the frame, so that its last corner does not scroll.
-  crt.Window(left, top, left + inner_width + 2, top + inner_rows + 1);
+  crt.Window(left, top, left + innerWidth + 2, top + innerRows + 1);
   const pc::BoxChars& box = pc::kSingleLine;
-  const std::string line(static_cast<std::size_t>(inner_width), box.horizontal);
+  const std::string line(static_cast<std::size_t>(innerWidth), box.horizontal);
   const std::string side =
-      box.vertical + std::string(static_cast<std::size_t>(inner_width), ' ') + box.vertical;
-  crt.Write(box.top_left + line + box.top_right);
-  for (int row = 2; row <= inner_rows + 1; ++row) {
+      box.vertical + std::string(static_cast<std::size_t>(innerWidth), ' ') + box.vertical;
+  crt.Write(box.topLeft + line + box.topRight);
+  for (int row = 2; row <= innerRows + 1; ++row) {
     crt.GotoXY(1, row);
     crt.Write(side);
   }
-  crt.GotoXY(1, inner_rows + 2);
-  crt.Write(box.bottom_left + line + box.bottom_right);
+  crt.GotoXY(1, innerRows + 2);
+  crt.Write(box.bottomLeft + line + box.bottomRight);
 }
 
 void OpenQuestionBox(settings::Screen screen) {

@@ -14,8 +14,8 @@ namespace tracker {
 void ClearArea(pc::Pc& pc, int x1, int y1, int x2, int y2, std::uint8_t back);
 
 // A single-line frame in the current attribute with its top left corner at
-// the screen cell given, inner_width x inner_rows inside it.
-void DrawFrame(pc::Pc& pc, int left, int top, int inner_width, int inner_rows);
+// the screen cell given, innerWidth x innerRows inside it.
+void DrawFrame(pc::Pc& pc, int left, int top, int innerWidth, int innerRows);
 
 // The question box of the tracker's file dialogs: columns 18-64 of rows 5-9
 // in MenuBack, a frame with 45 columns inside in MenuText; its inside

@@ -39,9 +39,9 @@ void ShowSaveError(settings::Screen screen, int code) {
 
 }  // namespace
 
-bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes) {
+bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heapBytes) {
   ClearForPicker(screen);
-  if (FilePicker(screen, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
+  if (FilePicker(screen, items.path, heapBytes) == PickResult::Cancelled || items.path.empty()) {
     return false;
   }
   if (RefuseBackup(screen, items.path)) return false;
@@ -93,11 +93,11 @@ LedgerFit ParseTrackerImage(TrackerItems& items) {
   return ParseImage(items.image, items.fileLength, items.ledger);
 }
 
-bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes) {
+bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heapBytes) {
   ClearForPicker(screen);
   bool exists = false;
   for (;;) {
-    if (FilePicker(screen, items.path, heap_bytes) == PickResult::Cancelled || items.path.empty()) {
+    if (FilePicker(screen, items.path, heapBytes) == PickResult::Cancelled || items.path.empty()) {
       return false;
     }
     // A hidden file of that name is asked about too, not replaced unasked.

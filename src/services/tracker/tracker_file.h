@@ -24,7 +24,7 @@ struct TrackerItems {
 
 // Ctrl-F3: the FilePicker, the backup refusal, then the file read whole into
 // the image. False when cancelled or refused (any message is on the screen).
-bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes = kHeapBytes);
+bool OpenTrackerFile(settings::Screen screen, TrackerItems& items, int heapBytes = kHeapBytes);
 // The open's steps for items.path: the size check, the open, "Reading
 // file...", the read and the signature check.
 bool ReadTrackerFile(settings::Screen screen, TrackerItems& items);
@@ -37,7 +37,7 @@ bool ReadTrackerFile(settings::Screen screen, TrackerItems& items);
 // overwriting stays as it is until the save puts the new ledger in its place
 // (it becomes the backup then), and is only checked to be replaceable. False
 // when cancelled or failed.
-bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heap_bytes = kHeapBytes);
+bool CreateTrackerFile(settings::Screen screen, TrackerItems& items, int heapBytes = kHeapBytes);
 
 // Writes the image up to its cursor to items.path; the file that was there
 // becomes the ".BAK" backup. The new file takes the old one's place only when
