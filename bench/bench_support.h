@@ -76,7 +76,8 @@ inline void WriteLedgerFile(const std::filesystem::path& path) {
                                  .paymentCount = 480};
   std::vector<tracker_test::Payment> payments;
   for (int k = 1; k <= 480; ++k) {
-    payments.push_back({std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12), loan.scheduledPayment});
+    payments.push_back(
+        {std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12), loan.scheduledPayment});
   }
   const tracker_test::Bytes file = tracker_test::FileOf(tracker_test::LedgerOf(loan, payments));
   std::ofstream(path, std::ios::binary)

@@ -46,9 +46,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_app.h"
 #include "engine/calc/loan_formulas.h"
 #include "engine/calc/loan_method.h"
-#include "cli/cli_app.h"
 #include "engine/output/text_fields.h"
 #include "engine/tracker/ledger_lines.h"
 #include "engine/tracker/tracker_image.h"

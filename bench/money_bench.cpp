@@ -16,10 +16,10 @@
 
 #include "../tests/output/whole_expansion.h"
 #include "bench_support.h"
-#include "money_probe.h"
 #include "engine/output/cents.h"
 #include "engine/output/money_format.h"
 #include "engine/output/text_fields.h"
+#include "money_probe.h"
 
 namespace bench {
 namespace {

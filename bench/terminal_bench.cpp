@@ -121,7 +121,9 @@ class PtyRun {
     while (ReadFor(quiet)) {
     }
   }
-  void Send(std::string_view keys) { [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size()); }
+  void Send(std::string_view keys) {
+    [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
+  }
 
   const std::string& Output() const { return output_; }
   void Forget() { output_.clear(); }
@@ -129,7 +131,9 @@ class PtyRun {
 
   // The process's write() calls so far.
   long Writes() const { return ProcField("/proc/" + std::to_string(pid_) + "/io", "syscw:"); }
-  long PeakRssKb() const { return ProcField("/proc/" + std::to_string(pid_) + "/status", "VmHWM:"); }
+  long PeakRssKb() const {
+    return ProcField("/proc/" + std::to_string(pid_) + "/status", "VmHWM:");
+  }
   long Wakeups() const {
     return ProcField("/proc/" + std::to_string(pid_) + "/status", "voluntary_ctxt_switches:") +
            ProcField("/proc/" + std::to_string(pid_) + "/status", "nonvoluntary_ctxt_switches:");
@@ -146,7 +150,8 @@ class PtyRun {
   long DumpCount() {
     const auto before = Dumps();
     Control("-d");
-    for (int tries = 0; tries < 100 && Dumps() == before; ++tries) std::this_thread::sleep_for(20ms);
+    for (int tries = 0; tries < 100 && Dumps() == before; ++tries)
+      std::this_thread::sleep_for(20ms);
     std::this_thread::sleep_for(50ms);
     return LastDumpTotal();
   }
@@ -160,12 +165,14 @@ class PtyRun {
     return -1;
   }
   void Control(const char* option) {
-    const std::string command = "callgrind_control " + std::string(option) + " " + std::to_string(pid_) + " >/dev/null 2>&1";
+    const std::string command = "callgrind_control " + std::string(option) + " " +
+                                std::to_string(pid_) + " >/dev/null 2>&1";
     [[maybe_unused]] const int ignored = std::system(command.c_str());
   }
   std::size_t Dumps() const {
     std::size_t n = 0;
-    for (const auto& entry : fs::directory_iterator(dir_)) n += entry.path().filename().string().starts_with("cg.out.");
+    for (const auto& entry : fs::directory_iterator(dir_))
+      n += entry.path().filename().string().starts_with("cg.out.");
     return n;
   }
   long LastDumpTotal() const {
@@ -243,10 +250,12 @@ class Emulator {
   Emulator() : vt_(vterm_new(kRowsN, kCols), vterm_free) {
     vterm_set_utf8(vt_.get(), 1);
     screen_ = vterm_obtain_screen(vt_.get());
-    static const VTermScreenCallbacks kCallbacks = {.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-      if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->visible_ = value->boolean;
-      return 1;
-    }};
+    static const VTermScreenCallbacks kCallbacks = {
+        .settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+          if (prop == VTERM_PROP_CURSORVISIBLE)
+            static_cast<Emulator*>(user)->visible_ = value->boolean;
+          return 1;
+        }};
     vterm_screen_set_callbacks(screen_, &kCallbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
@@ -261,8 +270,8 @@ class Emulator {
         vterm_screen_get_cell(screen_, VTermPos{y, x}, &cell);
         Shown& out = s.cells[static_cast<std::size_t>(y * kCols + x)];
         out.glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        out.style = {Colour(cell.fg, false), Colour(cell.bg, true), bool(cell.attrs.bold), bool(cell.attrs.underline),
-                     bool(cell.attrs.blink), bool(cell.attrs.reverse)};
+        out.style = {Colour(cell.fg, false),     Colour(cell.bg, true),  bool(cell.attrs.bold),
+                     bool(cell.attrs.underline), bool(cell.attrs.blink), bool(cell.attrs.reverse)};
       }
     }
     VTermState* state = vterm_obtain_state(vt_.get());
@@ -399,14 +408,16 @@ Change MinimalBytes(const ScreenState& before, const ScreenState& after) {
       for (std::size_t i = from; i < changed.size(); ++i) {
         const int x = changed[i];
         const int gap = c.y == y && c.x < x ? GapCost(after, p, c.x, x, y) : 1 << 20;
-        cost += MoveCost(c, {x, y}, gap) + SgrCost(p, after.At(x, y)) + Utf8Length(after.At(x, y).glyph);
+        cost += MoveCost(c, {x, y}, gap) + SgrCost(p, after.At(x, y)) +
+                Utf8Length(after.At(x, y).glyph);
         c = {x + 1, y};
       }
       return cost;
     };
     // Where the blanks that end the row begin.
     int tail = kCols;
-    while (tail > 0 && after.At(tail - 1, y).Loose() && after.At(tail - 1, y).style.bg == after.At(kCols - 1, y).style.bg)
+    while (tail > 0 && after.At(tail - 1, y).Loose() &&
+           after.At(tail - 1, y).style.bg == after.At(kCols - 1, y).style.bg)
       --tail;
     std::size_t firstInTail = changed.size();
     for (std::size_t i = 0; i < changed.size(); ++i) {
@@ -461,7 +472,8 @@ Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& afte
     for (int first = std::max(0, -by); first < kRowsN && first + by < kRowsN;) {
       int last = first - 1;
       bool changed = false;
-      while (last + 1 < kRowsN && last + 1 + by < kRowsN && RowsLookSame(after, last + 1, before, last + 1 + by)) {
+      while (last + 1 < kRowsN && last + 1 + by < kRowsN &&
+             RowsLookSame(after, last + 1, before, last + 1 + by)) {
         ++last;
         changed = changed || !RowsLookSame(after, last, before, last);
       }
@@ -477,17 +489,20 @@ Change MinimalBytesMovingRows(const ScreenState& before, const ScreenState& afte
           const int from = by > 0 ? y + n : y - n;
           for (int x = 0; x < kCols; ++x) {
             Shown& cell = moved.cells[static_cast<std::size_t>(y * kCols + x)];
-            cell = from >= top && from <= bottom ? before.At(x, from) : Shown{U' ', Style{.bg = before.pen.bg}};
+            cell = from >= top && from <= bottom ? before.At(x, from)
+                                                 : Shown{U' ', Style{.bg = before.pen.bg}};
           }
         }
         // In a scroll region; the cursor then stands at home.
         const int region = 4 + Digits(top + 1) + Digits(bottom + 1) +
-                           std::min(n * (by > 0 ? 1 : 2) + CupCost(by > 0 ? bottom : top), Csi(n)) + 3;
+                           std::min(n * (by > 0 ? 1 : 2) + CupCost(by > 0 ? bottom : top), Csi(n)) +
+                           3;
         moved.cursorX = moved.cursorY = 0;
         best.minimal = std::min(best.minimal, region + MinimalBytes(moved, after).minimal);
         // Deleting and inserting lines; the cursor then stands on the row inserted at.
         const int inserted = by > 0 ? bottom - n + 1 : top;
-        const int lines = CupCost(by > 0 ? top : bottom - n + 1) + Csi(n) + CupCost(inserted) + Csi(n);
+        const int lines =
+            CupCost(by > 0 ? top : bottom - n + 1) + Csi(n) + CupCost(inserted) + Csi(n);
         moved.cursorY = inserted;
         best.minimal = std::min(best.minimal, lines + MinimalBytes(moved, after).minimal);
       }
@@ -564,6 +579,7 @@ std::vector<Measured> RunScript(const std::vector<std::string>& argv, const char
 }
 
 const std::vector<Step>& QuidqtSteps() {
+  // clang-format off
   static const std::vector<Step> steps = {
       {"menu bar repaint", "x", "Depriciation"},
       {"open a panel", "\x1b" "a"},
@@ -582,6 +598,7 @@ const std::vector<Step>& QuidqtSteps() {
       {"highlight move", "\x1b[B"},
       {"menu bar repaint", "\x1b", "Depriciation"},
   };
+  // clang-format on
   return steps;
 }
 
@@ -607,22 +624,28 @@ std::vector<std::string> DialogInput() {
   return {"dialog", "--inputbox", "What is the principle:", "10", "50", ""};
 }
 std::vector<std::string> DialogMenu() {
+  // clang-format off
   return {"dialog", "--menu", "Amortization", "15", "50", "6",
           "1",      "Find Monthly Payment Amount", "2", "Find Amount of Principle",
           "3",      "Find Amount of Pay Off at This Time", "4", "Find Term (Length) of Loan",
           "5",      "Loan Tracker", "6", "Explain the loan methods"};
+  // clang-format on
 }
 const std::vector<Step>& DialogInputSteps() {
+  // clang-format off
   static const std::vector<Step> steps = {
       {"digit", "8"}, {"digit", "0"}, {"digit", "0"}, {"digit", "0"},
       {"Backspace", "\x7f"}, {"Backspace", "\x7f"}, {"Backspace", "\x7f"},
   };
+  // clang-format on
   return steps;
 }
 const std::vector<Step>& DialogMenuSteps() {
+  // clang-format off
   static const std::vector<Step> steps = {
       {"highlight move", "\x1bOB"}, {"highlight move", "\x1bOB"}, {"highlight move", "\x1bOA"},
   };
+  // clang-format on
   return steps;
 }
 
@@ -659,7 +682,8 @@ void Print(const char* program, const std::vector<Measured>& all) {
     const Figures& f = m.figures;
     const double n = f.count > 0 ? f.count : 1;
     char instructions[32] = "-";
-    if (f.instructions > 0) std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / n);
+    if (f.instructions > 0)
+      std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / n);
     std::printf("%-8s %-18s %8.1f %8.1f %6.2f %7.1f %13s  %s\n", "", m.name.c_str(), f.bytes / n,
                 f.minimal / n, f.minimal > 0 ? f.bytes / f.minimal : 0.0, f.writes / n,
                 instructions, Limit(m.name).c_str());
@@ -687,12 +711,15 @@ constexpr std::string_view kDisclaimerShown = "Press Any Key To Continue";
 void BM_ScriptedUpdates(benchmark::State& state) {
   for (auto _ : state) {
     long rss = 0;
-    std::vector<Measured> quidqt = RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), false, &rss);
+    std::vector<Measured> quidqt =
+        RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), false, &rss);
     if (quidqt.empty()) {
       state.SkipWithError("quidqt did not show the disclaimer");
       return;
     }
-    if (UseValgrind()) Merge(quidqt, RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), true, nullptr), true);
+    if (UseValgrind())
+      Merge(quidqt, RunScript({Binary()}, kDisclaimerShown.data(), QuidqtSteps(), true, nullptr),
+            true);
     const fs::path ledgerDir =
         fs::temp_directory_path() / ("quidqt-bench-ledger-" + std::to_string(getpid()));
     fs::create_directories(ledgerDir);
@@ -712,11 +739,15 @@ void BM_ScriptedUpdates(benchmark::State& state) {
     std::printf("%-8s peak RSS at the menu bar: %ld kB\n", "", rss);
 
     if (Installed("dialog")) {
-      std::vector<Measured> dialog = RunScript(DialogInput(), "principle", DialogInputSteps(), false, nullptr);
-      Merge(dialog, RunScript(DialogMenu(), "Amortization", DialogMenuSteps(), false, nullptr), false);
+      std::vector<Measured> dialog =
+          RunScript(DialogInput(), "principle", DialogInputSteps(), false, nullptr);
+      Merge(dialog, RunScript(DialogMenu(), "Amortization", DialogMenuSteps(), false, nullptr),
+            false);
       if (UseValgrind()) {
-        Merge(dialog, RunScript(DialogInput(), "principle", DialogInputSteps(), true, nullptr), true);
-        Merge(dialog, RunScript(DialogMenu(), "Amortization", DialogMenuSteps(), true, nullptr), true);
+        Merge(dialog, RunScript(DialogInput(), "principle", DialogInputSteps(), true, nullptr),
+              true);
+        Merge(dialog, RunScript(DialogMenu(), "Amortization", DialogMenuSteps(), true, nullptr),
+              true);
       }
       Print("dialog", dialog);
       Report(state, dialog, "dialog_");

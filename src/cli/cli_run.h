@@ -15,9 +15,9 @@ inline constexpr int kUsageError = 2;
 // program prints the texts and, with --output, puts the output in the file.
 struct CliRun {
   int exitCode = kSuccess;
-  std::string out;                         // standard output, or the --output file
-  std::string err;                         // standard error
-  std::optional<std::string> outputPath;   // --output: the file to hold out
+  std::string out;                        // standard output, or the --output file
+  std::string err;                        // standard error
+  std::optional<std::string> outputPath;  // --output: the file to hold out
 };
 
 // A bad value: exit code 1 and the problem on one line of standard error.

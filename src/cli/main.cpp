@@ -10,8 +10,8 @@
 
 #include "cli/cli_app.h"
 #include "cli/text_chart.h"
-#include "pc/keys/dos_error.h"
 #include "pc/host_file/host_file.h"
+#include "pc/keys/dos_error.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "docview/documents.h"
 #include "pc/keys/box_chars.h"
+#include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
 #include "pc/machine/program_dir.h"
-#include "pc/keys/scan_codes.h"
 
 namespace docview {
 namespace {

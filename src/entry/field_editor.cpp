@@ -11,7 +11,9 @@ namespace entry {
 
 namespace {
 
-bool IsFieldCharacter(std::uint8_t ch) { return (ch >= '0' && ch <= '9') || ch == ',' || ch == '.'; }
+bool IsFieldCharacter(std::uint8_t ch) {
+  return (ch >= '0' && ch <= '9') || ch == ',' || ch == '.';
+}
 
 // At the end of a full text a new character would fall out at once: it is
 // not taken, and the cursor stays on the field.

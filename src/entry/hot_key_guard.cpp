@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "services/dos/program_launch.h"
 #include "services/dos/screen_image.h"
 #include "services/entry/any_key.h"
 #include "services/help/help_viewer.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/draw_box.h"
 
@@ -23,6 +23,7 @@ void NoticeBox(settings::Screen screen, std::string_view notice) {
 }  // namespace
 
 std::string_view HotKeyNotice(std::uint8_t scan, int cursorIndex) {
+  // clang-format off
   switch (scan) {
     case pc::scan::AltP: return "Cannot choose Printer now!";
     case pc::scan::AltC:
@@ -34,6 +35,7 @@ std::string_view HotKeyNotice(std::uint8_t scan, int cursorIndex) {
       return cursorIndex == 0 ? "" : "Cannot choose Help now!";
     default: return "";
   }
+  // clang-format on
 }
 
 void HotKeyGuard(settings::Screen screen, std::uint8_t scan, int cursorIndex) {

@@ -5,8 +5,8 @@
 #include "installer/install_screen.h"
 #include "installer/install_texts.h"
 #include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 
 namespace install {
 namespace {

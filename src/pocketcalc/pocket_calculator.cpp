@@ -15,7 +15,8 @@ constexpr std::string_view kOperatorKeys = "+-*/=";
 std::string Format(const char* format, double value) {
   char text[400];  // %f of the largest double has 309 digits before the point
   const int n = std::snprintf(text, sizeof text, format, value);
-  return std::string(text, n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1));
+  return std::string(
+      text, n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof text - 1));
 }
 
 // The entry as a decimal number; an empty entry, or only a point, is 0.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "pocketcalc/pocket_calculator.h"
 
 namespace pocketcalc {
@@ -47,7 +47,8 @@ SavedScreen SaveCoveredArea(const pc::Pc& pc) {
 void RestoreCoveredArea(pc::Pc& pc, const SavedScreen& saved) {
   std::size_t i = 0;
   for (int y = kTop - 1; y < kBottom; ++y) {
-    for (int x = kLeft - 1; x < kRight; ++x, i += 2) pc.video.Put(x, y, saved.cells[i], saved.cells[i + 1]);
+    for (int x = kLeft - 1; x < kRight; ++x, i += 2)
+      pc.video.Put(x, y, saved.cells[i], saved.cells[i + 1]);
   }
   pc.crt.SetWindow(saved.window);
   pc.crt.SetTextAttr(saved.attr);

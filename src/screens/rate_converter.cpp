@@ -6,11 +6,11 @@
 
 #include "engine/calc/power.h"
 #include "engine/calc/rate_formulas.h"
-#include "services/entry/any_key.h"
-#include "entry/value_prompts.h"
 #include "engine/output/text_fields.h"
-#include "pc/machine/pc.h"
+#include "entry/value_prompts.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/entry/any_key.h"
 
 namespace calc {
 namespace {
@@ -85,7 +85,8 @@ Wanted AskWhichRate(pc::Pc& pc) {
 // The label, the rate with two decimals and "%". A rate too large for the row
 // (a tiny compounding frequency can give one) fills its room with asterisks.
 std::string ResultLine(Wanted wanted, double rate) {
-  const std::string label = wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ";
+  const std::string label =
+      wanted == Wanted::Compound ? "Compound Rate is:  " : "Simple Rate is:  ";
   const std::size_t room = kResultWidth - label.size() - 1;
   std::string figure = output::FixedText(rate, 0, 2);
   if (!std::isfinite(rate) || figure.size() > room) figure.assign(room, '*');

@@ -6,9 +6,9 @@
 
 #include "entry/hot_key_guard.h"
 #include "entry/value_prompts.h"
-#include "services/help/loan_methods.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/help/loan_methods.h"
 #include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_boxes.h"
 #include "tracker/tracker_prompts.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/calculator_screen.h"
 #include "pc/headless/headless.h"
+#include "screens/calculator_screen.h"
 #include "services/settings/color_scheme.h"
 #include "shell/quidqt_state.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc/calculator_records.h"
 #include "calculator_run.h"
+#include "engine/calc/calculator_records.h"
 #include "pc/headless/headless.h"
 #include "shell/quidqt.h"
 
@@ -20,7 +20,8 @@ TEST(CalculatorVisit, LoanPaymentAddsItsRowUnderItsTitle) {
   CalculatorRun run(calc::code::LoanPayment);
   pc::Headless& machine = run.machine;
   shell::QuidqtState& state = run.state;
-  EXPECT_NE(machine.Row(1).find("AMORTIZATION MODE : Find Monthly Payment Amount"), std::string::npos)
+  EXPECT_NE(machine.Row(1).find("AMORTIZATION MODE : Find Monthly Payment Amount"),
+            std::string::npos)
       << machine.Screen();
   EXPECT_NE(machine.Row(18).find("AMORTIZATION is the process"), std::string::npos);
   EXPECT_NE(machine.Row(23).find("Alt-M:  Change Calc. Mode"), std::string::npos);
@@ -171,7 +172,8 @@ TEST(Calculators, EachAsksItsInputsInOrder) {
     int row = 2;
     for (const std::string& question : c.questions) {
       EXPECT_EQ(machine.Row(row), question + std::string(80 - question.size(), ' '))
-          << c.name << "\n" << machine.Screen();
+          << c.name << "\n"
+          << machine.Screen();
       machine.Keys(Value("1"));  // 1 is inside every range
       ++row;
     }
@@ -270,7 +272,8 @@ TEST(Calculators, WorkedExamplesToTheCent) {
     pc::Headless& machine = run.machine;
     shell::QuidqtState& state = run.state;
     EXPECT_EQ(machine.Text(c.column, 6, static_cast<int>(c.shown.size())), c.shown)
-        << c.name << "\n" << machine.Screen();
+        << c.name << "\n"
+        << machine.Screen();
     EXPECT_EQ(machine.Text(1, c.questionRow, 26), kQuestion) << c.name;
     EXPECT_EQ(state.calculator.history.RowCount, 1) << c.name;
   }
@@ -323,8 +326,8 @@ TEST(Calculators, SpecialCasesShowTheirMessageInsteadOfARow) {
     pc::Headless& machine = run.machine;
     int row = 1;
     for (const std::string& line : c.lines) {
-      EXPECT_EQ(machine.Row(row), line + std::string(80 - line.size(), ' '))
-          << c.name << "\n" << machine.Screen();
+      EXPECT_EQ(machine.Row(row), line + std::string(80 - line.size(), ' ')) << c.name << "\n"
+                                                                             << machine.Screen();
       ++row;
     }
     EXPECT_EQ(machine.Attr(1, 1), c.attribute) << c.name;

@@ -18,9 +18,9 @@ struct CashFlowCase {
   std::string name;  // the case, or the ledger file under tests/
   double given = 0;  // the rate, or the guess
   double expected = 0;
-  std::vector<double> flows;             // npv, irr
-  std::vector<calc::DatedFlow> dated;    // xnpv, xirr
-  std::vector<std::string> datedTexts;   // DATE:AMOUNT, as written
+  std::vector<double> flows;            // npv, irr
+  std::vector<calc::DatedFlow> dated;   // xnpv, xirr
+  std::vector<std::string> datedTexts;  // DATE:AMOUNT, as written
 };
 
 inline double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }

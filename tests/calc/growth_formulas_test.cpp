@@ -62,6 +62,7 @@ struct DepositCase {
 };
 
 TEST(GrowthFormulas, ContinuousDepositsAndTheirDepositRoundTrip) {
+  // clang-format off
   const DepositCase cases[] = {
       {1000, 20, 10, 2, 4, 122'658.13, 40},
       {100, 1.5, 6, 12, 12, 1'878.58, 18},
@@ -69,6 +70,7 @@ TEST(GrowthFormulas, ContinuousDepositsAndTheirDepositRoundTrip) {
       {1000, 20, 0, 2, 4, 40'000, 40},         // no rate: the deposits' sum
       {250, 3, 1e-12, 12, 365, 9'000, 36},     // a rate too small to register
   };
+  // clang-format on
   for (const DepositCase& c : cases) {
     const calc::DepositGrowth grown =
         calc::ContinuousDepositValue(c.deposit, c.years, c.rate, c.perYear, c.compoundings);

@@ -41,7 +41,8 @@ TEST_F(ConverterTest, ExplanationScreenInItsFixedColours) {
   const std::string title = "CONVERT BETWEEN SIMPLE AND COMPOUND ANNUAL INTEREST RATES";
   EXPECT_EQ(machine.Text(1, 1, 80), std::string(13, ' ') + title + std::string(10, ' '))
       << machine.Screen();
-  EXPECT_EQ(machine.Text(3, 2, 69), "Interest rates come in two forms:  1) the Simple interest rate (also ");
+  EXPECT_EQ(machine.Text(3, 2, 69),
+            "Interest rates come in two forms:  1) the Simple interest rate (also ");
   EXPECT_EQ(machine.Text(3, 10, 76),
             "The compound annual interest rate takes into account a compounding frequency");
   EXPECT_EQ(machine.Text(3, 19, 12), "      7.19% ");
@@ -90,9 +91,12 @@ struct Conversion {
 
 TEST(Converter, ResultsBothWays) {
   const Conversion cases[] = {
-      {"7", "4", "C", "Compound Rate is:  7.19%"}, {"7.19", "4", "s", "Simple Rate is:  7.00%"},
-      {"12", "12", "C", "Compound Rate is:  12.68%"}, {"0", "12", "c", "Compound Rate is:  0.00%"},
-      {"0", "12", "S", "Simple Rate is:  0.00%"},  {"8.25", "1", "c", "Compound Rate is:  8.25%"},
+      {"7", "4", "C", "Compound Rate is:  7.19%"},
+      {"7.19", "4", "s", "Simple Rate is:  7.00%"},
+      {"12", "12", "C", "Compound Rate is:  12.68%"},
+      {"0", "12", "c", "Compound Rate is:  0.00%"},
+      {"0", "12", "S", "Simple Rate is:  0.00%"},
+      {"8.25", "1", "c", "Compound Rate is:  8.25%"},
       {"8.25", "1", "S", "Simple Rate is:  8.25%"},
       // Tiny frequencies: the widest rate the row holds, then too wide or infinite.
       {"35", "0.015", "S", "Simple Rate is:  732839986.15%"},

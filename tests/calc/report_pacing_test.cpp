@@ -17,6 +17,7 @@ struct PacingCase {
 };
 
 TEST(ReportPacing, AHeaderBlockBeforeEveryThirteenthRowAndAfterAnAbort) {
+  // clang-format off
   const PacingCase cases[] = {
       {{false, 0}, false, {true, 1}, kPrinter},  // the first row had its header
       {{true, 5}, false, {true, 6}, kPrinter},
@@ -25,6 +26,7 @@ TEST(ReportPacing, AHeaderBlockBeforeEveryThirteenthRowAndAfterAnAbort) {
       {{true, 7}, true, {false, 0}, kScreen},
       {{false, 0}, true, {false, 0}, kScreen},
   };
+  // clang-format on
   for (const PacingCase& c : cases) {
     calc::ReportPacing pacing = c.before;
     output::OutputTarget target = kPrinter;

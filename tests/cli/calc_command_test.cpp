@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc/calculator_records.h"
 #include "cli/input_options.h"
 #include "cli_test_support.h"
+#include "engine/calc/calculator_records.h"
 
 namespace {
 

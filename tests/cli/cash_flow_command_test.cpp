@@ -9,8 +9,8 @@
 
 #include "../calc/cash_flow_fixtures.h"
 #include "cli_test_support.h"
-#include "ledger_fixtures.h"
 #include "engine/output/text_fields.h"
+#include "ledger_fixtures.h"
 
 namespace {
 

@@ -115,7 +115,8 @@ TEST(CliApp, AnUnknownCalculatorListsTheCalculators) {
   EXPECT_TRUE(lines[0].starts_with(
       "quidqt-cli: calc: no such command: nope (the commands are payment, principal, payoff, "))
       << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(", how-long, rate, schedule, npv, irr, xnpv and xirr)")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(", how-long, rate, schedule, npv, irr, xnpv and xirr)"))
+      << lines[0];
   EXPECT_EQ(lines[1], "Run quidqt-cli calc --help for more information.");
   EXPECT_NE(Cli({"calc"}).err.find("a command is needed: payment, principal, "), std::string::npos);
 }

@@ -8,8 +8,8 @@
 
 #include "cli/cli_app.h"
 #include "cli_test_support.h"
-#include "ledger_fixtures.h"
 #include "engine/tracker/real6.h"
+#include "ledger_fixtures.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "../tracker/rate_ledgers.h"
 #include "../tracker/tracker_run.h"
 #include "cli_test_support.h"
-#include "ledger_fixtures.h"
 #include "engine/output/text_fields.h"
 #include "engine/tracker/file_errors.h"
 #include "engine/tracker/ledger_table.h"
+#include "ledger_fixtures.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "cli/cli_app.h"
 #include "cli_test_support.h"
-#include "ledger_fixtures.h"
 #include "engine/output/text_fields.h"
-#include "shell_run.h"
 #include "engine/tracker/real6.h"
+#include "ledger_fixtures.h"
+#include "shell_run.h"
 
 namespace {
 

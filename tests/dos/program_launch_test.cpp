@@ -86,7 +86,9 @@ struct Caller {
   std::uint8_t nextKey = 0;
 };
 
-std::uint8_t BoxAttr() { return static_cast<std::uint8_t>(kColors.MenuBack * 16 + kColors.MenuText); }
+std::uint8_t BoxAttr() {
+  return static_cast<std::uint8_t>(kColors.MenuBack * 16 + kColors.MenuText);
+}
 
 TEST(PocketCalculatorLaunch, StartsTallypadFromTheCurrentDirectoryWithAnEmptyCommandLine) {
   for (const char* name : {"tallypad", "TALLYPAD.EXE", "TallyPad.exe"}) {

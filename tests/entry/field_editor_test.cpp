@@ -60,7 +60,7 @@ TEST(FieldEditor, KeyTable) {
       {"100", 0, ".", ".100", 1},
       {full, 5, "9", "12345967890123", 6},  // the last character is pushed out
       {full, 0, "0", "01234567890123", 1},
-      {full, 14, "9", full, 14},            // full at the end: not taken
+      {full, 14, "9", full, 14},  // full at the end: not taken
       {full, 14, "{Bksp}", "1234567890123", 13},
       {full, 14, "{Left}", full, 13},
       {full, 14, "{Home}", full, 0},
@@ -155,7 +155,7 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
   struct Case {
     std::string moves;
     std::string key;
-    std::string notice;  // empty: served without a notice
+    std::string notice;      // empty: served without a notice
     std::string shown = "";  // what the service shows, then the key that leaves it
     std::string leave = "";
   };
@@ -188,7 +188,9 @@ TEST(HotKeyGuard, RefusalsShowTheirNoticeServicesRunAtIndexZero) {
     } else {
       EXPECT_EQ(editor.machine.Text(25, 8, 32), "\xDA" + std::string(30, '\xC4') + "\xBF");
       EXPECT_EQ(editor.machine.Text(25, 9, 32), "\xB3" + Padded(c.notice, 30) + "\xB3");
+      // clang-format off
       EXPECT_EQ(editor.machine.Text(25, 10, 32), "\xB3" "Press any key:  " + std::string(14, ' ') + "\xB3");
+      // clang-format on
       EXPECT_EQ(editor.machine.Text(25, 11, 32), "\xC0" + std::string(30, '\xC4') + "\xD9");
       EXPECT_EQ(editor.machine.Text(57, 8, 1), "I") << "nothing beside the box";
       EXPECT_EQ(editor.machine.Attr(25, 8), noticeAttr);

@@ -47,7 +47,9 @@ struct PromptRun {
     });
   }
   // Clears the offered text and types another.
-  void Type(const std::string& text) { machine.Keys("{End}" + Repeat("{Bksp}", 14) + text + "{Enter}"); }
+  void Type(const std::string& text) {
+    machine.Keys("{End}" + Repeat("{Bksp}", 14) + text + "{Enter}");
+  }
   static std::string Repeat(const std::string& key, int times) {
     std::string keys;
     for (int i = 0; i < times; ++i) keys += key;
@@ -72,7 +74,8 @@ const std::vector<std::string> kContact = {
     "     Telephone (555) 555-0100 (sorry, no collect calls)",
 };
 
-std::vector<std::string> Lines(std::vector<std::string> first, const std::vector<std::string>& more = {}) {
+std::vector<std::string> Lines(std::vector<std::string> first,
+                               const std::vector<std::string>& more = {}) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }

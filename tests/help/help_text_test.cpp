@@ -147,13 +147,15 @@ TEST(HelpText, EntryLabelsInTheirSections) {
   };
   const Labels sections[] = {
       {21, 79, {"F1:", "F2:", "F3:", "F5:", "F7:", "F8:", "F9:", "F10:"}},
-      {80, 124,
+      {80,
+       124,
        {"Alt-F1:", "Alt-F7:", "Alt-F9:", "Alt-C:", "Alt-M:", "Alt-N:", "Alt-P:", "Alt-Q:",
         "Alt-X:"}},
       {125, 142, {"Ctrl-F1:", "Ctrl-F7:", "Ctrl-F8:", "Ctrl-F9:", "ESC:"}},
       {143, 178, {"DISCLAIMER:"}},
       {209, 218, {"Change Parameters (Y/N):"}},
-      {253, 275,
+      {253,
+       275,
        {"INVALID INTEGER REPRESENTATION:", "INVALID NUMERIC REPRESENTATION:", "INFINITE DIVERSION:",
         "PRINTER ERRORS:", "UNABLE TO LOCATE...:"}},
       {286, 321, {"1.00 MIL, > 1 BILLION NOTATION:", "WRONG COLORS:", "ZERO VALUES:"}},

@@ -74,12 +74,14 @@ TEST_F(LoanMethodsTest, KeysSetTheMethodOrLeaveIt) {
     const char* keys;
     calc::CalcMethod expected;
   };
+  // clang-format off
   const Case cases[] = {
       {kMethodA, "e", kMethodE},     {kMethodA, "E", kMethodE},
       {kMethodE, "a", kMethodA},     {kMethodE, "A", kMethodA},
       {kMethodA, "a", kMethodA},     {kMethodE, "{Esc}", kMethodE},
       {kMethodA, "{Esc}", kMethodA},
   };
+  // clang-format on
   for (const Case& c : cases) {
     pc::Headless run;
     calc::CalcMethod method = c.start;
@@ -112,7 +114,8 @@ TEST(LoanMethodsFromTheMainLoop, TheNextLoanCalculationUsesTheChosenMethod) {
   machine.Start(shell::RunQuidqt);
   machine.Keys("x");
   const std::string clear = "{End}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}";
-  const std::string loan = "{F1}" + clear + "8000{Enter}" + clear + "10{Enter}" + clear + "60{Enter}";
+  const std::string loan =
+      "{F1}" + clear + "8000{Enter}" + clear + "10{Enter}" + clear + "60{Enter}";
   const std::string byA = "$      2,198.58    10.00%          60   $        169.98 A";
   const std::string byE = "$      2,033.33    10.00%          60   $        167.22 E";
 

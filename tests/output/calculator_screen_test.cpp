@@ -92,7 +92,8 @@ TEST_F(CalculatorScreenTest, ModeBannerTitlesAndFamilyBoxes) {
 }
 
 TEST_F(CalculatorScreenTest, KeyHintFooterInBothVariants) {
-  const std::string hints = "  F5:  RETURN    F10:  HELP        Alt-C:  Calculator      ESC to Exit Process  ";
+  const std::string hints =
+      "  F5:  RETURN    F10:  HELP        Alt-C:  Calculator      ESC to Exit Process  ";
   const struct {
     calc::FooterVariant variant;
     std::string row23;

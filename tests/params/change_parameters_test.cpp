@@ -41,7 +41,7 @@ TEST(ChangeLoopKeys, NoOrEscEndsTheCalculatorAndYesOpensTheList) {
     const char* keys;
     bool ends;
   };
-  const KeyCase cases[] = {{"n", true}, {"N", true}, {"{Esc}", true},
+  const KeyCase cases[] = {{"n", true},  {"N", true},  {"{Esc}", true},
                            {"y", false}, {"Y", false}, {"y{Esc}", true}};
   for (const KeyCase& c : cases) {
     CalculatorRun run(calc::code::LoanPayment, kLoan);
@@ -92,7 +92,8 @@ TEST(ChangeLists, EachCalculatorShowsItsList) {
     for (int row = 8; row <= last; ++row) {
       const std::string& label = c.shown[static_cast<std::size_t>(row - 8)];
       EXPECT_EQ(machine.Text(29, row, 23), label + std::string(23 - label.size(), ' '))
-          << c.name << "\n" << machine.Screen();
+          << c.name << "\n"
+          << machine.Screen();
     }
     EXPECT_EQ(machine.Text(27, last + 1, 1), "\xC0") << c.name;  // the frame closes under it
   }
@@ -208,7 +209,8 @@ TEST(ChangeLists, EachEntryAsksItsInput) {
     for (const auto& [key, prompt] : c.entries) {
       machine.Keys("y" + key);
       EXPECT_EQ(machine.Text(1, 1, static_cast<int>(prompt.size())), prompt)
-          << c.name << " " << key << "\n" << machine.Screen();
+          << c.name << " " << key << "\n"
+          << machine.Screen();
       machine.Keys("{Esc}");
       EXPECT_EQ(state.calculator.history.RowCount, 1) << c.name << " " << key;
     }

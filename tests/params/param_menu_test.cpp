@@ -28,8 +28,10 @@ settings::ColorScheme TestColors() {
 
 const std::vector<ParamEntry> kLoanList = {
     {'P', "rinciple"}, {'I', "nterest Rate"}, {'N', "umber of Payments"}, {'R', "ecalculate"}};
-const std::vector<ParamEntry> kPayoffList = {
-    {'P', "rinciple"}, {'A', "mount of Payment"}, {'N', "umber of Payments"}, {'#', " of Payments Made"}};
+const std::vector<ParamEntry> kPayoffList = {{'P', "rinciple"},
+                                             {'A', "mount of Payment"},
+                                             {'N', "umber of Payments"},
+                                             {'#', " of Payments Made"}};
 const std::vector<ParamEntry> kDepositList = {{'$', "Con't. Dep. Amount"},
                                               {'I', "nterest Rate"},
                                               {'Y', "ears to Maturity"},
@@ -117,9 +119,9 @@ struct HotKeyCase {
 
 TEST_F(ParamMenuTest, HotLettersChooseAtOnceInEitherCase) {
   const HotKeyCase cases[] = {
-      {&kLoanList, "n", 3},   {&kLoanList, "N", 3},     {&kLoanList, "Er", 4},
-      {&kLoanList, "{Down}i", 2}, {&kPayoffList, "#", 4}, {&kPayoffList, "a", 2},
-      {&kDepositList, "$", 1}, {&kDepositList, "xQ9c", 5}, {&kDepositList, "{F1}y", 3},
+      {&kLoanList, "n", 3},       {&kLoanList, "N", 3},       {&kLoanList, "Er", 4},
+      {&kLoanList, "{Down}i", 2}, {&kPayoffList, "#", 4},     {&kPayoffList, "a", 2},
+      {&kDepositList, "$", 1},    {&kDepositList, "xQ9c", 5}, {&kDepositList, "{F1}y", 3},
   };
   for (const HotKeyCase& c : cases) {
     pc::Headless machine;

@@ -52,7 +52,8 @@ TEST_F(DosPaths, DosAndHostFormsMapBothWays) {
   // Components are found without regard to case; "/" separates too.
   EXPECT_EQ(dos.ToHost(dosDir + "\\LOANS\\car.DAT").path, dir + "/Loans/Car.dat");
   EXPECT_EQ(dos.ToHost("loans/CAR.dat").path, dir + "/Loans/Car.dat");
-  EXPECT_EQ(dos.ToHost("Loans\\..\\.\\NEW.DAT").path, dir + "/NEW.DAT");  // a new name keeps its case
+  EXPECT_EQ(dos.ToHost("Loans\\..\\.\\NEW.DAT").path,
+            dir + "/NEW.DAT");  // a new name keeps its case
   EXPECT_EQ(dos.ToHost("B:\\X").error, pc::dos_error::kDriveNotReady);
   EXPECT_EQ(dos.ToHost("F:\\X").error, pc::dos_error::kInvalidDrive);
   EXPECT_EQ(dos.ToDos("/usr/bin"), "C:\\usr\\bin");
@@ -76,8 +77,10 @@ TEST_F(DosPaths, ChangingDirectoryAndDrive) {
 
 TEST_F(DosPaths, FileErrorsAreDosCodes) {
   pc::DosFile file;
-  EXPECT_EQ(file.Open(dos, "MISSING.CFG", pc::DosFile::Mode::ReadWrite), pc::dos_error::kFileNotFound);
-  EXPECT_EQ(file.Open(dos, "NODIR\\X.CFG", pc::DosFile::Mode::ReadWrite), pc::dos_error::kPathNotFound);
+  EXPECT_EQ(file.Open(dos, "MISSING.CFG", pc::DosFile::Mode::ReadWrite),
+            pc::dos_error::kFileNotFound);
+  EXPECT_EQ(file.Open(dos, "NODIR\\X.CFG", pc::DosFile::Mode::ReadWrite),
+            pc::dos_error::kPathNotFound);
   EXPECT_EQ(file.Create(dos, "NODIR\\X.CFG"), pc::dos_error::kPathNotFound);
   EXPECT_EQ(file.Open(dos, ".", pc::DosFile::Mode::Read), pc::dos_error::kAccessDenied);
   ASSERT_EQ(::mkfifo((dir + "/PIPE.CFG").c_str(), 0644), 0);  // no file: a read would wait forever
@@ -149,7 +152,8 @@ TEST_F(DosPaths, FindFirstAndNextWithAttributes) {
       {"*.*", 0, {"Loan.dat", "RO.DAT"}},
       {"*.*", kDirectory, {".", "..", "Loan.dat", "RO.DAT", "Sub"}},
       {"*.*", kHidden, {".secret", "Loan.dat", "RO.DAT"}},
-      {"*.*", pc::dos_attr::kAnyFile,
+      {"*.*",
+       pc::dos_attr::kAnyFile,
        {".", "..", ".git", ".secret", "Loan.dat", "RO.DAT", "Sub", "pipe"}},
       {"*.DAT", 0, {"Loan.dat", "RO.DAT"}},
       {"?oan.*", 0, {"Loan.dat"}},
@@ -245,8 +249,10 @@ TEST_F(DosPaths, ReplaceFileKeepsTheOldFileAsBackupAndItsPermissions) {
   EXPECT_EQ(pc::ReplaceFile(dos, "LOAN.DAT", Data("third"), "LOAN.BAK"), pc::dos_error::kNone);
   EXPECT_EQ(Contents(dir + "/LOAN.DAT"), "third");
   EXPECT_EQ(Contents(dir + "/LOAN.BAK"), "second");
-  EXPECT_EQ(fs::status(dir + "/LOAN.DAT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(fs::status(dir + "/LOAN.BAK").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(dir + "/LOAN.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(dir + "/LOAN.BAK").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
   // A backup path naming the file itself makes no backup.
   EXPECT_EQ(pc::ReplaceFile(dos, "OLD.BAK", Data("x"), "old.BAK"), pc::dos_error::kNone);
   EXPECT_EQ(pc::ReplaceFile(dos, "OLD.BAK", Data("y"), "old.BAK"), pc::dos_error::kNone);

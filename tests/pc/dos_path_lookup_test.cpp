@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "pc/machine/dos_api.h"
 #include "pc/headless/headless.h"
+#include "pc/machine/dos_api.h"
 
 namespace {
 

@@ -32,8 +32,8 @@ void WriteProgram(const fs::path& path, const std::string& text, mode_t mode = 0
 
 TEST(ExecError, HostErrorsGiveTheCodesOfAFailedStart) {
   const std::pair<int, int> cases[] = {
-      {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5}, {ETXTBSY, 5}, {ENOMEM, 8},
-      {EAGAIN, 8}, {E2BIG, 10},  {ENOEXEC, 11}, {EIO, pc::dos_error::kGeneralFailure},
+      {ENOENT, 2}, {ENOTDIR, 3}, {EACCES, 5}, {EPERM, 5},    {ETXTBSY, 5},
+      {ENOMEM, 8}, {EAGAIN, 8},  {E2BIG, 10}, {ENOEXEC, 11}, {EIO, pc::dos_error::kGeneralFailure},
   };
   for (const auto& [err, code] : cases) EXPECT_EQ(pc::ExecErrorFromErrno(err), code) << err;
 }
@@ -78,10 +78,8 @@ TEST_F(Programs, AProgramThatCannotStartGivesItsDosCode) {
   WriteProgram(dir / "orphan", "#!/no/such/interpreter\n");
   fs::create_directory(dir / "folder");
   const std::pair<const char*, int> cases[] = {
-      {"missing", pc::dos_error::kFileNotFound},
-      {"plain", pc::dos_error::kAccessDenied},
-      {"garbage", pc::dos_error::kInvalidFormat},
-      {"orphan", pc::dos_error::kFileNotFound},
+      {"missing", pc::dos_error::kFileNotFound},  {"plain", pc::dos_error::kAccessDenied},
+      {"garbage", pc::dos_error::kInvalidFormat}, {"orphan", pc::dos_error::kFileNotFound},
       {"folder", pc::dos_error::kAccessDenied},
   };
   for (const auto& [name, code] : cases) {
@@ -92,7 +90,8 @@ TEST_F(Programs, AProgramThatCannotStartGivesItsDosCode) {
 // Started directly with an empty command line, and waited for: the file is
 // there when Exec returns. Its own exit code is not looked at.
 TEST_F(Programs, AChildRunsWithAnEmptyCommandLineAndIsWaitedFor) {
-  WriteProgram(dir / "child", "#!/bin/sh\nsleep 0.2\necho \"$#\" > \"$(dirname \"$0\")/ran\"\nexit 3\n");
+  WriteProgram(dir / "child",
+               "#!/bin/sh\nsleep 0.2\necho \"$#\" > \"$(dirname \"$0\")/ran\"\nexit 3\n");
   EXPECT_EQ(pc::Exec(pc, "CHILD.EXE", pc::ChildScreen::Own), 0);
   EXPECT_EQ(ReadFile(dir / "ran"), "0\n");
 }
@@ -100,7 +99,8 @@ TEST_F(Programs, AChildRunsWithAnEmptyCommandLineAndIsWaitedFor) {
 // A child that stops is continued and a killed one has ended: the wait never
 // hangs.
 TEST_F(Programs, AStoppedChildIsContinuedAndAKilledOneHasEnded) {
-  WriteProgram(dir / "stops", "#!/bin/sh\nkill -STOP $$\necho on > \"$(dirname \"$0\")/went-on\"\n");
+  WriteProgram(dir / "stops",
+               "#!/bin/sh\nkill -STOP $$\necho on > \"$(dirname \"$0\")/went-on\"\n");
   WriteProgram(dir / "killed", "#!/bin/sh\nkill -KILL $$\n");
   EXPECT_EQ(pc::Exec(pc, "STOPS", pc::ChildScreen::Own), 0);
   EXPECT_EQ(ReadFile(dir / "went-on"), "on\n");
@@ -120,15 +120,17 @@ TEST(ExecScreen, OnlyASharingChildGetsTheVideoBlock) {
   const fs::path dir = scratch.Directory();
   // Writes "Z" into the first cell through the descriptor and notes what it
   // was told.
+  // clang-format off
   WriteProgram(dir / "child",
                "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
                "echo \"${QUIDQT_VIDEO_FD:-none} ${QUIDQT_SHARED_SCREEN:-none}\" > told\n"
                "if [ -e /proc/self/fd/" + std::to_string(fd) + " ]; then echo open; else echo closed; fi >> told\n"
                "[ -n \"$QUIDQT_VIDEO_FD\" ] && printf Z | dd of=/proc/self/fd/$QUIDQT_VIDEO_FD bs=1 count=1 "
                "conv=notrunc 2>/dev/null\nexit 0\n");
+  // clang-format on
   ASSERT_STREQ(pc::kSharedScreenVariable, pc::Terminal::kSharedScreenVariable);
   setenv(pc::kSharedScreenVariable, "1", 1);  // as the terminal sets it for a child
-  setenv(pc::kVideoFdVariable, "77", 1);   // one of our own parent's, never passed on
+  setenv(pc::kVideoFdVariable, "77", 1);      // one of our own parent's, never passed on
 
   EXPECT_EQ(pc::Exec(pc, "CHILD", pc::ChildScreen::Own), 0);
   EXPECT_EQ(ReadFile(dir / "told"), "none none\nclosed\n");

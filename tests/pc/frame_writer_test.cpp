@@ -19,7 +19,8 @@ namespace {
 
 class Emulator {
  public:
-  Emulator(int columns, int rows) : vt_(vterm_new(rows, columns), vterm_free), columns_(columns), rows_(rows) {
+  Emulator(int columns, int rows)
+      : vt_(vterm_new(rows, columns), vterm_free), columns_(columns), rows_(rows) {
     vterm_set_utf8(vt_.get(), 1);
     screen_ = vterm_obtain_screen(vt_.get());
     static const VTermScreenCallbacks kCallbacks = {
@@ -60,7 +61,9 @@ std::string ColourName(const VTermColor& c, bool background) {
   if (VTERM_COLOR_IS_INDEXED(&c)) return std::to_string(c.indexed.idx);
   return "rgb";
 }
-std::string ColourName(int colour) { return colour == CellStyle::kDefault ? "default" : std::to_string(colour); }
+std::string ColourName(int colour) {
+  return colour == CellStyle::kDefault ? "default" : std::to_string(colour);
+}
 
 // What the emulator's screen differs in from the frame, as text; empty when
 // every cell and the cursor are as the frame says. A blank without underline
@@ -78,7 +81,8 @@ std::string Differences(const Emulator& emulator, const Frame& frame, ColourDept
       const VTermScreenCell got = emulator.At(x, y);
       const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
       std::string wrong;
-      if (shown != glyph) wrong += " glyph " + std::to_string(shown) + " not " + std::to_string(glyph);
+      if (shown != glyph)
+        wrong += " glyph " + std::to_string(shown) + " not " + std::to_string(glyph);
       if (ColourName(got.bg, true) != ColourName(want.bg)) {
         wrong += " bg " + ColourName(got.bg, true) + " not " + ColourName(want.bg);
       }
@@ -93,8 +97,8 @@ std::string Differences(const Emulator& emulator, const Frame& frame, ColourDept
         if (bool(got.attrs.blink) != want.blink) wrong += " blink";
       }
       if (!wrong.empty() && reported++ < 5) {
-        out += "cell " + std::to_string(x) + "," + std::to_string(y) + " (attr " + std::to_string(cell.attr) +
-               "):" + wrong + "\n";
+        out += "cell " + std::to_string(x) + "," + std::to_string(y) + " (attr " +
+               std::to_string(cell.attr) + "):" + wrong + "\n";
       }
     }
   }
@@ -113,7 +117,8 @@ std::string Differences(const Emulator& emulator, const Frame& frame, ColourDept
     for (int x = y < kRows ? kColumns : 0; x < emulator.Columns(); ++x) {
       const VTermScreenCell got = emulator.At(x, y);
       if ((got.chars[0] != 0 && got.chars[0] != ' ') || ColourName(got.bg, true) != "default") {
-        out += "outside the frame, cell " + std::to_string(x) + "," + std::to_string(y) + " is drawn\n";
+        out += "outside the frame, cell " + std::to_string(x) + "," + std::to_string(y) +
+               " is drawn\n";
         return out;
       }
     }
@@ -156,22 +161,26 @@ class FrameMaker {
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
   std::uint8_t Char() {
+    // clang-format off
     switch (Below(6)) {
       case 0: return ' ';
       case 1: return static_cast<std::uint8_t>(Below(3) == 0 ? 0 : 0xFF);
       case 2: return static_cast<std::uint8_t>(0xB0 + Below(0x30));  // lines and blocks
       default: return static_cast<std::uint8_t>(Below(256));
     }
+    // clang-format on
   }
   std::uint8_t Attr() {
-    static constexpr std::uint8_t kCommon[] = {0x07, 0x1F, 0x1E, 0x70, 0x17, 0x4F, 0x2E, 0x0F, 0x01, 0x00, 0x87};
+    static constexpr std::uint8_t kCommon[] = {0x07, 0x1F, 0x1E, 0x70, 0x17, 0x4F,
+                                               0x2E, 0x0F, 0x01, 0x00, 0x87};
     return Below(3) == 0 ? static_cast<std::uint8_t>(Below(256)) : kCommon[Below(sizeof kCommon)];
   }
 
   Frame Random() {
     Frame frame;
     const std::uint8_t attr = Attr();
-    for (Cell& cell : frame.cells) cell = {Below(4) == 0 ? Char() : std::uint8_t{' '}, Below(8) == 0 ? Attr() : attr};
+    for (Cell& cell : frame.cells)
+      cell = {Below(4) == 0 ? Char() : std::uint8_t{' '}, Below(8) == 0 ? Attr() : attr};
     frame.mode = Below(10) == 0 ? kMonoTextMode : kColourTextMode;
     MoveCursor(frame);
     return frame;
@@ -180,9 +189,11 @@ class FrameMaker {
   // One change of the kinds a screen update has.
   Frame Change(Frame frame) {
     switch (Below(8)) {
-      case 0: return Random();
+      case 0:
+        return Random();
       case 1:  // a few cells
-        for (int n = 1 + Below(4); n > 0; --n) frame.cells[static_cast<std::size_t>(Below(kColumns * kRows))] = {Char(), Attr()};
+        for (int n = 1 + Below(4); n > 0; --n)
+          frame.cells[static_cast<std::size_t>(Below(kColumns * kRows))] = {Char(), Attr()};
         break;
       case 2: {  // a run of text on one row
         const int y = Below(kRows), x = Below(kColumns), length = 1 + Below(kColumns - x);
@@ -409,11 +420,12 @@ TEST(FrameWriter, ALargerTerminalIsBlankOutsideTheFrame) {
 
 // The screens QUIDQT really shows, key after key, on each kind of terminal.
 TEST(FrameWriter, TheProgramsScreensReachAnEmulator) {
-  const char* const keys[] = {"x",       "{F1}",   "{Bksp}", "{Bksp}", "{Bksp}", "{Bksp}", "8", ",", "0",
-                              "0",       "0",      "{Enter}", "{Bksp}", "{Bksp}", "1",      "0", "{Enter}",
-                              "{Bksp}", "6",      "0",       "{Enter}", "y",      "{Down}", "{Enter}", "{Esc}",
-                              "{Esc}",  "{Alt-A}", "{Down}", "{Right}", "{Left}", "{Esc}",  "{Alt-I}", "{Esc}", "{F7}",
-                              "{Esc}",  "{Alt-M}", "{Esc}",  "{Alt-Q}"};
+  const char* const keys[] = {
+      "x",       "{F1}",   "{Bksp}",  "{Bksp}",  "{Bksp}",  "{Bksp}", "8",      ",",
+      "0",       "0",      "0",       "{Enter}", "{Bksp}",  "{Bksp}", "1",      "0",
+      "{Enter}", "{Bksp}", "6",       "0",       "{Enter}", "y",      "{Down}", "{Enter}",
+      "{Esc}",   "{Esc}",  "{Alt-A}", "{Down}",  "{Right}", "{Left}", "{Esc}",  "{Alt-I}",
+      "{Esc}",   "{F7}",   "{Esc}",   "{Alt-M}", "{Esc}",   "{Alt-Q}"};
   for (const ColourDepth depth : {ColourDepth::Xterm256, ColourDepth::Ansi16, ColourDepth::Ansi8}) {
     Headless machine;
     machine.Start([](Pc& pc) { return shell::RunQuidqt(pc); });
@@ -481,7 +493,8 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
     Frame after = prompt;
     Write(after, 29, 5, "3", kField);
     after.cursorX = 30;
-    cases.push_back({"digit in a new colour", Shown(prompt, kDesk, 29, 5), after, "\x1b[38;5;231m3"});
+    cases.push_back(
+        {"digit in a new colour", Shown(prompt, kDesk, 29, 5), after, "\x1b[38;5;231m3"});
   }
   {  // Backspace: the last digit becomes a blank of the field, the cursor back on it
     Frame after = prompt;
@@ -505,7 +518,8 @@ TEST(FrameWriter, SmallUpdatesSendTheirShortestBytes) {
     Write(before, 30, 7, "a result of forty characters or so......", kDesk);
     Frame after = before;
     Write(after, 30, 7, std::string(50, ' '), kField);
-    cases.push_back({"erase to the end of the line", Shown(before, kField, 29, 5), after, "\n\n\x1b[C\x1b[K\x1b[2A\b"});
+    cases.push_back({"erase to the end of the line", Shown(before, kField, 29, 5), after,
+                     "\n\n\x1b[C\x1b[K\x1b[2A\b"});
   }
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);

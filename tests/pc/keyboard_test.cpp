@@ -53,7 +53,8 @@ TEST_F(KeyboardTest, AKeyTypedBeforeAnInjectionIsReadFirst) {
 
 TEST_F(KeyboardTest, TheRingHoldsFifteenKeysAndAFullRingDropsOnlyTheNewKey) {
   keyboard.SetPointers(0x30, 0x30);  // anywhere in the ring
-  for (int i = 0; i < 15; ++i) EXPECT_TRUE(keyboard.InjectKey(static_cast<std::uint8_t>('a' + i), 0));
+  for (int i = 0; i < 15; ++i)
+    EXPECT_TRUE(keyboard.InjectKey(static_cast<std::uint8_t>('a' + i), 0));
   EXPECT_TRUE(keyboard.RingFull());
   EXPECT_FALSE(keyboard.InjectKey('z', 0));
   EXPECT_FALSE(keyboard.Type({'z', 0}));
@@ -78,9 +79,9 @@ TEST(KeyboardHost, TypedKeysReachTheRingOneAtATimeAfterInjectedOnes) {
 TEST(KeyScript, NamesAndCharacters) {
   using pc::BiosKey;
   const std::vector<BiosKey> expected = {
-      {'1', 2},  {',', 51},  {13, 28}, {27, 1},  {8, 14},  {0, 59},  {0, 68},  {0, 84},
-      {0, 94},   {0, 112},   {0, 16},  {0, 50},  {0, 120}, {0, 129}, {0, 71},  {0, 83},
-      {22, 92},  {'{', 26},  {3, 46},  {'M', 50}, {' ', 57},
+      {'1', 2}, {',', 51}, {13, 28}, {27, 1},   {8, 14}, {0, 59},   {0, 68},
+      {0, 84},  {0, 94},   {0, 112}, {0, 16},   {0, 50}, {0, 120},  {0, 129},
+      {0, 71},  {0, 83},   {22, 92}, {'{', 26}, {3, 46}, {'M', 50}, {' ', 57},
   };
   EXPECT_EQ(pc::ParseKeys("1,{Enter}{Esc}{Bksp}{F1}{F10}{Shift-F1}{Ctrl-F1}{Alt-F9}{Alt-Q}{Alt-m}"
                           "{Alt-1}{Alt-0}{Home}{Del}{key:22,92}{LBrace}{Ctrl-C}M "),

@@ -49,11 +49,12 @@ TEST(ReplaceFile, PutsTheWholeFileInPlaceOrRefusesAsACreateDoes) {
   const Case cases[] = {
       {"a new file", [](const std::string&) {}, "A.CFG", 0, "A.CFG"},
       {"an existing file, found in any case", file("a.cfg", "old and longer"), "A.CFG", 0, "a.cfg"},
-      {"a read-only file", file("A.CFG", "old", fs::perms(0444)), "A.CFG", pc::dos_error::kAccessDenied,
-       "A.CFG"},
+      {"a read-only file", file("A.CFG", "old", fs::perms(0444)), "A.CFG",
+       pc::dos_error::kAccessDenied, "A.CFG"},
       {"a directory", [](const std::string& dir) { fs::create_directory(dir + "/A.CFG"); }, "A.CFG",
        pc::dos_error::kAccessDenied, ""},
-      {"a missing directory", [](const std::string&) {}, "NOWHERE\\A.CFG", pc::dos_error::kPathNotFound, ""},
+      {"a missing directory", [](const std::string&) {}, "NOWHERE\\A.CFG",
+       pc::dos_error::kPathNotFound, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,8 +128,8 @@ class HostFileReplace : public testing::Test {
 TEST_F(HostFileReplace, ALinkIsFollowedOnlyWhereTheKernelsRuleWouldFollowIt) {
   struct Case {
     std::string what;
-    bool others;       // the link is another user's
-    bool openToAll;    // it lies in a sticky directory that all may write
+    bool others;     // the link is another user's
+    bool openToAll;  // it lies in a sticky directory that all may write
     bool dirOwnedByLinkOwner;
     bool throughDir;  // the link is a directory on the way, not the file
     bool followed;

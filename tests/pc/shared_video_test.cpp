@@ -1,7 +1,7 @@
 #include "pc/machine/shared_video.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,7 +57,8 @@ TEST(SharedVideo, AValueThatNamesNoBlockIsIgnored) {
       std::to_string(fileno(small)),
       std::to_string(pipeFds[0]),
   };
-  for (const std::string& text : cases) EXPECT_EQ(pc::AttachSharedVideoBlock(text), nullptr) << text;
+  for (const std::string& text : cases)
+    EXPECT_EQ(pc::AttachSharedVideoBlock(text), nullptr) << text;
   EXPECT_NE(fcntl(fileno(other), F_GETFD), -1) << "a refused descriptor is left open";
   std::fclose(other);
   std::fclose(small);
@@ -87,7 +88,8 @@ TEST(SharedVideo, AChildOverAHiddenCursorStartsInLightGrey) {
   parent->Data()[pc::kScreenBytes] = 200;
   parent->Data()[pc::kScreenBytes + 1] = 200;
   pc::HeadlessHost host;
-  pc::Pc child(host, pc::PcConfig{}, pc::AttachSharedVideoBlock(std::to_string(dup(parent->SharedFd()))));
+  pc::Pc child(host, pc::PcConfig{},
+               pc::AttachSharedVideoBlock(std::to_string(dup(parent->SharedFd()))));
   EXPECT_EQ(child.crt.TextAttr(), 0x07);
 }
 

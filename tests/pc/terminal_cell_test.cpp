@@ -12,8 +12,8 @@ namespace {
 
 std::string Show(const CellStyle& s) {
   return "fg " + std::to_string(s.fg) + " bg " + std::to_string(s.bg) + (s.bold ? " bold" : "") +
-         (s.underline ? " underline" : "") + (s.reverse ? " reverse" : "") + (s.blink ? " blink" : "") +
-         (s.hidden ? " hidden" : "");
+         (s.underline ? " underline" : "") + (s.reverse ? " reverse" : "") +
+         (s.blink ? " blink" : "") + (s.hidden ? " hidden" : "");
 }
 
 struct Case {
@@ -64,7 +64,8 @@ TEST(CellStyle, AttributesOnEachKindOfTerminal) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Show(StyleOf(c.attr, c.mode, c.depth)), Show(c.style))
-        << "attribute " << int{c.attr} << " mode " << int{c.mode} << " depth " << static_cast<int>(c.depth);
+        << "attribute " << int{c.attr} << " mode " << int{c.mode} << " depth "
+        << static_cast<int>(c.depth);
   }
 }
 
@@ -84,7 +85,8 @@ TEST(CellStyle, GlyphsAndHiddenCells) {
   EXPECT_EQ(GlyphOf(0xC9, StyleOf(0x1E, kColour, k256)), U'╔');
   EXPECT_EQ(GlyphOf(0x12, StyleOf(0x07, kColour, k16)), U'↕');
   EXPECT_EQ(GlyphOf('A', StyleOf(0x00, kMono7, k256)), U' ');
-  EXPECT_EQ(GlyphOf('A', StyleOf(0x00, kColour, k256)), U'A');  // black on black is still a character
+  EXPECT_EQ(GlyphOf('A', StyleOf(0x00, kColour, k256)),
+            U'A');  // black on black is still a character
 }
 
 }  // namespace

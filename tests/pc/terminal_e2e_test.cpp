@@ -84,7 +84,8 @@ TEST_F(TerminalRun, WithoutAnAlternateScreenTheScreenIsClearedAtExit) {
 // Every signal that ends the process by default gives the terminal back
 // first and then ends it by that signal.
 TEST_F(TerminalRun, GivesTheTerminalBackOnEverySignalThatEndsIt) {
-  const int signals[] = {SIGUSR1, SIGALRM, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGRTMIN + 2};
+  const int signals[] = {SIGUSR1, SIGALRM, SIGUSR2, SIGVTALRM,   SIGPROF,
+                         SIGXCPU, SIGXFSZ, SIGPWR,  SIGRTMIN + 2};
   const std::string server = socket_;
   for (const int sig : signals) {
     SCOPED_TRACE(strsignal(sig));
@@ -112,7 +113,8 @@ TEST_F(TerminalRun, SigpipeDoesNotEndTheRun) {
 // The notice of a terminal too small (tmux takes no window-size request, so
 // an 80 x 24 pane stays so).
 
-const char* const kTooSmall = "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is 80 x 24.";
+const char* const kTooSmall =
+    "QUIDQUOTIENT needs a terminal of at least 80 x 25; this one is 80 x 24.";
 
 // Before the program has had a key, one leaving key ends the run as one that
 // could not go on; the reason stays on the shell's screen. TALLYPAD has the
@@ -122,8 +124,11 @@ TEST_F(TerminalRun, EachLeavingKeyEndsTheRunAtTheNoticeOfA24RowTerminal) {
     const char* program;
     const char* key;
   };
-  const Case cases[] = {{QUIDQT_BINARY, "Escape"}, {QUIDQT_BINARY, "C-c"},   {QUIDQT_BINARY, "q"},
-                        {QUIDQT_BINARY, "M-q"},    {TALLYPAD_BINARY, "Q"}};
+  const Case cases[] = {{QUIDQT_BINARY, "Escape"},
+                        {QUIDQT_BINARY, "C-c"},
+                        {QUIDQT_BINARY, "q"},
+                        {QUIDQT_BINARY, "M-q"},
+                        {TALLYPAD_BINARY, "Q"}};
   const std::string server = socket_;
   int run = 0;
   for (const Case& c : cases) {
@@ -131,8 +136,9 @@ TEST_F(TerminalRun, EachLeavingKeyEndsTheRunAtTheNoticeOfA24RowTerminal) {
     socket_ = server + "-" + std::to_string(++run);  // a tmux server for each run
     fs::remove(dir_ / "rc");
     Session::Start(RecordedRun(R"("$2")"), Quote(c.program), pc::kColumns, 24);
-    ASSERT_TRUE(ScreenShows(std::string(kTooSmall) +
-                            "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q to leave."))
+    ASSERT_TRUE(
+        ScreenShows(std::string(kTooSmall) +
+                    "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q to leave."))
         << Screen();
     Tmux("send-keys x Enter F1 C-d");  // other keys are dropped
     std::this_thread::sleep_for(200ms);
@@ -152,11 +158,14 @@ TEST_F(TerminalRun, AfterTheProgramHasHadAKeyTwoLeavingKeysEndTheRun) {
   Tmux("send-keys x");
   ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
   Tmux("resize-window -x 80 -y 24");
-  ASSERT_TRUE(ScreenShows(std::string(kTooSmall) + "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q"
-                                                   " twice to leave; what\nis not saved is lost."))
+  ASSERT_TRUE(ScreenShows(std::string(kTooSmall) +
+                          "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q"
+                          " twice to leave; what\nis not saved is lost."))
       << Screen();
   Tmux("send-keys q");
-  ASSERT_TRUE(ScreenShows("Press Esc, Ctrl-C, q or Alt-Q once more to leave; what is not saved is lost.")) << Screen();
+  ASSERT_TRUE(
+      ScreenShows("Press Esc, Ctrl-C, q or Alt-Q once more to leave; what is not saved is lost."))
+      << Screen();
   Tmux("send-keys x");
   ASSERT_TRUE(ScreenShows("twice to leave")) << Screen();
   Tmux("send-keys Escape");
@@ -189,7 +198,9 @@ class AtTheMenuBar : public TerminalRun {
 // enough again, it shows the screen whole.
 TEST_F(AtTheMenuBar, ASmallTerminalShowsTheNoticeUntilItIsResized) {
   Tmux("resize-window -x 60 -y 20");
-  ASSERT_TRUE(ScreenShows("QUIDQUOTIENT needs a terminal of at least 80 x 25; this one\nis 60 x 20.")) << Screen();
+  ASSERT_TRUE(
+      ScreenShows("QUIDQUOTIENT needs a terminal of at least 80 x 25; this one\nis 60 x 20."))
+      << Screen();
   EXPECT_TRUE(ScreenLoses("Amortization")) << Screen();
 
   // Keys typed meanwhile are dropped: nothing happens unseen.
@@ -250,7 +261,8 @@ TEST_F(AtTheMenuBar, ALoanPaymentTypedWithCommasAndTheRateConverter) {
   Tmux("send-keys F1 BSpace BSpace BSpace BSpace 8,000");
   EXPECT_TRUE(ScreenShows("What is the principle:  $8,000")) << Screen();
   Tmux("send-keys Enter BSpace BSpace BSpace BSpace 10 Enter BSpace 60 Enter");
-  EXPECT_TRUE(ScreenShows("$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A"))
+  EXPECT_TRUE(ScreenShows(
+      "$      8,000.00       $      2,198.58    10.00%          60   $        169.98 A"))
       << Screen();
   Tmux("send-keys n M-i");
   EXPECT_TRUE(ScreenShows("CONVERT BETWEEN SIMPLE AND COMPOUND ANNUAL INTEREST RATES")) << Screen();
@@ -298,14 +310,16 @@ class TerminalHandoff : public TerminalRun {
 // A shell gets the terminal's own modes on the screen as last presented; after
 // it, the parent's screen comes back whole.
 TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
-  StartParent(R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
+  StartParent(
+      R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
   RunChildShowing("SHELL OUTPUT 1");
   ASSERT_TRUE(Exists("child-modes"));
   EXPECT_EQ(File("child-modes"), File("before")) << "the child has the terminal's own modes";
   Tmux("send-keys exit Enter");
   ASSERT_TRUE(Exists("child-ended")) << Screen();
   EXPECT_EQ(File("typed"), "exit\n");
-  EXPECT_NE(Screen().find("exit"), std::string::npos) << "typed keys echo for the child\n" << Screen();
+  EXPECT_NE(Screen().find("exit"), std::string::npos) << "typed keys echo for the child\n"
+                                                      << Screen();
   EXPECT_EQ(AlternateScreen(), "1\n");
   ResumeAndQuit("SHELL OUTPUT");
 }
@@ -321,7 +335,8 @@ stty -g > "$D/child-after")");
   ASSERT_TRUE(Exists("child-ended")) << Screen();
   ASSERT_TRUE(Exists("child-after"));
   EXPECT_EQ(File("child-after"), File("before")) << "the child gave back the modes it found";
-  EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n" << Screen();
+  EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n"
+                                                           << Screen();
   EXPECT_EQ(AlternateScreen(), "1\n");
   ResumeAndQuit("CHILD BOX");
 }

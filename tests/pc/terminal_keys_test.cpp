@@ -51,6 +51,7 @@ std::vector<BiosKey> operator+(std::vector<BiosKey> a, const std::vector<BiosKey
   return a;
 }
 
+// clang-format off
 const std::vector<Case> kCases = {
     // xterm, tmux, screen
     {"SS3 F1-F4", {{"\x1bOP\x1bOQ\x1bOR\x1bOS"}}, {F(1), F(2), F(3), F(4)}},
@@ -142,6 +143,7 @@ const std::vector<Case> kCases = {
     {"an over-long Alt sequence", {{"\x1b\x1b[" + Repeat('5', 31) + "~"}}, {K('5'), K('~')}},
     {"a sequence broken by a control byte", {{"\x1b[1;2\rz"}}, {kEnter, K('z')}},
 };
+// clang-format on
 
 TEST(KeyDecoder, DecodesTerminalInput) {
   for (const Case& c : kCases) {
@@ -183,7 +185,8 @@ std::vector<BiosKey> DecodeInPieces(std::string_view bytes, const std::vector<st
 // Random input made mostly of the bytes keys are made of, cut at random
 // points: the keys are those of the whole input at once.
 TEST(KeyDecoder, KeysDoNotDependOnHowTheBytesWereSplit) {
-  constexpr std::string_view kAlphabet = "\x1b\x1b\x1b[[[OOO0123456789;;:~~$^@ABCDPQRSHFZ?<>a q\r\x7f\xc3\xa9\xe2\x96\x91\x82";
+  constexpr std::string_view kAlphabet =
+      "\x1b\x1b\x1b[[[OOO0123456789;;:~~$^@ABCDPQRSHFZ?<>a q\r\x7f\xc3\xa9\xe2\x96\x91\x82";
   std::uint32_t state = 12345;
   auto next = [&state] {
     state = state * 1664525u + 1013904223u;
@@ -193,11 +196,13 @@ TEST(KeyDecoder, KeysDoNotDependOnHowTheBytesWereSplit) {
     std::string bytes;
     const std::size_t length = 1 + next() % 70;
     for (std::size_t i = 0; i < length; ++i) {
-      bytes += next() % 16 == 0 ? static_cast<char>(next() & 0xFF) : kAlphabet[next() % kAlphabet.size()];
+      bytes += next() % 16 == 0 ? static_cast<char>(next() & 0xFF)
+                                : kAlphabet[next() % kAlphabet.size()];
       if (next() % 64 == 0) {  // a sequence broken by a long run of parameter bytes
         bytes += "\x1b[";
         constexpr std::string_view kParameters = "0123456789; ";
-        for (std::size_t n = 20 + next() % 40; n > 0; --n) bytes += kParameters[next() % kParameters.size()];
+        for (std::size_t n = 20 + next() % 40; n > 0; --n)
+          bytes += kParameters[next() % kParameters.size()];
       }
     }
     const auto whole = DecodeInPieces(bytes, {});

@@ -14,7 +14,8 @@ TEST(SizeNotice, TheScreenNeedsEightyByTwentyFive) {
   };
   const Case cases[] = {{80, 25, true}, {79, 25, false}, {80, 24, false}, {200, 60, true},
                         {81, 25, true}, {80, 26, true},  {0, 0, false},   {24, 80, false}};
-  for (const Case& c : cases) EXPECT_EQ(ScreenFits(c.columns, c.rows), c.fits) << c.columns << " x " << c.rows;
+  for (const Case& c : cases)
+    EXPECT_EQ(ScreenFits(c.columns, c.rows), c.fits) << c.columns << " x " << c.rows;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

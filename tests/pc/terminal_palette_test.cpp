@@ -32,7 +32,8 @@ TEST(Palette, AnsiColoursAreAllDifferent) {
 }
 
 TEST(Palette, Xterm256ColoursAreTheNearestOfTheCubeAndRamp) {
-  const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  const int expected[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                            240, 63, 83, 87, 203, 207, 227, 231};
   for (int pc = 0; pc < 16; ++pc) {
     EXPECT_EQ(NearestXterm256(pc), expected[pc]) << "PC colour " << pc;
     const int chosen = Distance(Xterm256Colour(NearestXterm256(pc)), VgaColour(pc));

@@ -149,8 +149,9 @@ class FakeWindow {
       const std::size_t from = at + kStart.size();
       const std::size_t end = output_.find_first_not_of("0123456789;", from);
       const std::string size = output_.substr(from, end == std::string::npos ? end : end - from);
-      if (end != std::string::npos && output_[end] == 't' && std::count(size.begin(), size.end(), ';') == 1 &&
-          size.front() != ';' && size.back() != ';') {
+      if (end != std::string::npos && output_[end] == 't' &&
+          std::count(size.begin(), size.end(), ';') == 1 && size.front() != ';' &&
+          size.back() != ';') {
         requests.push_back(size);
       }
     }

@@ -33,8 +33,9 @@ TEST(Terminfo, WhatTheWriterMayUse) {
     int colours;
     ColourDepth depth;
   };
-  for (const Case c : {Case{256, ColourDepth::Xterm256}, Case{88, ColourDepth::Ansi16}, Case{16, ColourDepth::Ansi16},
-                       Case{8, ColourDepth::Ansi8}, Case{2, ColourDepth::Mono}, Case{0, ColourDepth::Mono}}) {
+  for (const Case c : {Case{256, ColourDepth::Xterm256}, Case{88, ColourDepth::Ansi16},
+                       Case{16, ColourDepth::Ansi16}, Case{8, ColourDepth::Ansi8},
+                       Case{2, ColourDepth::Mono}, Case{0, ColourDepth::Mono}}) {
     TerminalDescription d;
     d.colours = c.colours;
     EXPECT_EQ(CapsOf(d, 80, 25, false).depth, c.depth) << c.colours;

@@ -50,13 +50,15 @@ inline bool Eventually(const std::function<bool()>& condition) {
 // the files before, after and rc in the run's directory ($1).
 inline std::string RecordedRun(const std::string& command) {
   return "stty -g > \"$1/before\"\n" + command +
-         "\ncode=$?\nstty -g > \"$1/after\"\necho $code > \"$1/rc.part\" && mv \"$1/rc.part\" \"$1/rc\"";
+         "\ncode=$?\nstty -g > \"$1/after\"\necho $code > \"$1/rc.part\" && mv \"$1/rc.part\" "
+         "\"$1/rc\"";
 }
 
 class Session : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "tmux is not installed";
     socket_ = std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
               std::to_string(getpid());
     dir_ = fs::temp_directory_path() / ("quidqt-e2e-" + socket_);
@@ -81,10 +83,13 @@ class Session : public testing::Test {
 
   // The script gets the run's directory as $1 and the arguments after it;
   // the pane (80 x 25 unless told) stays when it ends.
-  void Start(const std::string& script, const std::string& arguments, int columns = 80, int rows = 25) {
+  void Start(const std::string& script, const std::string& arguments, int columns = 80,
+             int rows = 25) {
     std::ofstream(dir_ / "run.sh") << script << "\nexec sleep 60\n";
-    Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " + arguments));
+    Tmux("-f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
+         std::to_string(rows) + " " +
+         Quote("sh " + Quote((dir_ / "run.sh").string()) + " " + Quote(dir_.string()) + " " +
+               arguments));
   }
 
   std::string Tmux(const std::string& arguments) {

@@ -28,7 +28,8 @@ TEST_F(TallypadAlone, StartsOverABlankScreenAndGivesTheTerminalBack) {
   ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
   const std::vector<std::string> lines = Lines(Screen());
   ASSERT_GE(lines.size(), 24u) << Screen();
-  for (int row : {1, 5, 20}) EXPECT_EQ(lines[row - 1].find_first_not_of(' '), std::string::npos) << row;
+  for (int row : {1, 5, 20})
+    EXPECT_EQ(lines[row - 1].find_first_not_of(' '), std::string::npos) << row;
   const std::string left(52, ' ');
   EXPECT_EQ(lines[5], left + "┌───────────────────┐");
   EXPECT_EQ(lines[10], left + "│  7    8    9   *  │");

@@ -40,12 +40,12 @@ TEST_F(Tallypad, DrawsTheKeypadInItsFixedColours) {
   EXPECT_EQ(machine_.Text(54, 17, 19), "  0    E    C   /  ");
   EXPECT_EQ(machine_.Text(53, 24, 21), "    <ESC> to exit.   ");
 
-  EXPECT_EQ(machine_.Attr(53, 6), 0x0F);    // white box on the colours found
-  EXPECT_EQ(machine_.Attr(56, 11), 0x1D);   // light magenta on blue
-  EXPECT_EQ(machine_.Attr(55, 12), 0x11);   // cleared blue
-  EXPECT_EQ(machine_.Attr(57, 7), 0x44);    // the display, cleared red
-  EXPECT_EQ(machine_.Attr(57, 24), 0x0B);   // light cyan
-  EXPECT_EQ(machine_.Attr(53, 22), 0x07);   // cleared in the colours found
+  EXPECT_EQ(machine_.Attr(53, 6), 0x0F);   // white box on the colours found
+  EXPECT_EQ(machine_.Attr(56, 11), 0x1D);  // light magenta on blue
+  EXPECT_EQ(machine_.Attr(55, 12), 0x11);  // cleared blue
+  EXPECT_EQ(machine_.Attr(57, 7), 0x44);   // the display, cleared red
+  EXPECT_EQ(machine_.Attr(57, 24), 0x0B);  // light cyan
+  EXPECT_EQ(machine_.Attr(53, 22), 0x07);  // cleared in the colours found
   EXPECT_EQ(machine_.Text(53, 22, 21), std::string(21, ' '));
   EXPECT_EQ(machine_.CursorX(), 57);
   EXPECT_EQ(machine_.CursorY(), 7);
@@ -85,7 +85,8 @@ TEST_F(Tallypad, EscPutsBackTheCoveredCellsWindowColoursAndCursor) {
   pc.crt.GotoXY(12, 9);
   const std::string before = machine_.Screen();
   std::string attributes;
-  for (int offset = 1; offset < pc::kScreenBytes; offset += 2) attributes += static_cast<char>(pc.video.Byte(offset));
+  for (int offset = 1; offset < pc::kScreenBytes; offset += 2)
+    attributes += static_cast<char>(pc.video.Byte(offset));
 
   Start();
   ASSERT_NE(machine_.Screen(), before);

@@ -23,11 +23,11 @@ TEST(ColorElements, KeysMoveBetweenTheTwelve) {
     int to;
   };
   const Case cases[] = {
-      {1, scan::Down, 2},   {11, scan::Down, 12}, {12, scan::Down, 1},  {1, scan::Up, 12},
-      {12, scan::Up, 11},   {1, scan::Right, 8},  {5, scan::Right, 12}, {6, scan::Right, 6},
-      {7, scan::Right, 7},  {12, scan::Right, 12}, {8, scan::Left, 1},  {12, scan::Left, 5},
-      {1, scan::Left, 1},   {7, scan::Left, 7},   {1, scan::Home, 1},   {9, scan::Home, 1},
-      {12, scan::End, 12},  {3, scan::End, 12},   {4, scan::F1, 4},     {4, scan::PgDn, 4},
+      {1, scan::Down, 2},  {11, scan::Down, 12},  {12, scan::Down, 1},  {1, scan::Up, 12},
+      {12, scan::Up, 11},  {1, scan::Right, 8},   {5, scan::Right, 12}, {6, scan::Right, 6},
+      {7, scan::Right, 7}, {12, scan::Right, 12}, {8, scan::Left, 1},   {12, scan::Left, 5},
+      {1, scan::Left, 1},  {7, scan::Left, 7},    {1, scan::Home, 1},   {9, scan::Home, 1},
+      {12, scan::End, 12}, {3, scan::End, 12},    {4, scan::F1, 4},     {4, scan::PgDn, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(settings::ElementAfterKey(c.from, c.key), c.to) << c.from << " key " << int(c.key);
@@ -41,10 +41,12 @@ TEST(ColorGridKeys, WrapRowsAndColumnsButNotPastTheEnds) {
     GridSquare to;
   };
   const Case cases[] = {
-      {{5, 1}, scan::Up, {5, 8}},     {{5, 3}, scan::Up, {5, 2}},      {{5, 8}, scan::Down, {5, 1}},
-      {{5, 3}, scan::Down, {5, 4}},   {{1, 1}, scan::Left, {1, 1}},    {{1, 3}, scan::Left, {16, 2}},
-      {{5, 3}, scan::Left, {4, 3}},   {{16, 8}, scan::Right, {16, 8}}, {{16, 2}, scan::Right, {1, 3}},
-      {{5, 3}, scan::Right, {6, 3}},  {{16, 1}, scan::Right, {1, 2}},  {{1, 8}, scan::Left, {16, 7}},
+      {{5, 1}, scan::Up, {5, 8}},     {{5, 3}, scan::Up, {5, 2}},
+      {{5, 8}, scan::Down, {5, 1}},   {{5, 3}, scan::Down, {5, 4}},
+      {{1, 1}, scan::Left, {1, 1}},   {{1, 3}, scan::Left, {16, 2}},
+      {{5, 3}, scan::Left, {4, 3}},   {{16, 8}, scan::Right, {16, 8}},
+      {{16, 2}, scan::Right, {1, 3}}, {{5, 3}, scan::Right, {6, 3}},
+      {{16, 1}, scan::Right, {1, 2}}, {{1, 8}, scan::Left, {16, 7}},
       {{5, 3}, scan::Home, {5, 3}},
   };
   for (const Case& c : cases) {
@@ -61,7 +63,9 @@ struct EditorRun {
   ColorScheme colors = settings::DefaultColors();
   int keyAfter = -1;
 
-  static std::uint8_t PatternChar(int col, int row) { return static_cast<std::uint8_t>('A' + (col + row) % 26); }
+  static std::uint8_t PatternChar(int col, int row) {
+    return static_cast<std::uint8_t>('A' + (col + row) % 26);
+  }
   static constexpr std::uint8_t kPatternAttr = 0x2E;
 
   EditorRun() {
@@ -100,10 +104,12 @@ TEST(ColorEditor, DrawsOverTheScreenWithoutClearingIt) {
   const ColorScheme& colors = run.colors;
   for (int row = 1; row <= 22; ++row) {
     for (int col = 1; col <= 80; ++col) {
-      const bool kept = row <= 2 || (col >= 45 && !(col >= 55 && col <= 76 && row >= 8 && row <= 18));
+      const bool kept =
+          row <= 2 || (col >= 45 && !(col >= 55 && col <= 76 && row >= 8 && row <= 18));
       if (!kept) continue;
-      ASSERT_EQ(machine.Char(col, row), EditorRun::PatternChar(col, row)) << col << "," << row << "\n"
-                                                                          << machine.Screen();
+      ASSERT_EQ(machine.Char(col, row), EditorRun::PatternChar(col, row))
+          << col << "," << row << "\n"
+          << machine.Screen();
       ASSERT_EQ(machine.Attr(col, row), EditorRun::kPatternAttr) << col << "," << row;
     }
   }
@@ -128,7 +134,8 @@ TEST(ColorEditor, DrawsOverTheScreenWithoutClearingIt) {
   EXPECT_EQ(machine.Text(26, 18, 15), "umber of Paymen");
   EXPECT_EQ(machine.Attr(26, 18), colors.MenuSelectBack * 16 + colors.MenuSelectText);
   EXPECT_EQ(machine.Attr(25, 18), colors.MenuSelectBack * 16 + colors.MenuHotLetter);
-  EXPECT_EQ(machine.Attr(22, 18), colors.HelpKeysBack * 17);  // element 9 cleared deeper the first time
+  EXPECT_EQ(machine.Attr(22, 18),
+            colors.HelpKeysBack * 17);  // element 9 cleared deeper the first time
   EXPECT_EQ(run.BlinkingCells(), 33);
 }
 
@@ -139,7 +146,7 @@ TEST(ColorEditor, TheSelectedElementAloneBlinks) {
   };
   // Elements 1-12; reached one after the other with Down.
   const Blinking elements[] = {
-      {3, 4, 33}, {3, 6, 18}, {3, 7, 7},   {3, 8, 7},  {3, 10, 15}, {3, 13, 33},
+      {3, 4, 33},  {3, 6, 18},   {3, 7, 7},    {3, 8, 7},   {3, 10, 15}, {3, 13, 33},
       {8, 15, 82}, {20, 10, 33}, {20, 13, 27}, {25, 16, 3}, {26, 16, 8}, {26, 18, 15},
   };
   EditorRun run;
@@ -168,12 +175,14 @@ TEST(ColorEditor, EnterInTheGridSetsTheElementsTwoEntries) {
     int startColumn, startRow;  // of the cursor on the screen
     int backgroundAfter, textAfter;
   };
+  // clang-format off
   const Case cases[] = {
       {"", "{Right}{Down}", &ColorScheme::WorkBack, &ColorScheme::PromptText, 65, 9, 1, 8},
       {"{Up}", "{Left}{Up}", &ColorScheme::MenuSelectBack, &ColorScheme::MenuSelectText, 70, 9, 7, 11},
       {"{Right}{Right}{Down}{Down}{Down}", "", &ColorScheme::MenuBack, &ColorScheme::MenuText, 62, 16, 7, 4},
       {"{End}{Left}", "{Right}{Right}", &ColorScheme::DesktopBack, &ColorScheme::QuestionText, 61, 9, 0, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elementKeys + " " + c.gridKeys);
     EditorRun run;
@@ -220,9 +229,11 @@ TEST(ColorEditor, YesSavesTheSchemeAndAnythingElseDoesNot) {
   EXPECT_EQ(run.machine.Text(20, 12, 40), "\xC9" + std::string(38, '\xCD') + "\xBB");
   EXPECT_EQ(run.machine.Attr(22, 13), run.colors.MenuBack * 16 + run.colors.MenuText);
   run.machine.Keys("y");
+  // clang-format off
   EXPECT_EQ(run.SavedFile(), std::string("7\x18" "0\x18" "12\x18" "15\x18" "4\x18" "0\x18" "4\x18" "0\x18"
                                          "14\x18" "7\x18" "4\x18" "0\x18" "1\x18" "4\x18" "0\x18" "8\x18"
                                          "3\x18" "10\x18" "2\x18" "10\x18"));
+  // clang-format on
   run.machine.Keys("z");
   EXPECT_EQ(run.keyAfter, 'z');
 

@@ -38,10 +38,10 @@ std::string ReadFile(const std::string& path) {
 
 TEST(ColorFile, DefaultSchemeIsTheFortyFiveBytes) {
   EXPECT_EQ(settings::ColorFileText(settings::DefaultColors()),
-            Bytes({0x37, 0x18, 0x30, 0x18, 0x31, 0x32, 0x18, 0x31, 0x35, 0x18, 0x34, 0x18, 0x30, 0x18,
-                   0x34, 0x18, 0x30, 0x18, 0x31, 0x34, 0x18, 0x37, 0x18, 0x34, 0x18, 0x30, 0x18, 0x30,
-                   0x18, 0x34, 0x18, 0x30, 0x18, 0x37, 0x18, 0x33, 0x18, 0x31, 0x30, 0x18, 0x32, 0x18,
-                   0x31, 0x30, 0x18}));
+            Bytes({0x37, 0x18, 0x30, 0x18, 0x31, 0x32, 0x18, 0x31, 0x35, 0x18, 0x34, 0x18,
+                   0x30, 0x18, 0x34, 0x18, 0x30, 0x18, 0x31, 0x34, 0x18, 0x37, 0x18, 0x34,
+                   0x18, 0x30, 0x18, 0x30, 0x18, 0x34, 0x18, 0x30, 0x18, 0x37, 0x18, 0x33,
+                   0x18, 0x31, 0x30, 0x18, 0x32, 0x18, 0x31, 0x30, 0x18}));
 }
 
 TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
@@ -50,8 +50,8 @@ TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
     int value;
   };
   const Case cases[] = {
-      {" 12", 12}, {"12 ", 0}, {"", 0}, {"00015", 1}, {"300", 44}, {"-1", 255}, {"x", 0}, {"+7", 7},
-      {"+-5", 0}, {"-", 0}, {"+", 0},
+      {" 12", 12}, {"12 ", 0}, {"", 0},    {"00015", 1}, {"300", 44}, {"-1", 255},
+      {"x", 0},    {"+7", 7},  {"+-5", 0}, {"-", 0},     {"+", 0},
   };
   for (const Case& c : cases) {
     ColorScheme scheme = settings::DefaultColors();
@@ -60,7 +60,8 @@ TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
     EXPECT_EQ(scheme.MenuSelectBack, 0);
   }
   ColorScheme written;
-  for (int p = 1; p <= ColorScheme::kEntries; ++p) written.Entry(p) = static_cast<std::uint8_t>((p * 7) % 16);
+  for (int p = 1; p <= ColorScheme::kEntries; ++p)
+    written.Entry(p) = static_cast<std::uint8_t>((p * 7) % 16);
   ColorScheme read = settings::DefaultColors();
   settings::ParseColorFile(settings::ColorFileText(written), read);
   EXPECT_EQ(read, written);
@@ -69,7 +70,9 @@ TEST(ColorFile, FieldsParseAsTheyDidAndEverySchemeReadsBack) {
 TEST(ColorFile, ShortAndLongFiles) {
   // The last value without its separator, and no field for the rest: defaults stay.
   ColorScheme scheme = settings::DefaultColors();
+  // clang-format off
   settings::ParseColorFile("1\x18" "2", scheme);
+  // clang-format on
   EXPECT_EQ(scheme.MenuBack, 1);
   EXPECT_EQ(scheme.MenuSelectBack, 0);
   EXPECT_EQ(scheme.TitleText, 10);
@@ -134,7 +137,8 @@ struct LoadColors : ::testing::Test {
 TEST_F(LoadColors, MissingFileReportsCodeTwoAndSetsDefaults) {
   for (int p = 1; p <= ColorScheme::kEntries; ++p) scheme.Entry(p) = 99;
   Load();
-  EXPECT_EQ(machine.Row(1).find("Checking for " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u) << machine.Screen();
+  EXPECT_EQ(machine.Row(1).find("Checking for " + Upper(DosDir()) + "\\QUIDQT.CFG"), 0u)
+      << machine.Screen();
   EXPECT_EQ(machine.Text(1, 2, 12), "IOResult:  2");
   EXPECT_EQ(machine.Text(1, 3, 29), "Configuration file not found.");
   EXPECT_EQ(machine.Text(1, 4, 25), "Setting default colors...");
@@ -142,7 +146,9 @@ TEST_F(LoadColors, MissingFileReportsCodeTwoAndSetsDefaults) {
 }
 
 TEST_F(LoadColors, ExistingFileIsReadFromTheProgramsDirectory) {
+  // clang-format off
   std::ofstream(machine.Directory() + "/quidqt.cfg") << "1\x18" "14\x18";  // any case
+  // clang-format on
   fs::create_directory(machine.Directory() + "/elsewhere");
   std::ofstream(machine.Directory() + "/elsewhere/QUIDQT.CFG") << "2\x18";
   // Started from another directory.
@@ -176,7 +182,8 @@ TEST(LoadColorsOldDos, FileIsLookedForInTheCurrentDirectory) {
 TEST(LoadColorsBesideTheProgram, WhateverTheDriveMapAndHoweverLarge) {
   if (BytesRead() == 0) GTEST_SKIP() << "no /proc/self/io here";
   TempDir elsewhere;
-  std::ofstream(elsewhere.path + "/QUIDQT.CFG") << "2\x18";  // the drive's root is the current directory
+  std::ofstream(elsewhere.path + "/QUIDQT.CFG")
+      << "2\x18";  // the drive's root is the current directory
   struct Case {
     std::string what;
     std::map<char, std::string> drives;
@@ -192,7 +199,9 @@ TEST(LoadColorsBesideTheProgram, WhateverTheDriveMapAndHoweverLarge) {
     SCOPED_TRACE(c.what);
     pc::Headless machine({.drives = c.drives});
     const std::string cfg = machine.Directory() + "/QUIDQT.CFG";
+    // clang-format off
     std::ofstream(cfg) << "1\x18" "14\x18";
+    // clang-format on
     if (c.size > 0) fs::resize_file(cfg, c.size);
     ColorScheme scheme;
     const std::uint64_t before = BytesRead();
@@ -234,7 +243,8 @@ TEST(SaveColors, WritesBesideTheProgramAndReportsAFailure) {
   EXPECT_EQ(machine.Row(1).find("Writing file " + machine.Machine().dos.ToDos(machine.Directory()) +
                                 "\\QUIDQT.CFG"),
             0u);
-  EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"), settings::ColorFileText(settings::DefaultColors()));
+  EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"),
+            settings::ColorFileText(settings::DefaultColors()));
   EXPECT_FALSE(fs::exists(machine.Directory() + "/elsewhere/QUIDQT.CFG"));
 
   pc::Headless unwritable({.drives = {{'C', "/"}}});
@@ -259,7 +269,8 @@ TEST(SaveColors, BesideTheProgramWhateverTheDriveMap) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(machine.Row(1).find("Writing file " + machine.Directory() + "/QUIDQT.CFG"), 0u);
-    EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"), settings::ColorFileText(settings::DefaultColors()));
+    EXPECT_EQ(ReadFile(machine.Directory() + "/QUIDQT.CFG"),
+              settings::ColorFileText(settings::DefaultColors()));
     EXPECT_TRUE(fs::is_empty(elsewhere.path));
   }
 }
@@ -285,7 +296,8 @@ TEST(SaveColors, AWriteThatFailsPartWayLeavesTheOldFileAsItWas) {
   EXPECT_NE(code, 0);
   EXPECT_EQ(machine.Text(1, 2, 28), "Colors not saved: DOS error ") << machine.Screen();
   EXPECT_EQ(ReadFile(cfg), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(machine.Directory()), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(machine.Directory()), fs::directory_iterator{}),
+            1);
 }
 
 }  // namespace

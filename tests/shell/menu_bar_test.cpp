@@ -102,8 +102,8 @@ TEST(MenuBarDrawing, HighlightFollowsSelectionAndArrows) {
   };
   const int firstColumn[] = {6, 22, 38, 54};
   const int hotColumn[] = {8, 24, 43, 58};
-  for (const Case& c : {Case{1, "", 1}, Case{3, "", 3}, Case{1, "{Left}", 4},
-                        Case{4, "{Right}", 1}, Case{2, "{Right}{Right}{Left}", 3}}) {
+  for (const Case& c : {Case{1, "", 1}, Case{3, "", 3}, Case{1, "{Left}", 4}, Case{4, "{Right}", 1},
+                        Case{2, "{Right}{Right}{Left}", 3}}) {
     MenuRun run(c.keys, c.selection);
     EXPECT_EQ(static_cast<int>(run.state.settings.MenuSelection), c.highlighted) << c.keys;
     for (int title = 1; title <= 4; ++title) {
@@ -127,6 +127,7 @@ struct PanelLayout {
 };
 
 const std::vector<PanelLayout>& Panels() {
+  // clang-format off
   static const std::vector<PanelLayout> panels = {
       {"a", 6, 37, 10, "Find:", 8, 35,
        {{" Monthly Payment         F1", 1},
@@ -154,6 +155,7 @@ const std::vector<PanelLayout>& Panels() {
         {" Access to DOS              Alt-X", 1},
         {" Help                         F10", 1}}},
   };
+  // clang-format on
   return panels;
 }
 
@@ -164,8 +166,7 @@ TEST(PullDownPanels, BoxLabelAndItemsAtTheirColumns) {
     SCOPED_TRACE(panel.open);
     ASSERT_FALSE(machine.Finished());
     const int w = panel.right - panel.left - 3;
-    EXPECT_EQ(machine.Text(panel.left, 2, w + 4),
-              " \xDA" + std::string(w, '\xC4') + "\xBF ");
+    EXPECT_EQ(machine.Text(panel.left, 2, w + 4), " \xDA" + std::string(w, '\xC4') + "\xBF ");
     EXPECT_EQ(machine.Text(panel.left, panel.bottom, w + 4),
               " \xC0" + std::string(w, '\xC4') + "\xD9 ");
     for (int row = 3; row < panel.bottom; ++row) {
@@ -208,11 +209,11 @@ TEST(PullDownPanels, ItemHighlight) {
     int panel;  // index in Panels()
     int highlighted;
   };
-  for (const Case& c : {Case{"a{Down}", 0, 2}, Case{"a{Up}", 0, 5}, Case{"a{Down}{Up}", 0, 1},
-                        Case{"d{Up}{Up}{Up}{Up}", 1, 3}, Case{"g{Down}{Down}{Down}{Down}{Down}", 2, 1},
-                        Case{"o{Down}{Down}c", 3, 1}, Case{"o{Down}{Alt-N}", 3, 4},
-                        Case{"o{Alt-P}", 3, 5}, Case{"o{Alt-C}", 3, 1}, Case{"o{Down}n", 3, 2},
-                        Case{"o{Down}{Down}{Alt-Q}", 3, 3}}) {
+  for (const Case& c :
+       {Case{"a{Down}", 0, 2}, Case{"a{Up}", 0, 5}, Case{"a{Down}{Up}", 0, 1},
+        Case{"d{Up}{Up}{Up}{Up}", 1, 3}, Case{"g{Down}{Down}{Down}{Down}{Down}", 2, 1},
+        Case{"o{Down}{Down}c", 3, 1}, Case{"o{Down}{Alt-N}", 3, 4}, Case{"o{Alt-P}", 3, 5},
+        Case{"o{Alt-C}", 3, 1}, Case{"o{Down}n", 3, 2}, Case{"o{Down}{Down}{Alt-Q}", 3, 3}}) {
     MenuRun run(c.keys);
     const PanelLayout& panel = Panels()[c.panel];
     for (int item = 1; item <= static_cast<int>(panel.items.size()); ++item) {
@@ -337,10 +338,10 @@ TEST(MenuBarInMainLoop, PanelChoicesStartTheirTools) {
     const char* keys;
     const char* shown;
   };
-  for (const Case& c : {Case{"om", "ADD-ON INSTALLMENTS"},
-                        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"},
-                        Case{"oh", "CONTENTS OF HELP:"}, Case{"{F10}", "CONTENTS OF HELP:"},
-                        Case{"{Alt-N}", "ESC to Exit Color Change"}}) {
+  for (const Case& c :
+       {Case{"om", "ADD-ON INSTALLMENTS"},
+        Case{"{Alt-O}{Down}{Down}{Enter}", "ADD-ON INSTALLMENTS"}, Case{"oh", "CONTENTS OF HELP:"},
+        Case{"{F10}", "CONTENTS OF HELP:"}, Case{"{Alt-N}", "ESC to Exit Color Change"}}) {
     Headless machine;
     machine.Start(shell::RunQuidqt);
     machine.Keys("x");

@@ -16,11 +16,13 @@ TEST(StartUp, TitleBoxAndDisclaimerThenAltQEndsWithTheScreenAsFound) {
   machine.Machine().crt.SetTextAttr(0x1E);
   machine.Start(shell::RunQuidqt);
   const std::string gap(12, ' ');
-  EXPECT_EQ(machine.Row(4).substr(0, 40), " \xB3" + gap + "QUIDQUOTIENT" + gap + "\xB3 ") << machine.Screen();
+  EXPECT_EQ(machine.Row(4).substr(0, 40), " \xB3" + gap + "QUIDQUOTIENT" + gap + "\xB3 ")
+      << machine.Screen();
   EXPECT_EQ(machine.Row(5).substr(0, 40), " \xB3" + gap + "Version 3.10" + gap + "\xB3 ");
   EXPECT_EQ(machine.Row(2).substr(0, 40), " \xDA" + std::string(36, '\xC4') + "\xBF ");
   EXPECT_EQ(machine.Attr(3, 4), 0x74);
-  EXPECT_EQ(machine.Text(4, 12, 64), " DISCLAIMER:  The calculations done by QUIDQUOTIENT are meant to");
+  EXPECT_EQ(machine.Text(4, 12, 64),
+            " DISCLAIMER:  The calculations done by QUIDQUOTIENT are meant to");
   EXPECT_EQ(machine.Attr(5, 12), 0x30);
   const std::string last = " shall be liable for ANY TYPE of DAMAGE caused by use of QUIDQUOTIENT";
   EXPECT_EQ(machine.Text(4, 24, static_cast<int>(last.size()) + 1), last + "?");
@@ -52,7 +54,8 @@ TEST(StartUp, OldDosVersionAsksWhetherToGoOn) {
     Headless machine({.version = {2, 11}});
     machine.Start(shell::RunQuidqt);
     EXPECT_EQ(machine.Row(1).substr(0, 33), "                         WARNING!");
-    EXPECT_EQ(machine.Row(2).substr(0, 59), "The program QUIDQUOTIENT requires DOS version 3.0 or newer.");
+    EXPECT_EQ(machine.Row(2).substr(0, 59),
+              "The program QUIDQUOTIENT requires DOS version 3.0 or newer.");
     EXPECT_EQ(machine.Row(3).substr(0, 30), "It has detected version 2.11. ");
     const std::string question = "Do you wish to attempt to run QUIDQUOTIENT (Y/N):  ";
     EXPECT_EQ(machine.Row(4).substr(0, question.size()), question);
@@ -82,7 +85,7 @@ TEST(StartUp, MainLoopOpensOnTheMenuBarInTheFilesColours) {
   }
   machine.Start(shell::RunQuidqt);
   machine.Keys("x");
-  EXPECT_EQ(machine.Attr(1, 1), 0x77);   // MenuBack 7
+  EXPECT_EQ(machine.Attr(1, 1), 0x77);    // MenuBack 7
   EXPECT_EQ(machine.Attr(80, 25), 0x07);  // the desktop pattern
 }
 

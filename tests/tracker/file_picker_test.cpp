@@ -51,7 +51,9 @@ TEST(FilePicker, DrawsThePathBoxAndTheSelectPanel) {
   EXPECT_EQ(m.Text(20, 5, 16), " Current Path:  ");
   EXPECT_EQ(m.Text(36, 5, 16), tracker::ShortenedPath(run.machine.Machine().dos.CurrentDir()));
   EXPECT_EQ(m.Text(20, 6, 42), "\xDA" + std::string(40, '\xC4') + "\xBF");
+  // clang-format off
   EXPECT_EQ(m.Text(20, 7, 8), "\xB3" "File:  ");
+  // clang-format on
   EXPECT_EQ(m.Char(61, 7), 0xB3);
   EXPECT_EQ(m.Text(20, 8, 42), "\xC0" + std::string(40, '\xC4') + "\xD9");
   EXPECT_EQ(m.Attr(21, 7), kColors.MenuBack * 16 + kColors.MenuHotLetter);
@@ -86,7 +88,7 @@ TEST(FilePicker, PathFieldKeys) {
     std::string result;
   } cases[] = {
       {"abc", "abc", 31, "abc"},
-      {t, t.substr(9), 59, t},                       // longer than 31: scrolls left
+      {t, t.substr(9), 59, t},  // longer than 31: scrolls left
       {t + "{Bksp}", t.substr(8, 31), 59, t.substr(0, 39)},
       {t + "{Home}", t.substr(0, 31), 28, t},
       {t + "{Home}{Right}{Right}{Right}", t.substr(3, 31), 28, t},  // scrolls under the cursor
@@ -99,7 +101,7 @@ TEST(FilePicker, PathFieldKeys) {
       {"ab{Bksp}{Bksp}{Bksp}", "", 28, ""},
       {"ab{Left}{Left}{Left}{Bksp}", "ab", 28, "ab"},
       {all + "xyz", all.substr(48), 59, all},  // 79 characters take no more
-      {"a{F1}{Tab}{Up}b", "ab", 30, "ab"},  // other keys are ignored
+      {"a{F1}{Tab}{Up}b", "ab", 30, "ab"},     // other keys are ignored
   };
   for (const auto& c : cases) {
     PickerRun run;
@@ -122,7 +124,8 @@ TEST(FilePicker, ListsDrivesDirectoriesAndFilesSorted) {
   fs::create_directory(run.dir + "/OLD");
   run.Start();
   run.machine.Keys("{Alt-S}");
-  const std::string expected[] = {" <A:\\>", " <B:\\>", " <C:\\>", " CAR.DAT", " LOAN.DAT", " <OLD>", ""};
+  const std::string expected[] = {" <A:\\>",   " <B:\\>", " <C:\\>", " CAR.DAT",
+                                  " LOAN.DAT", " <OLD>",  ""};
   for (int row = 0; row < 7; ++row) EXPECT_EQ(run.ListRow(12 + row), expected[row]) << row;
   EXPECT_EQ(run.machine.Attr(31, 12), kSelected);
   EXPECT_EQ(run.machine.Attr(50, 12), kColors.MenuSelectBack * 17);  // cleared with the row

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger_bytes.h"
 #include "engine/tracker/ledger_lines.h"
+#include "ledger_bytes.h"
 
 namespace tracker_test {
 

@@ -24,7 +24,8 @@ inline tracker::LoanHeader SampleLoan() {
 // `stored` in its count field.
 inline Bytes LedgerFile(int lines = 1, int stored = -1) {
   tracker::TrackerImage image;
-  for (std::size_t i = 0; i < tracker::kFileHeader.size(); ++i) image.bytes[i] = tracker::kFileHeader[i];
+  for (std::size_t i = 0; i < tracker::kFileHeader.size(); ++i)
+    image.bytes[i] = tracker::kFileHeader[i];
   tracker::WriteNewFileContents(image, SampleLoan());
   Bytes file(image.InUse().begin(), image.InUse().end());
   const Bytes line(file.end() - tracker::kLineSize, file.end());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger_builder.h"
 #include "engine/tracker/tracker_date.h"
+#include "ledger_builder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../calc/cash_flow_fixtures.h"
+#include "engine/tracker/tracker_date.h"
 #include "ledger_builder.h"
 #include "rate_ledgers.h"
-#include "engine/tracker/tracker_date.h"
 
 namespace {
 

@@ -53,7 +53,8 @@ struct TrackerRun {
 
   void Write(const std::string& name, const Bytes& bytes) const {
     std::ofstream(dir + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   Bytes Read(const std::string& name) const {
     std::ifstream file(dir + "/" + name, std::ios::binary);
@@ -61,7 +62,8 @@ struct TrackerRun {
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -96,7 +98,9 @@ TEST(TrackerFile, OpenFromThePickListReportsOnThePathRow) {
   ASSERT_TRUE(run.machine.Finished());
   EXPECT_TRUE(run.done);
   EXPECT_EQ(run.items.path, "LOAN.DAT");
+  // clang-format off
   EXPECT_EQ(run.machine.Text(20, 7, 42), "\xB3" "Reading file..." + std::string(25, ' ') + "\xB3");
+  // clang-format on
 }
 
 TEST(TrackerFile, OpenRefusesAndReports) {
@@ -128,7 +132,8 @@ TEST(TrackerFile, OpenRefusesAndReports) {
     run.machine.Keys(c.typed + "{Enter}");
     ASSERT_TRUE(run.machine.Finished()) << c.name;
     EXPECT_EQ(run.done, c.opened) << c.name;
-    EXPECT_EQ(run.machine.Text(c.col, c.row, static_cast<int>(c.message.size())), c.message) << c.name;
+    EXPECT_EQ(run.machine.Text(c.col, c.row, static_cast<int>(c.message.size())), c.message)
+        << c.name;
     if (c.row == 9) {
       EXPECT_EQ(run.machine.Attr(c.col, 9), kErrorAttr) << c.name;
     }
@@ -157,7 +162,8 @@ TEST(TrackerFile, OpenRefusesAPipeAndABackup) {
     backup.machine.Keys("{F1}");
     ASSERT_TRUE(backup.machine.Finished());
     EXPECT_FALSE(backup.done);
-    EXPECT_EQ(backup.machine.Text(19, 6, 34), "Will not open Backup (*.BAK) file!");  // the box stays
+    EXPECT_EQ(backup.machine.Text(19, 6, 34),
+              "Will not open Backup (*.BAK) file!");  // the box stays
   }
 }
 
@@ -169,7 +175,8 @@ TEST(TrackerFile, CreateMakesAnEmptyFileAndTheHeader) {
   ASSERT_TRUE(run.machine.Finished());
   EXPECT_TRUE(run.done);
   EXPECT_TRUE(run.Read("NEW.DAT").empty());
-  EXPECT_TRUE(std::equal(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), run.items.image.bytes.begin()));
+  EXPECT_TRUE(std::equal(tracker::kFileHeader.begin(), tracker::kFileHeader.end(),
+                         run.items.image.bytes.begin()));
   EXPECT_EQ(run.items.image.bytes[27], 0xEE);
 }
 
@@ -259,7 +266,7 @@ TEST(TrackerFile, NewLedgerAfterItsDialogueIs85BytesBesideAnEmptyBackup) {
 
 TEST(TrackerFile, EveryFileOfTheLayoutIsSavedByteForByte) {
   Bytes kept = LedgerFile(3);
-  kept[0] = '*';    // another header around the signature
+  kept[0] = '*';  // another header around the signature
   kept[20] = '-';
   kept[31] = 0x7F;  // time halves that are not 0
   kept[57] = 0x01;

@@ -63,9 +63,9 @@ TEST(TrackerImage, ReadsOnlyTheLinesThereAreAndTheTableHolds) {
     std::uint16_t stored;
     std::size_t read;
   } cases[] = {
-      {1, 1, 1},   {3, 3, 3},     {2, 5, 2},        // promised more than the file holds
-      {3, 2, 2},                                    // what follows the count is not read
-      {1, 0, 0},   {600, 600, 481}, {482, 0xFFFF, 481},
+      {1, 1, 1}, {3, 3, 3},       {2, 5, 2},  // promised more than the file holds
+      {3, 2, 2},                              // what follows the count is not read
+      {1, 0, 0}, {600, 600, 481}, {482, 0xFFFF, 481},
   };
   for (const auto& c : cases) {
     const tracker::ParsedLedger parsed = tracker::ParseLedger(LedgerFile(c.lines, c.stored));

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/quidqt.h"
 #include "engine/tracker/tracker_date.h"
+#include "shell/quidqt.h"
 #include "tracker_run.h"
 
 namespace {

@@ -68,8 +68,8 @@ using Calculation = CalcOutcome (*)(const CalcInputs& inputs, CalcMethod method)
 // its table title only.
 struct CalculatorRecord {
   int CalcCode = 0;
-  std::string_view name;     // the calculator on quidqt-cli's command line
-  std::uint8_t hotKey = 0;   // the scan code the main loop dispatches
+  std::string_view name;    // the calculator on quidqt-cli's command line
+  std::uint8_t hotKey = 0;  // the scan code the main loop dispatches
   Family family = Family::None;
   AlignedText modeTitle;                   // row 1 of the screen
   std::optional<output::TableKind> table;  // its layout: engine/output/table_lines

@@ -16,9 +16,9 @@ inline constexpr double kMaturityLimit = 999'999'999.99;
 
 // F8 and Ctrl-F8: regular deposits at the end of each interval.
 struct DepositGrowth {
-  double maturityValue = 0;   // FV
-  double deposit = 0;         // D
-  double depositCount = 0;    // N = years x deposits per year, not rounded
+  double maturityValue = 0;  // FV
+  double deposit = 0;        // D
+  double depositCount = 0;   // N = years x deposits per year, not rounded
   double totalDeposited = 0;
   double interest = 0;
 };

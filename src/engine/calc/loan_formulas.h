@@ -7,7 +7,7 @@ namespace calc {
 
 // F1 and Ctrl-F1: one side of the monthly-loan equation and the total interest.
 struct LoanPayment {
-  double payment = 0;  // M
+  double payment = 0;   // M
   double interest = 0;  // I
 };
 struct LoanPrincipal {
@@ -17,9 +17,9 @@ struct LoanPrincipal {
 
 // F2: the payoff by the rule of 78, the current payment counted as earned.
 struct LoanPayoff {
-  double rebate = 0;         // R, the unearned interest given back
-  double payoff = 0;         // what pays the loan off now
-  double interestPaid = 0;   // the finance charge less the rebate
+  double rebate = 0;        // R, the unearned interest given back
+  double payoff = 0;        // what pays the loan off now
+  double interestPaid = 0;  // the finance charge less the rebate
 };
 
 // Alt-F1: the term in months, a whole number kept as a real so that a term

@@ -31,8 +31,8 @@ struct InputRecord {
   std::string_view question;  // written before the value is offered
   std::span<const PromptTone> tonesBelow;
   std::span<const PromptTone> tonesAbove;
-  std::string_view option;       // on quidqt-cli's command line
-  std::string_view optionHelp;   // what the option gives, before its limits
+  std::string_view option;      // on quidqt-cli's command line
+  std::string_view optionHelp;  // what the option gives, before its limits
 };
 
 // The record of an input.

@@ -26,7 +26,8 @@ Real6 EncodeReal6(double value) {
   int power = 0;
   const double mantissa = std::frexp(std::fabs(value), &power);  // in [0.5, 1)
   int exponent = power - 1 + kBias;
-  auto fraction = static_cast<std::uint64_t>(std::round(std::ldexp(mantissa * 2 - 1, kFractionBits)));
+  auto fraction =
+      static_cast<std::uint64_t>(std::round(std::ldexp(mantissa * 2 - 1, kFractionBits)));
   if (fraction == kFractionLimit) {
     fraction = 0;
     ++exponent;

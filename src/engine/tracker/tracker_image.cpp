@@ -11,7 +11,8 @@ namespace {
 // Consumes the fields of a file's bytes in order; bytes past the data read as 0.
 class FieldReader {
  public:
-  FieldReader(std::span<const std::uint8_t> data, std::size_t cursor) : data_(data), cursor_(cursor) {}
+  FieldReader(std::span<const std::uint8_t> data, std::size_t cursor)
+      : data_(data), cursor_(cursor) {}
 
   std::uint16_t Word() {
     const auto low = Byte();
@@ -50,7 +51,9 @@ class FieldReader {
 
 bool Full(const Ledger& ledger) { return ledger.lines.size() >= kLedgerLines; }
 
-void Recount(Ledger& ledger) { ledger.header.lineCount = static_cast<std::int16_t>(ledger.lines.size()); }
+void Recount(Ledger& ledger) {
+  ledger.header.lineCount = static_cast<std::int16_t>(ledger.lines.size());
+}
 
 }  // namespace
 
@@ -148,7 +151,8 @@ ParsedLedger ParseLedger(std::span<const std::uint8_t> data, std::size_t mostLin
   header.annualRate = reader.Real();
   header.paymentCount = static_cast<std::int16_t>(reader.Word());
   // Only lines that are there, and no more than asked for.
-  const std::size_t present = data.size() > kLineAreaStart ? (data.size() - kLineAreaStart) / kLineSize : 0;
+  const std::size_t present =
+      data.size() > kLineAreaStart ? (data.size() - kLineAreaStart) / kLineSize : 0;
   const std::size_t count = std::min({std::size_t{parsed.storedLineCount}, present, mostLines});
   parsed.packedLineDates.resize(count);
   for (std::size_t k = 0; k < count; ++k) {

@@ -24,7 +24,8 @@ inline constexpr std::size_t kSignatureOffset = 2;
 inline constexpr std::string_view kSignature = "QUIDQUOTI";
 // The ledger table: the opening line and the 480 payments a loan can have.
 inline constexpr int kLedgerLines = 481;
-inline constexpr std::string_view kLedgerFullMessage = "Ledger full:  a file holds 481 lines at most.";
+inline constexpr std::string_view kLedgerFullMessage =
+    "Ledger full:  a file holds 481 lines at most.";
 
 // The file's method numbers, the reverse of CalcMethod's, and the
 // conversions each way. Any stored number other than E's is method A.
@@ -41,7 +42,7 @@ struct LoanHeader {
   std::string dateOpened;
   double principal = 0;
   double scheduledPayment = 0;
-  double annualRate = 0;  // percent a year
+  double annualRate = 0;                // percent a year
   std::uint16_t method = kFileMethodA;  // as stored: MethodOfFile reads it
   std::int16_t paymentCount = 0;
   std::int16_t lineCount = 0;
@@ -105,7 +106,7 @@ bool HoldsLedger(std::span<const std::uint8_t> data);
 // is made.
 struct ParsedLedger {
   Ledger ledger;
-  std::uint16_t storedLineCount = 0;  // as the file has it
+  std::uint16_t storedLineCount = 0;   // as the file has it
   std::uint16_t end = kLineAreaStart;  // 55 + 30 x the lines read
   // The dates as the file packs them, which their texts may not tell apart.
   std::uint32_t packedDateOpened = 0;

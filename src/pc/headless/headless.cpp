@@ -35,9 +35,9 @@ constexpr NamedKey kNamedKeys[] = {
 // F-keys with an optional modifier prefix: "F1", "Shift-F1", "Ctrl-F1", "Alt-F1".
 std::optional<BiosKey> FunctionKeyNamed(std::string_view name) {
   scan::Modifier modifier = scan::Modifier::None;
-  for (const auto& [prefix, m] : {std::pair{"Shift-", scan::Modifier::Shift},
-                                  std::pair{"Ctrl-", scan::Modifier::Ctrl},
-                                  std::pair{"Alt-", scan::Modifier::Alt}}) {
+  for (const auto& [prefix, m] :
+       {std::pair{"Shift-", scan::Modifier::Shift}, std::pair{"Ctrl-", scan::Modifier::Ctrl},
+        std::pair{"Alt-", scan::Modifier::Alt}}) {
     if (name.starts_with(prefix)) {
       modifier = m;
       name.remove_prefix(std::string_view(prefix).size());
@@ -61,7 +61,8 @@ BiosKey KeyNamed(std::string_view name) {
   }
   if (name.size() == 6 && name.starts_with("Ctrl-")) {
     const char letter = name[5];
-    if (letter >= 'A' && letter <= 'Z') return scan::PlainKey(static_cast<std::uint8_t>(letter - 'A' + 1));
+    if (letter >= 'A' && letter <= 'Z')
+      return scan::PlainKey(static_cast<std::uint8_t>(letter - 'A' + 1));
   }
   if (name.starts_with("key:")) {
     unsigned ch = 0, code = 0;
@@ -119,7 +120,8 @@ std::optional<BiosKey> HeadlessHost::NextKey(bool wait) {
 
 DateTime HeadlessHost::Now() const {
   DateTime now = start_;
-  const std::uint64_t seconds = clock_ / 1000 + start_.hour * 3600 + start_.minute * 60 + start_.second;
+  const std::uint64_t seconds =
+      clock_ / 1000 + start_.hour * 3600 + start_.minute * 60 + start_.second;
   now.hour = static_cast<std::uint8_t>(seconds / 3600 % 24);
   now.minute = static_cast<std::uint8_t>(seconds / 60 % 60);
   now.second = static_cast<std::uint8_t>(seconds % 60);

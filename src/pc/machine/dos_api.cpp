@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
 std::vector<std::string> SplitComponents(std::string_view path) {
@@ -181,8 +181,8 @@ std::map<char, std::string> ParseDriveMap(std::string_view text,
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(';', start), text.size());
     const std::string_view entry = text.substr(start, end - start);
-    if (entry.size() >= 3 && std::isalpha(static_cast<unsigned char>(entry[0])) && entry[1] == '=' &&
-        entry[2] == '/') {
+    if (entry.size() >= 3 && std::isalpha(static_cast<unsigned char>(entry[0])) &&
+        entry[1] == '=' && entry[2] == '/') {
       std::string dir(entry.substr(2));
       while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
       drives[Upper(entry[0])] = dir;
@@ -560,7 +560,8 @@ CopyResult CopyBlocks(DosFile& source, DosFile& destination, std::size_t blockSi
     std::size_t got = 0;
     if (const int code = source.Read(block, got)) return {code, CopySide::Source};
     if (got == 0) return {};
-    if (const int code = destination.Write({block.data(), got})) return {code, CopySide::Destination};
+    if (const int code = destination.Write({block.data(), got}))
+      return {code, CopySide::Destination};
   }
 }
 

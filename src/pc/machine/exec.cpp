@@ -27,7 +27,8 @@ bool Exists(const std::string& path) {
 bool EndsWithExe(std::string_view name) {
   if (name.size() < 4) return false;
   const std::string_view end = name.substr(name.size() - 4);
-  return end[0] == '.' && (end[1] | 0x20) == 'e' && (end[2] | 0x20) == 'x' && (end[3] | 0x20) == 'e';
+  return end[0] == '.' && (end[1] | 0x20) == 'e' && (end[2] | 0x20) == 'x' &&
+         (end[3] | 0x20) == 'e';
 }
 
 Dos::HostPath Locate(const Dos& dos, std::string_view program) {
@@ -67,7 +68,8 @@ class SpawnSetup {
     // ignores for itself (exec resets the handled ones; SIGPIPE is ignored).
     sigset_t plain;
     sigemptyset(&plain);
-    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD}) sigaddset(&plain, sig);
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGCHLD})
+      sigaddset(&plain, sig);
     posix_spawnattr_setsigdefault(&attributes_, &plain);
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   }
@@ -173,6 +175,7 @@ int RunChild(Host& host, const std::string& path, int videoFd, ChildScreen scree
 }  // namespace
 
 int ExecErrorFromErrno(int err) {
+  // clang-format off
   switch (err) {
     case ENOEXEC: return dos_error::kInvalidFormat;
     case E2BIG: return dos_error::kInvalidEnvironment;
@@ -180,6 +183,7 @@ int ExecErrorFromErrno(int err) {
     case ETXTBSY: return dos_error::kAccessDenied;
     default: return DosErrorFromErrno(err);
   }
+  // clang-format on
 }
 
 Dos::HostPath FindProgram(const Dos& dos, std::string_view program) {
@@ -192,7 +196,7 @@ Dos::HostPath FindProgram(const Dos& dos, std::string_view program) {
   }
   const std::filesystem::path parent = std::filesystem::path(found.path).parent_path();
   found.error = parent.empty() || Exists(parent.string()) ? dos_error::kFileNotFound
-                                                           : dos_error::kPathNotFound;
+                                                          : dos_error::kPathNotFound;
   return found;
 }
 

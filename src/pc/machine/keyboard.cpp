@@ -81,8 +81,6 @@ BiosKey Keyboard::ReadWholeKey() {
   return {0, ReadKey()};
 }
 
-bool Keyboard::InjectKey(std::uint8_t ch, std::uint8_t scan) {
-  return Store({ch, scan});
-}
+bool Keyboard::InjectKey(std::uint8_t ch, std::uint8_t scan) { return Store({ch, scan}); }
 
 }  // namespace pc

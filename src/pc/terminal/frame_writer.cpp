@@ -54,15 +54,17 @@ constexpr std::array<bool, 256> kBlankGlyph = MakeBlanks();
 // background, with bit 23 set.
 std::uint32_t KeyOf(const CellStyle& s) {
   return static_cast<std::uint32_t>(s.fg + 1) | static_cast<std::uint32_t>(s.bg + 1) << 9 |
-         std::uint32_t{s.bold} << 18 | std::uint32_t{s.underline} << 19 | std::uint32_t{s.blink} << 20 |
-         std::uint32_t{s.reverse} << 21 | 1u << 22;
+         std::uint32_t{s.bold} << 18 | std::uint32_t{s.underline} << 19 |
+         std::uint32_t{s.blink} << 20 | std::uint32_t{s.reverse} << 21 | 1u << 22;
 }
-std::uint32_t LooseKeyOf(const CellStyle& s) { return static_cast<std::uint32_t>(s.bg + 1) << 9 | 1u << 23; }
+std::uint32_t LooseKeyOf(const CellStyle& s) {
+  return static_cast<std::uint32_t>(s.bg + 1) << 9 | 1u << 23;
+}
 
 // What the attributes look like in one video mode on one kind of terminal,
 // by attribute.
 struct InkTable {
-  std::array<CellStyle, 256> style;  // hidden cleared
+  std::array<CellStyle, 256> style;          // hidden cleared
   std::array<std::uint64_t, 256> character;  // the look of a character in it, less the character
   std::array<std::uint64_t, 256> blank;      // the look of a blank in it
   std::array<bool, 256> hidden;              // shows no character
@@ -93,17 +95,20 @@ const InkTable& InkTableOf() {
 
 template <std::uint8_t Mode>
 const InkTable& InkTableOf(ColourDepth depth) {
+  // clang-format off
   switch (depth) {
     case ColourDepth::Xterm256: return InkTableOf<Mode, ColourDepth::Xterm256>();
     case ColourDepth::Ansi16: return InkTableOf<Mode, ColourDepth::Ansi16>();
     case ColourDepth::Ansi8: return InkTableOf<Mode, ColourDepth::Ansi8>();
     case ColourDepth::Mono: break;
   }
+  // clang-format on
   return InkTableOf<Mode, ColourDepth::Mono>();
 }
 
 const InkTable& Inks(std::uint8_t mode, ColourDepth depth) {
-  return mode == kMonoTextMode ? InkTableOf<kMonoTextMode>(depth) : InkTableOf<kColourTextMode>(depth);
+  return mode == kMonoTextMode ? InkTableOf<kMonoTextMode>(depth)
+                               : InkTableOf<kColourTextMode>(depth);
 }
 
 // How a cell looks, packed: the key of its style (KeyOf, or LooseKeyOf for a
@@ -314,7 +319,8 @@ void Writer::Frame() {
   const bool sameMode = state_.frameKnown && state_.frame.mode == next_.mode;
   RowSet differing = sameMode ? 0 : kAllRows, uncovered = 0;
   for (int y = 0; y < kRows && sameMode; ++y) {
-    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0) differing |= RowSet{1} << y;
+    if (std::memcmp(&next_.At(0, y), &state_.frame.At(0, y), sizeof(Cell) * kColumns) != 0)
+      differing |= RowSet{1} << y;
   }
   if (CanMoveRows()) {
     // Rows can have moved as a block only where two neighbouring rows changed.
@@ -662,7 +668,8 @@ Look Writer::PenFor(int x) const {
     if (StyleOf(look).bg != StyleOf(blank).bg) break;
     if (look.Loose() || !changed_[static_cast<std::size_t>(next)]) continue;
     if (StyleOf(look).underline || StyleOf(look).reverse) break;
-    return {(look.bits & ~(std::uint64_t{0xFF} << 32)) | std::uint64_t{0x20} << 32};  // its style, a blank
+    // Its style, a blank.
+    return {(look.bits & ~(std::uint64_t{0xFF} << 32)) | std::uint64_t{0x20} << 32};
   }
   return blank;
 }
@@ -718,7 +725,8 @@ void Writer::MoveTo(int x, int y) {
     const bool pending = state_.x >= caps_.columns;  // after the last column
     const int forwardFromLeft = x == 0 ? 0 : CsiLength(x);
     consider(1 + vertical + forwardFromLeft, Way::Return);
-    if (dy == 0 && x > 0 && row_ == y) consider(1 + GapCost(0, x, best - 2), Way::Return);  // CR, rewrite
+    if (dy == 0 && x > 0 && row_ == y)
+      consider(1 + GapCost(0, x, best - 2), Way::Return);  // CR, rewrite
     if (caps_.columnAddress) consider(vertical + CsiLength(x + 1), Way::Column);
     if (!pending) {
       const int dx = x - state_.x;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/terminal/terminal_cell.h"
 #include "pc/machine/video.h"
+#include "pc/terminal/terminal_cell.h"
 
 // The bytes that bring a terminal from the frame it shows to a new one: a
 // pure function of the two frames, the pen and cursor the terminal has, and
@@ -16,10 +16,10 @@ namespace pc {
 struct WriterCaps {
   ColourDepth depth = ColourDepth::Xterm256;
   int columns = kColumns, rows = kRows;  // the terminal's size, at least the frame's
-  bool bce = false;             // an erase fills with the pen's background (terminfo bce)
-  bool eraseLine = false;       // ESC [ K (el)
-  bool columnAddress = false;   // ESC [ n G (hpa)
-  bool lateWrap = true;         // writing the last column wraps only at the next character (xenl)
+  bool bce = false;                      // an erase fills with the pen's background (terminfo bce)
+  bool eraseLine = false;                // ESC [ K (el)
+  bool columnAddress = false;            // ESC [ n G (hpa)
+  bool lateWrap = true;  // writing the last column wraps only at the next character (xenl)
   // Moving rows: a scroll region (csr, ESC [ t ; b r) with index and reverse
   // index (ind: LF or ESC D, ri: ESC M), and ESC [ n S / ESC [ n T (indn,
   // rin) within it; or inserting and deleting lines (ESC [ n L, ESC [ n M:
@@ -58,7 +58,8 @@ struct Frame {
 // next character wraps it.
 struct TerminalState {
   Frame frame;
-  std::array<std::uint64_t, kColumns * kRows> looks{};  // how each cell of it looks, as the writer packs it
+  // How each cell of it looks, as the writer packs it.
+  std::array<std::uint64_t, kColumns * kRows> looks{};
   // Where the writer can move rows: a hash of each row's cells, for the rows
   // whose bit is set (the others are hashed when next needed).
   std::array<std::uint64_t, kRows> rowHashes{};

@@ -16,13 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/machine/video.h"
 #include "pc/terminal/frame_writer.h"
 #include "pc/terminal/terminal_keys.h"
 #include "pc/terminal/terminal_notice.h"
 #include "pc/terminal/terminal_signals.h"
 #include "pc/terminal/terminal_terminfo.h"
 #include "pc/terminal/terminal_window_size.h"
-#include "pc/machine/video.h"
 
 namespace pc {
 namespace {
@@ -46,7 +46,8 @@ void SetModes(const termios& modes) {
 std::uint64_t MonotonicMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::uint64_t>(ts.tv_sec) * 1000 + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
+  return static_cast<std::uint64_t>(ts.tv_sec) * 1000 +
+         static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
 }
 
 // How long a terminal asked to grow at start is given to do it before the
@@ -109,7 +110,7 @@ class Terminal::Impl {
   TerminalDescription description_;
   termios found_;
   termios raw_{};
-  bool shared_;  // drawing over a parent's screen
+  bool shared_;                    // drawing over a parent's screen
   bool takesSizeRequest_ = false;  // the terminal type takes the window-size request
   bool noColour_ = false;          // NO_COLOR: drawn on as a monochrome terminal
   int wakeRead_;
@@ -152,16 +153,19 @@ std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
   std::string reason;
   auto description = LoadTerminfo(term, &reason);
   if (!description) return fail(reason);
-  if (description->cup.empty()) return fail("terminal type '" + std::string(term) + "' cannot move the cursor");
+  if (description->cup.empty())
+    return fail("terminal type '" + std::string(term) + "' cannot move the cursor");
   if (!MovesByEcma48(*description)) {
-    return fail("terminal type '" + std::string(term) + "' does not take ANSI (ECMA-48) control sequences");
+    return fail("terminal type '" + std::string(term) +
+                "' does not take ANSI (ECMA-48) control sequences");
   }
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
     return fail("cannot make a pipe: " + std::string(std::strerror(errno)));
   }
   std::unique_ptr<Impl> impl(new Impl(std::move(*description), found,
-                                      std::getenv(kSharedScreenVariable) != nullptr, fds[0], fds[1]));
+                                      std::getenv(kSharedScreenVariable) != nullptr, fds[0],
+                                      fds[1]));
   impl->takesSizeRequest_ = TakesWindowSizeRequest(term);
   impl->noColour_ = NoColourAsked(std::getenv("NO_COLOR"));
   impl->Start();
@@ -176,7 +180,8 @@ void Terminal::Impl::Start() {
 
   // Raw keys; output unprocessed too, so that a line feed only moves down.
   raw_ = found_;
-  raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw_.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw_.c_cc[VMIN] = 1;
@@ -335,7 +340,9 @@ void Terminal::Impl::Sleep(std::uint32_t milliseconds) {
   }
 }
 
-void Terminal::Impl::Bell() { WriteAll(description_.bel.empty() ? std::string_view("\a") : description_.bel); }
+void Terminal::Impl::Bell() {
+  WriteAll(description_.bel.empty() ? std::string_view("\a") : description_.bel);
+}
 
 // ---------------------------------------------------------------------------
 // Signals

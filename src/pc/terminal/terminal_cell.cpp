@@ -1,7 +1,7 @@
 #include "pc/terminal/terminal_cell.h"
 
-#include "pc/terminal/terminal_keys.h"
 #include "pc/machine/video.h"
+#include "pc/terminal/terminal_keys.h"
 
 namespace pc {
 
@@ -41,6 +41,8 @@ CellStyle StyleOf(std::uint8_t attr, std::uint8_t videoMode, ColourDepth depth) 
   return style;
 }
 
-char32_t GlyphOf(std::uint8_t ch, const CellStyle& style) { return style.hidden ? U' ' : Cp437Glyph(ch); }
+char32_t GlyphOf(std::uint8_t ch, const CellStyle& style) {
+  return style.hidden ? U' ' : Cp437Glyph(ch);
+}
 
 }  // namespace pc

@@ -8,6 +8,7 @@ namespace pc {
 namespace {
 
 // Code page 437, the character set of the PC's text screen.
+// clang-format off
 constexpr char32_t kCp437[256] = {
     // 0x00
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -42,6 +43,7 @@ constexpr char32_t kCp437[256] = {
     // 0xF0
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 constexpr char kEsc = '\x1b';
 // No key's control sequence is this long (the longest, Alt with a modified
@@ -76,6 +78,7 @@ NamedKey Plain(BiosKey key) { return {NamedKey::Kind::Plain, 0, 0, key, 0}; }
 
 // Ctrl with a cursor key, as far as the PC keyboard BIOS reports it.
 std::optional<std::uint8_t> CtrlCursor(std::uint8_t scan) {
+  // clang-format off
   switch (scan) {
     case scan::Home: return scan::CtrlHome;
     case scan::End: return scan::CtrlEnd;
@@ -85,6 +88,7 @@ std::optional<std::uint8_t> CtrlCursor(std::uint8_t scan) {
     case scan::PgDn: return scan::CtrlPgDn;
     default: return std::nullopt;  // Ctrl-Up, Ctrl-Down, Ctrl-Ins, Ctrl-Del
   }
+  // clang-format on
 }
 
 // Alt wins over Ctrl, Ctrl over Shift, as in the BIOS.
@@ -92,8 +96,8 @@ std::optional<BiosKey> Resolve(const NamedKey& key, int extraMods) {
   const int mods = key.mods | extraMods;
   switch (key.kind) {
     case NamedKey::Kind::Function: {
-      const scan::Modifier m = mods & kAlt    ? scan::Modifier::Alt
-                               : mods & kCtrl ? scan::Modifier::Ctrl
+      const scan::Modifier m = mods & kAlt     ? scan::Modifier::Alt
+                               : mods & kCtrl  ? scan::Modifier::Ctrl
                                : mods & kShift ? scan::Modifier::Shift
                                                : scan::Modifier::None;
       return scan::Extended(scan::FunctionKey(key.function, m));
@@ -115,6 +119,7 @@ std::optional<BiosKey> Resolve(const NamedKey& key, int extraMods) {
 
 // The number in CSI n ~ (and rxvt's n $, n ^, n @).
 std::optional<NamedKey> TildeKey(int n) {
+  // clang-format off
   switch (n) {
     case 1: case 7: return Cursor(scan::Home);
     case 2: return Cursor(scan::Ins);
@@ -130,10 +135,12 @@ std::optional<NamedKey> TildeKey(int n) {
     case 31: case 32: case 33: case 34: return Function(n - 24, kShift);
     default: return std::nullopt;
   }
+  // clang-format on
 }
 
 // The final letter of A..D, H, F (CSI or SS3).
 std::optional<std::uint8_t> ArrowScan(char c) {
+  // clang-format off
   switch (c) {
     case 'A': return scan::Up;
     case 'B': return scan::Down;
@@ -143,6 +150,7 @@ std::optional<std::uint8_t> ArrowScan(char c) {
     case 'F': return scan::End;
     default: return std::nullopt;
   }
+  // clang-format on
 }
 
 std::optional<NamedKey> Ss3Key(char final, int mods) {
@@ -163,11 +171,15 @@ std::optional<NamedKey> Ss3Key(char final, int mods) {
 std::optional<NamedKey> CsiKey(char final, const std::vector<int>& params) {
   const int first = params.empty() ? 0 : params[0];
   const int mods = XtermMods(params.size() > 1 ? params[1] : 0);
+  // clang-format off
   switch (final) {
     case '~': case '$': case '^': case '@': {
       auto key = TildeKey(first);
       if (!key) return std::nullopt;
-      key->mods |= mods | (final == '$' ? kShift : final == '^' ? kCtrl : final == '@' ? kCtrl | kShift : 0);
+      key->mods |= mods | (final == '$'   ? kShift
+                           : final == '^' ? kCtrl
+                           : final == '@' ? kCtrl | kShift
+                                          : 0);
       return key;
     }
     case 'P': case 'Q': case 'R': case 'S': return Function(final - 'P' + 1, mods);
@@ -178,6 +190,7 @@ std::optional<NamedKey> CsiKey(char final, const std::vector<int>& params) {
       if (const auto arrow = ArrowScan(final)) return Cursor(*arrow, mods);
       return std::nullopt;
   }
+  // clang-format on
 }
 
 // Alt with a printable character, as the BIOS reports it.
@@ -312,12 +325,14 @@ Match MatchKey(std::string_view s, bool complete) {
   const auto b = static_cast<std::uint8_t>(s[0]);
   if (b == 0x1B) return MatchEscape(s, complete);
   if (b >= 0x80) return MatchUtf8(s, complete);
+  // clang-format off
   switch (b) {
     case 0x00: return Take(1, scan::Extended(3));  // Ctrl-@
     case 0x7F: case 0x08: return Take(1, scan::PlainKey(8));
     case '\r': case '\n': return Take(1, scan::PlainKey('\r'));
     default: return Take(1, scan::PlainKey(b));
   }
+  // clang-format on
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ struct SignalShared {
   char restore[256];
   std::size_t restoreLength;
   termios found;
-  volatile std::sig_atomic_t taken;  // the terminal is ours to give back
-  volatile std::sig_atomic_t child;  // a child program has it now
+  volatile std::sig_atomic_t taken;     // the terminal is ours to give back
+  volatile std::sig_atomic_t child;     // a child program has it now
   volatile std::sig_atomic_t childPid;  // that child once it runs
   int wakeFd;
   std::terminate_handler previousTerminate;
@@ -32,8 +32,9 @@ constinit SignalShared gShared{{}, 0, {}, 0, 0, 0, -1, nullptr};
 
 // Signals that end the process by default and arrive from outside; while
 // one is handled the others wait.
-constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
-                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR,  SIGIO,   SIGSTKFLT};
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM,  SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,  SIGXCPU,
+                                  SIGXFSZ, SIGPWR,  SIGIO,     SIGSTKFLT};
 // Faults of the program itself, answered on a stack of their own.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGSYS, SIGTRAP};
 constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};

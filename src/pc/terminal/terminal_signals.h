@@ -3,8 +3,8 @@
 #include <termios.h>
 
 #include <memory>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The signals of a process that has taken the terminal. Every signal whose

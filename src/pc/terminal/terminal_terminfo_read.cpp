@@ -1,9 +1,9 @@
-#include "pc/terminal/terminal_terminfo.h"
-
 #include <unistd.h>
 
 #include <string_view>
 #include <utility>
+
+#include "pc/terminal/terminal_terminfo.h"
 
 // terminfo's header defines a macro for every capability name: it is kept to
 // this file, and only the functions below are used.

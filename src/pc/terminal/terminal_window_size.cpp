@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pc/terminal/terminal_notice.h"
 #include "pc/machine/video.h"
+#include "pc/terminal/terminal_notice.h"
 
 namespace pc {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "services/dos/screen_image.h"
 #include "pc/machine/exec.h"
 #include "pc/machine/pc.h"
+#include "services/dos/screen_image.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/draw_box.h"
 

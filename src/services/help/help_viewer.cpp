@@ -9,8 +9,8 @@
 
 #include "engine/help/help_text.h"
 #include "engine/output/text_fields.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 
 namespace help {
 namespace {

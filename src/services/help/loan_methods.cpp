@@ -6,8 +6,8 @@
 #include "engine/calc/loan_method.h"
 #include "engine/output/text_fields.h"
 #include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 
 namespace help {
 namespace {

@@ -44,7 +44,9 @@ Explanation FamilyExplanation(calc::Family family) {
   return kNoFamily;
 }
 
-std::string Repeated(char ch, int count) { return std::string(static_cast<std::size_t>(count), ch); }
+std::string Repeated(char ch, int count) {
+  return std::string(static_cast<std::size_t>(count), ch);
+}
 
 }  // namespace
 

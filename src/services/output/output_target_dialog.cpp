@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/output/output_target.h"
-#include "services/output/printer_status.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/output/printer_status.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/draw_box.h"
 

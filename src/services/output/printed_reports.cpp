@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "services/output/printer_status.h"
 #include "engine/output/report_lines.h"
 #include "pc/machine/pc.h"
+#include "services/output/printer_status.h"
 
 namespace output {
 

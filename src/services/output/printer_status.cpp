@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "engine/output/output_target.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "services/dos/screen_image.h"
 #include "services/entry/any_key.h"
-#include "engine/output/output_target.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
 #include "services/settings/color_scheme.h"
 
 namespace output {

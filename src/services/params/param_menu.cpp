@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 #include "services/settings/color_scheme.h"
 
 namespace params {

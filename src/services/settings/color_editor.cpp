@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "pc/keys/box_chars.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
 
 namespace settings {
 namespace {
@@ -300,6 +300,7 @@ void EditColors(pc::Pc& pc, ColorScheme& colors) {
 }
 
 int ElementAfterKey(int current, std::uint8_t scan) {
+  // clang-format off
   switch (scan) {
     case pc::scan::Down: return current == kColorElements ? 1 : current + 1;
     case pc::scan::Up: return current == 1 ? kColorElements : current - 1;
@@ -309,6 +310,7 @@ int ElementAfterKey(int current, std::uint8_t scan) {
     case pc::scan::End: return kColorElements;
     default: return current;
   }
+  // clang-format on
 }
 
 GridSquare SquareAfterKey(GridSquare square, std::uint8_t scan) {

@@ -1,10 +1,10 @@
 // The ColorScheme and the text of QUIDQT.CFG: the table, its defaults, the
 // file's fields.
-#include "services/settings/color_scheme.h"
-
 #include <cassert>
 #include <charconv>
 #include <string_view>
+
+#include "services/settings/color_scheme.h"
 
 namespace settings {
 namespace {
@@ -14,12 +14,12 @@ constexpr std::size_t kFieldLimit = 4;
 
 using Member = std::uint8_t ColorScheme::*;
 constexpr std::array<Member, ColorScheme::kEntries> kFileOrder = {
-    &ColorScheme::MenuBack,     &ColorScheme::MenuSelectBack, &ColorScheme::MenuSelectText,
-    &ColorScheme::MenuHotLetter, &ColorScheme::MenuText,      &ColorScheme::HelpBack,
-    &ColorScheme::HelpKeysText, &ColorScheme::HelpKeysBack,   &ColorScheme::HelpText,
-    &ColorScheme::MainMenuBack, &ColorScheme::MainMenuText,   &ColorScheme::DesktopBack,
-    &ColorScheme::WorkBack,     &ColorScheme::FooterText,     &ColorScheme::FooterBack,
-    &ColorScheme::PromptText,   &ColorScheme::QuestionText,   &ColorScheme::TableOddText,
+    &ColorScheme::MenuBack,      &ColorScheme::MenuSelectBack, &ColorScheme::MenuSelectText,
+    &ColorScheme::MenuHotLetter, &ColorScheme::MenuText,       &ColorScheme::HelpBack,
+    &ColorScheme::HelpKeysText,  &ColorScheme::HelpKeysBack,   &ColorScheme::HelpText,
+    &ColorScheme::MainMenuBack,  &ColorScheme::MainMenuText,   &ColorScheme::DesktopBack,
+    &ColorScheme::WorkBack,      &ColorScheme::FooterText,     &ColorScheme::FooterBack,
+    &ColorScheme::PromptText,    &ColorScheme::QuestionText,   &ColorScheme::TableOddText,
     &ColorScheme::TableEvenText, &ColorScheme::TitleText,
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "services/entry/any_key.h"
 #include "pc/keys/box_chars.h"
 #include "pc/machine/pc.h"
+#include "services/entry/any_key.h"
 #include "services/settings/color_scheme.h"
 
 namespace shell {

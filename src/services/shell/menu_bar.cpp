@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "services/dos/screen_image.h"
 #include "pc/machine/pc.h"
+#include "services/dos/screen_image.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/pull_down_panels.h"
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "services/dos/screen_image.h"
-#include "pc/machine/pc.h"
 #include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/dos/screen_image.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/draw_box.h"
 #include "services/shell/menu_bar.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "services/dos/screen_image.h"
-#include "services/entry/any_key.h"
-#include "pc/machine/pc.h"
-#include "pc/keys/scan_codes.h"
-#include "services/settings/color_scheme.h"
 #include "engine/tracker/backup_name.h"
 #include "engine/tracker/file_errors.h"
 #include "engine/tracker/path_field.h"
+#include "pc/keys/scan_codes.h"
+#include "pc/machine/pc.h"
+#include "services/dos/screen_image.h"
+#include "services/entry/any_key.h"
+#include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_boxes.h"
 
 namespace tracker {
@@ -21,7 +21,7 @@ constexpr std::uint8_t kBackspace = 8;
 // The Esc the pick list leaves for the path field.
 constexpr std::uint8_t kInjectedEscScan = 92;
 
-constexpr std::uint8_t kMemoryBoxAttr = 0x4E;   // yellow on red
+constexpr std::uint8_t kMemoryBoxAttr = 0x4E;  // yellow on red
 constexpr std::uint8_t kMemoryInsideAttr = 0x44;
 constexpr std::uint8_t kYellow = 14;
 
@@ -46,6 +46,7 @@ class FilePickerScreen {
     for (;;) {
       const std::uint8_t ch = pc_.keyboard.ReadKey();
       if (ch == 0) {
+        // clang-format off
         switch (pc_.keyboard.ReadKey()) {
           case pc::scan::Del: field_.Delete(); break;
           case pc::scan::Left: field_.Left(); break;
@@ -62,6 +63,7 @@ class FilePickerScreen {
             break;
           default: break;
         }
+        // clang-format on
       } else if (ch == kEnter) {
         if (pc_.dos.EnterDirectory(field_.text) != pc::dos_error::kNone) {
           path = field_.text;
@@ -154,7 +156,8 @@ class FilePickerScreen {
         shortOfMemory = true;
         continue;
       }
-      entries_.push_back({std::string{static_cast<char>(64 + drive)} + ":\\", pc::dos_attr::kDirectory});
+      entries_.push_back(
+          {std::string{static_cast<char>(64 + drive)} + ":\\", pc::dos_attr::kDirectory});
     }
     if (shortOfMemory) ShowMemoryMessage();
     if (entries_.size() >= 2) {
@@ -209,6 +212,7 @@ class FilePickerScreen {
       if (ch == 0) {
         const std::uint8_t scan = pc_.keyboard.ReadKey();
         if (scan == pc::scan::AltF) break;
+        // clang-format off
         switch (scan) {
           case pc::scan::Up: window_.Up(); break;
           case pc::scan::Down: window_.Down(); break;
@@ -216,6 +220,7 @@ class FilePickerScreen {
           case pc::scan::PgDn: window_.PageDown(); break;
           default: continue;
         }
+        // clang-format on
         DrawList();
       } else if (ch == kEnter && window_.count > 0) {
         const PickEntry& entry = entries_[window_.selected];
@@ -249,9 +254,7 @@ class FilePickerScreen {
 
 bool PickEntry::IsDirectory() const { return attr == pc::dos_attr::kDirectory; }
 
-PickWindow PickWindow::Over(int count) {
-  return {count, 0, std::min(count, kPickRows) - 1, 0};
-}
+PickWindow PickWindow::Over(int count) { return {count, 0, std::min(count, kPickRows) - 1, 0}; }
 
 void PickWindow::Up() {
   if (selected == 0) return;

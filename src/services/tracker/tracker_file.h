@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tracker/file_errors.h"  // the open, create and save messages
+#include "engine/tracker/file_errors.h"   // the open, create and save messages
 #include "engine/tracker/ledger_edits.h"  // LedgerFit
 #include "engine/tracker/tracker_image.h"
 #include "pc/machine/dos_api.h"
