@@ -53,6 +53,17 @@ std::vector<Example> Examples(const fs::path& readme) {
   return examples;
 }
 
+// The text with each line's trailing spaces dropped, as the README holds it.
+std::string WithoutTrailingSpaces(const std::string& text) {
+  std::string out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line + "\n";
+  }
+  return out;
+}
+
 bool Installed(const std::string& program) {
   return cli_test::RunShell("command -v " + program + " >/dev/null").exitCode == 0;
 }
@@ -83,7 +94,10 @@ TEST_F(ReadmeExamples, EachSaysWhatTheReadmeShows) {
         cli_test::RunShell("cd " + Quote(dir_.string()) + " && PATH=" + Quote(bin) +
                            ":\"$PATH\" && " + example.command + " 2>&1");
     lastExitCode = shell.exitCode;
-    EXPECT_EQ(shell.out, example.output);
+    // Another program's layout may end lines in spaces (hledger pads its
+    // total); quidqt-cli's output is compared as it is.
+    EXPECT_EQ(program == "quidqt-cli" ? shell.out : WithoutTrailingSpaces(shell.out),
+              example.output);
     ++run;
   }
   EXPECT_GT(run, 25);

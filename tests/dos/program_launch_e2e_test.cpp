@@ -161,7 +161,7 @@ TEST_F(FromQuidqt, AltXOpensTheShellAndComesBackToTheMainScreen) {
   const std::string before = OpenShell();
   TypeLine("stty -g > child; echo ok-$((6*7))");
   EXPECT_TRUE(ScreenShows("ok-42")) << Screen();
-  ASSERT_TRUE(Exists("child"));
+  ASSERT_TRUE(Written("child"));
   EXPECT_EQ(File("child"), File("before")) << "the shell runs in the modes QUIDQT found";
   EXPECT_EQ(Screen().find("Amortization"), std::string::npos) << Screen();
 
@@ -243,7 +243,7 @@ TEST_F(WithAChild, CtrlZNeverStopsQuidqtWhereNoShellCouldContinueIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_NE(ProcessState(Quidqt()), 'T');
   TypeLine("went on");
-  ASSERT_TRUE(Exists("typed"));
+  ASSERT_TRUE(Written("typed"));
   EXPECT_EQ(File("typed"), "went on\n");
   EXPECT_TRUE(ScreenIs(before_)) << Screen();
   QuitAndExpectTheTerminalBack();
@@ -253,7 +253,7 @@ TEST_F(WithAChild, CtrlZNeverStopsQuidqtWhereNoShellCouldContinueIt) {
 // its default action (not ignored) all the same.
 TEST_F(WithAChild, SigpipeLeavesQuidqtRunningAndTheChildHasItsDefault) {
   StartWithComSpec("grep SigIgn /proc/$$/status > ignored\nread line");
-  ASSERT_TRUE(Exists("ignored"));
+  ASSERT_TRUE(Written("ignored"));
   const std::string ignored = File("ignored");  // "SigIgn:\t0000000000001000\n"
   const unsigned long long mask =
       std::stoull(ignored.substr(ignored.find_first_of("0123456789abcdef")), nullptr, 16);
@@ -291,7 +291,7 @@ TEST_F(FromQuidqt, AnEndingSignalWhileTallypadRunsEndsItFirst) {
 TEST_F(WithAChild, AnEndingSignalEndsTheShellItsJobAndAChildThatIgnoresTheHangUp) {
   StartWithComSpec("trap '' HUP\nexec sh -i");
   TypeLine("echo $$ > shell; cat; echo never > after-cat");
-  ASSERT_TRUE(Exists("shell"));
+  ASSERT_TRUE(Written("shell"));
   const pid_t shell = std::stoi(File("shell"));
   const pid_t cat = ChildOf(shell, "cat");
   ASSERT_GT(cat, 0);

@@ -38,7 +38,7 @@ class TerminalRun : public tmux_session::Session {
   void StartSignallable(const std::string& before = "") {
     Start(RecordedRun(before + R"(sh -c 'echo $$ > "$1/pid"; exec "$2"' sh "$1" "$2")"));
     ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    ASSERT_TRUE(Exists("pid"));
+    ASSERT_TRUE(Written("pid"));
   }
   void Signal(int sig) { ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0); }
 
@@ -313,7 +313,7 @@ TEST_F(TerminalHandoff, AShellGetsCookedModesAndTheParentRedrawsAfterIt) {
   StartParent(
       R"(stty -g > "$D/child-modes"; echo "SHELL OUTPUT $QUIDQT_SHARED_SCREEN"; read line; echo "$line" > "$D/typed")");
   RunChildShowing("SHELL OUTPUT 1");
-  ASSERT_TRUE(Exists("child-modes"));
+  ASSERT_TRUE(Written("child-modes"));
   EXPECT_EQ(File("child-modes"), File("before")) << "the child has the terminal's own modes";
   Tmux("send-keys exit Enter");
   ASSERT_TRUE(Exists("child-ended")) << Screen();
@@ -333,7 +333,7 @@ stty -g > "$D/child-after")");
   EXPECT_EQ(AlternateScreen(), "1\n");
   Tmux("send-keys c");
   ASSERT_TRUE(Exists("child-ended")) << Screen();
-  ASSERT_TRUE(Exists("child-after"));
+  ASSERT_TRUE(Written("child-after"));
   EXPECT_EQ(File("child-after"), File("before")) << "the child gave back the modes it found";
   EXPECT_NE(Screen().find("CHILD BOX"), std::string::npos) << "the child's screen stays\n"
                                                            << Screen();

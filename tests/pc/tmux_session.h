@@ -108,6 +108,14 @@ class Session : public testing::Test {
   bool Exists(const std::string& file) {
     return Eventually([&] { return fs::exists(dir_ / file); });
   }
+  // A file a shell command writes with one line or more: there and whole
+  // (the redirection makes it empty before the command writes it).
+  bool Written(const std::string& file) {
+    return Eventually([&] {
+      const std::string text = File(file);
+      return !text.empty() && text.back() == '\n';
+    });
+  }
   std::string File(const std::string& name) {
     std::ifstream in(dir_ / name);
     std::stringstream text;
