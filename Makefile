@@ -11,7 +11,8 @@ SANITIZE ?=
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(if $(SANITIZE),-DQUIDQT_SANITIZE=$(SANITIZE))
 PROGRAMS = quidqt tallypad quidqt-cli dist
 
-.PHONY: all build programs run test bench fuzz format tidy clean
+.PHONY: all build programs run test bench fuzz format tidy clean install uninstall installable deb \
+        package-check
 
 all: build
 
@@ -87,7 +88,7 @@ tidy:
 	fi; echo "make tidy: no findings"
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(DEB_BUILD)
 
 # make install: the programs, the manual pages and the completions under
 # PREFIX (/usr/local unless told), below DESTDIR when it is set, the programs
@@ -95,7 +96,6 @@ clean:
 # same PREFIX and DESTDIR).
 PREFIX ?= /usr/local
 DESTDIR ?=
-.PHONY: install uninstall installable deb package-check
 installable: $(BUILD)/build.ninja
 	@scripts/ensure-deps program
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAMS) pages
@@ -119,8 +119,3 @@ deb:
 
 package-check: deb
 	scripts/package-check $(DEB_BUILD)
-
-clean: clean-deb
-.PHONY: clean-deb
-clean-deb:
-	rm -rf $(DEB_BUILD)
