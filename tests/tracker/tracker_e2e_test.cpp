@@ -22,6 +22,8 @@ using tmux_session::RecordedRun;
 
 using Bytes = std::vector<std::uint8_t>;
 
+const std::string kFileMark("  QUIDQUOTIENT Data File  \x1A");
+
 // The file's fields, little-endian.
 struct FileBytes {
   Bytes bytes;
@@ -42,6 +44,18 @@ struct FileBytes {
     const tracker::Real6 real = tracker::EncodeReal6(value);
     bytes.insert(bytes.end(), real.begin(), real.end());
     return *this;
+  }
+  // The header of the loan of 100 at 12 % over 10 payments of 10.60, method
+  // A, with the file's line count and the date opened.
+  FileBytes& LoanOf100(std::uint16_t lineCount, int month, int day, int year) {
+    return Text(kFileMark)
+        .Word(lineCount)
+        .Word(0)  // method A
+        .Date(month, day, year)
+        .Real(100)
+        .Real(10.60)
+        .Real(12)
+        .Word(10);  // paymentCount
   }
   // number, date, amount, balanceBefore, scheduledBalance, balanceAfter
   FileBytes& Line(std::uint16_t number, int month, double amount, double before, double scheduled,
@@ -181,14 +195,7 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
   ASSERT_NO_FATAL_FAILURE(Quit());
 
   FileBytes expected;
-  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(3)  // lineCount
-      .Word(0)  // method A
-      .Date(1, 1, 1991)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10)  // paymentCount
+  expected.LoanOf100(3, 1, 1, 1991)
       .Line(0, 1, -100, 0, 100, 100)
       .Line(1, 2, 10.60, 101, 100, 90.40)
       .Line(2, 3, 10.60, 91.304, 100, 80.704);
@@ -226,14 +233,7 @@ TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
   ASSERT_NO_FATAL_FAILURE(Quit());
 
   FileBytes expected;
-  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(2)  // lineCount
-      .Word(0)  // method A
-      .Date(6, 14, 2024)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10);  // paymentCount
+  expected.LoanOf100(2, 6, 14, 2024);
   expected.Word(0).Date(6, 14, 2024).Real(-100).Real(0).Real(100).Real(100);
   expected.Word(1).Date(7, 14, 2024).Real(10.60).Real(101).Real(100).Real(90.40);
   EXPECT_EQ(Read("LOAN.DAT"), expected.bytes);
@@ -242,14 +242,7 @@ TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
 TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
   constexpr int kLines = 500;
   FileBytes file;
-  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(kLines)
-      .Word(0)
-      .Date(1, 1, 1991)
-      .Real(5000)
-      .Real(10)
-      .Real(12)
-      .Word(480);
+  file.Text(kFileMark).Word(kLines).Word(0).Date(1, 1, 1991).Real(5000).Real(10).Real(12).Word(480);
   for (int k = 0; k < kLines; ++k) {
     const double before = 5000 - 10.0 * k;
     file.Word(static_cast<std::uint16_t>(k))
@@ -292,15 +285,7 @@ TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
 // A new ledger of 100 at 12 % over 10 payments of 10.60, opened 1-1-91.
 Bytes NewLedger() {
   FileBytes file;
-  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(1)
-      .Word(0)
-      .Date(1, 1, 1991)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10)
-      .Line(0, 1, -100, 0, 100, 100);
+  file.LoanOf100(1, 1, 1, 1991).Line(0, 1, -100, 0, 100, 100);
   return file.bytes;
 }
 
