@@ -26,8 +26,6 @@ struct Edit {
 
 class LedgerEditsInTmux : public tmux_session::Session {
  protected:
-  void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
-  void Type(const std::string& text) { Tmux("send-keys -l " + Quote(text)); }
   // What a prompt offers cleared, the text typed and Enter; nothing typed
   // takes the value offered.
   void Answer(const std::string& text) {
@@ -61,16 +59,11 @@ class LedgerEditsInTmux : public tmux_session::Session {
     fs::create_directory(dir_ / "cli");
     Start(tmux_session::RecordedRun("cd \"$1\" || exit 9\nQUIDQT_LPT1=none \"$2\""),
           Quote(QUIDQT_BINARY));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Keys("x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
     Keys("F3");
     ASSERT_TRUE(ScreenShows("Alt-F3: Open New File")) << Screen();
 
-    Keys("M-F3");
-    ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-    Type("LOAN.DAT");
-    Keys("Enter");
+    ASSERT_NO_FATAL_FAILURE(PickFile("M-F3", "LOAN.DAT"));
     ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
     Type(terms[0]);
     Keys("Enter");
@@ -88,10 +81,7 @@ class LedgerEditsInTmux : public tmux_session::Session {
     std::uintmax_t size = 85;
     for (const Edit& edit : edits) {
       ASSERT_TRUE(ScreenShows("Alt-F3: Open New File")) << Screen();
-      Keys("C-F3");
-      ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-      Type("LOAN.DAT");
-      Keys("Enter");
+      ASSERT_NO_FATAL_FAILURE(PickFile("C-F3", "LOAN.DAT"));
       ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
       Keys(edit.key);
       const std::string first = edit.key == "y" ? "Please enter date:" : "line:";

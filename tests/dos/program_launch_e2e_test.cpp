@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -49,19 +48,8 @@ std::vector<std::vector<std::string>> Cells(const std::string& screen) {
 pid_t ChildOf(pid_t parent, const std::string& name = "") {
   pid_t child = 0;
   tmux_session::Eventually([&] {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      std::getline(stat, line);  // pid (name) state ppid ...
-      const auto nameEnd = line.rfind(')');
-      char state = 0;
-      int ppid = 0;
-      if (nameEnd != std::string::npos &&
-          (name.empty() || line.find("(" + name + ")") != std::string::npos) &&
-          std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent) {
-        child = std::stoi(line);
-      }
+    for (const tmux_session::Process& process : tmux_session::Processes()) {
+      if (process.parent == parent && (name.empty() || process.name == name)) child = process.pid;
     }
     return child != 0;
   });
@@ -77,9 +65,7 @@ class FromQuidqt : public tmux_session::Session {
     Start(RecordedRun("cd \"$1\" || exit 9\n" + environment +
                       "sh -c 'echo $$ > pid; exec \"$1\"' sh \"$2\""),
           Quote(QUIDQT_BINARY));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Tmux("send-keys x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   }
 
   // The one child of quidqt; 0 when none.
@@ -95,15 +81,8 @@ class FromQuidqt : public tmux_session::Session {
   }
 
   void TypeLine(const std::string& line) {
-    Tmux("send-keys -l " + Quote(line));
-    Tmux("send-keys Enter");
-  }
-
-  void QuitAndExpectTheTerminalBack() {
-    Tmux("send-keys M-q");
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), "0\n");
-    EXPECT_EQ(File("after"), File("before"));
+    Type(line);
+    Keys("Enter");
   }
 };
 
@@ -202,11 +181,8 @@ TEST_F(FromQuidqt, AProgramThatLeavesTheAlternateScreenInTheShellChangesNothing)
 
 // The state letter of a process in /proc (R, S, T, Z ...); 0 when it is gone.
 char ProcessState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return 0;
-  const auto nameEnd = line.rfind(')');
-  return nameEnd == std::string::npos || nameEnd + 2 >= line.size() ? 0 : line[nameEnd + 2];
+  const auto process = tmux_session::ProcessOf("/proc/" + std::to_string(pid) + "/stat");
+  return process ? process->state : 0;
 }
 
 bool Ended(pid_t pid) {
@@ -278,10 +254,8 @@ TEST_F(FromQuidqt, AnEndingSignalWhileTallypadRunsEndsItFirst) {
     const pid_t tallypad = Child();
     ASSERT_GT(tallypad, 0);
     ASSERT_EQ(kill(std::stoi(File("pid")), sig), 0);
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), std::to_string(128 + sig) + "\n");
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTerminalBack(128 + sig));
     EXPECT_TRUE(Ended(tallypad));
-    EXPECT_EQ(File("after"), File("before"));
     StopServer();
   }
 }
@@ -296,12 +270,10 @@ TEST_F(WithAChild, AnEndingSignalEndsTheShellItsJobAndAChildThatIgnoresTheHangUp
   const pid_t cat = ChildOf(shell, "cat");
   ASSERT_GT(cat, 0);
   ASSERT_EQ(kill(Quidqt(), SIGTERM), 0);
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), std::to_string(128 + SIGTERM) + "\n");
+  ASSERT_NO_FATAL_FAILURE(ExpectTheTerminalBack(128 + SIGTERM));
   EXPECT_TRUE(Ended(shell));
   EXPECT_TRUE(Ended(cat));
   EXPECT_FALSE(fs::exists(dir_ / "after-cat"));
-  EXPECT_EQ(File("after"), File("before"));
 }
 
 // QUIDQT run by an interactive shell with job control, which continues it
@@ -315,9 +287,7 @@ TEST_F(UnderAJobShell, AStopWhileTallypadRunsStopsBothAndFgContinuesBoth) {
   Start("cd \"$1\" || exit 9\nPS1='ready> ' exec sh -i", "");
   ASSERT_TRUE(ScreenShows("ready>")) << Screen();
   TypeLine("sh -c 'echo $$ > pid; exec \"$0\"' " + Quote(QUIDQT_BINARY));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  Tmux("send-keys x");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   const pid_t quidqt = std::stoi(File("pid"));
   for (const bool stopTallypad : {false, true}) {
     SCOPED_TRACE(stopTallypad ? "TALLYPAD stopped" : "QUIDQT stopped");
@@ -360,9 +330,7 @@ class TallypadFromAnyDirectory : public tmux_session::Session {
   void StartIn(const fs::path& program) {
     fs::create_directories(dir_ / "work");
     Start(RecordedRun("cd \"$1/work\" || exit 9\n\"$2\""), Quote(program.string()));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Tmux("send-keys x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   }
 
   void ExpectAltCStartsTallypad() {
@@ -387,13 +355,6 @@ class TallypadFromAnyDirectory : public tmux_session::Session {
     ASSERT_TRUE(ScreenShows("Ctrl-F3: Work on Existing File")) << Screen();
     Tmux("send-keys Escape");
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
-  }
-
-  void QuitAndExpectTheTerminalBack() {
-    Tmux("send-keys M-q");
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), "0\n");
-    EXPECT_EQ(File("after"), File("before"));
   }
 
  private:

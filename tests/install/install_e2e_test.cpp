@@ -56,9 +56,7 @@ TEST_F(InstallInATerminal, InstallsToHomeQuidqtAndTheInstalledSystemRuns) {
   EXPECT_FALSE(fs::exists(installed / "quidqt-install"));
 
   // The installed QUIDQT, started in its directory.
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  Tmux("send-keys x");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   Tmux("send-keys M-c");
   ASSERT_TRUE(ScreenShows("<ESC> to exit.")) << Screen();
   Tmux("send-keys Escape");
@@ -70,10 +68,7 @@ TEST_F(InstallInATerminal, InstallsToHomeQuidqtAndTheInstalledSystemRuns) {
   ASSERT_TRUE(ScreenShows("Save Changes to QUIDQT.CFG (Y/N):")) << Screen();
   Tmux("send-keys y");
   EXPECT_TRUE(Exists("home/QUIDQT/QUIDQT.CFG")) << Screen();
-  Tmux("send-keys M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
+  QuitAndExpectTheTerminalBack();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The real quidqt in a tmux pane printing to a file named by QUIDQT_LPT1:
 // Alt-P selects the printer, a result reaches the file as its report, and a
 // printer that goes away is reported with retry and give-up.
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "../pc/tmux_session.h"
 
@@ -23,9 +23,7 @@ class PrintingRun : public tmux_session::Session {
               " sh -c 'echo $$ > \"$1/pid\"; exec \"$2\"' sh \"$1\" \"$2\"\n"
               "echo $? > \"$1/rc\"",
           tmux_session::Quote(QUIDQT_BINARY));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Tmux("send-keys x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   }
 
   // Alt-P then P: the printer chosen, back at the main menu.
@@ -41,23 +39,11 @@ class PrintingRun : public tmux_session::Session {
 
   // Quidqt's children that have ended and are not reaped.
   int Zombies() {
-    const int parent = std::stoi(File("pid"));
-    int zombies = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      std::getline(stat, line);  // pid (name) state ppid ...
-      const auto nameEnd = line.rfind(')');
-      char state = 0;
-      int ppid = 0;
-      if (nameEnd != std::string::npos &&
-          std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &state, &ppid) == 2 && ppid == parent &&
-          state == 'Z') {
-        ++zombies;
-      }
-    }
-    return zombies;
+    const pid_t parent = std::stoi(File("pid"));
+    const std::vector<tmux_session::Process> processes = tmux_session::Processes();
+    return static_cast<int>(std::count_if(processes.begin(), processes.end(), [&](const auto& p) {
+      return p.parent == parent && p.state == 'Z';
+    }));
   }
 
   fs::path Spool() const { return dir_ / "spool"; }

@@ -50,15 +50,10 @@ TEST_F(LedgerScrollInTmux, TheLinesInViewAreThoseOfTheProgramsScreen) {
   machine.Keys("x{F3}{Ctrl-F3}LEDGER.DAT{Enter}");
 
   Start(RecordedRun("cd \"$1\" || exit 9\n\"$2\""), Quote(QUIDQT_BINARY));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  Tmux("send-keys x");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   Tmux("send-keys F3");
   ASSERT_TRUE(ScreenShows("Work on Existing File")) << Screen();
-  Tmux("send-keys C-F3");
-  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-  Tmux("send-keys -l LEDGER.DAT");
-  Tmux("send-keys Enter");
+  ASSERT_NO_FATAL_FAILURE(PickFile("C-F3", "LEDGER.DAT"));
   ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
 
   struct Key {

@@ -45,9 +45,7 @@ class TerminalRun : public tmux_session::Session {
   // The run ended with the exit code and gave the terminal back as it found
   // it: the same modes, and its screen gone.
   void EndedWith(int code, const std::string& screenText) {
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), std::to_string(code) + "\n");
-    EXPECT_EQ(File("after"), File("before"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTerminalBack(code));
     EXPECT_TRUE(ScreenLoses(screenText)) << "still on the program's screen\n" << Screen();
   }
 };
@@ -74,9 +72,7 @@ TEST_F(TerminalRun, GivesTheTerminalBackWhenTerminated) {
 // exit instead of leaving the last one.
 TEST_F(TerminalRun, WithoutAnAlternateScreenTheScreenIsClearedAtExit) {
   Start(RecordedRun(R"(TERM=linux "$2")"));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  Tmux("send-keys x");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   Tmux("send-keys M-q");
   EndedWith(0, "Amortization");
 }
@@ -154,9 +150,7 @@ TEST_F(TerminalRun, EachLeavingKeyEndsTheRunAtTheNoticeOfA24RowTerminal) {
 // in a row end the run, and any other key between them starts again.
 TEST_F(TerminalRun, AfterTheProgramHasHadAKeyTwoLeavingKeysEndTheRun) {
   Start(RecordedRun(R"("$2")"));
-  ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-  Tmux("send-keys x");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   Tmux("resize-window -x 80 -y 24");
   ASSERT_TRUE(ScreenShows(std::string(kTooSmall) +
                           "\nMake it larger to go on, or press Esc, Ctrl-C, q or Alt-Q"
@@ -188,9 +182,7 @@ class AtTheMenuBar : public TerminalRun {
     TerminalRun::SetUp();
     if (IsSkipped()) return;
     Start(RecordedRun(R"("$2")"));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Tmux("send-keys x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   }
 };
 

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tmux_session {
 
@@ -52,6 +54,41 @@ inline std::string RecordedRun(const std::string& command) {
   return "stty -g > \"$1/before\"\n" + command +
          "\ncode=$?\nstty -g > \"$1/after\"\necho $code > \"$1/rc.part\" && mv \"$1/rc.part\" "
          "\"$1/rc\"";
+}
+
+// A process as its /proc/<pid>/stat tells it.
+struct Process {
+  pid_t pid = 0;
+  std::string name;
+  char state = 0;  // R, S, T, Z ...
+  pid_t parent = 0;
+};
+
+// The process of a /proc/<pid>/stat file; none when it has gone.
+inline std::optional<Process> ProcessOf(const fs::path& stat) {
+  std::ifstream in(stat);
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  // pid (name) state ppid ...; the name may hold anything, ')' too.
+  const auto nameStart = line.find('('), nameEnd = line.rfind(')');
+  Process process;
+  if (nameStart == std::string::npos || nameEnd == std::string::npos || nameEnd < nameStart ||
+      std::sscanf(line.c_str() + nameEnd + 1, " %c %d", &process.state, &process.parent) != 2) {
+    return std::nullopt;
+  }
+  process.pid = std::atoi(line.c_str());
+  process.name = line.substr(nameStart + 1, nameEnd - nameStart - 1);
+  return process;
+}
+
+// The processes there are now.
+inline std::vector<Process> Processes() {
+  std::vector<Process> processes;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    if (auto process = ProcessOf(entry.path() / "stat")) processes.push_back(*process);
+  }
+  return processes;
 }
 
 class Session : public testing::Test {
@@ -95,6 +132,9 @@ class Session : public testing::Test {
   std::string Tmux(const std::string& arguments) {
     return Output("tmux -u -L " + socket_ + " " + arguments + " 2>/dev/null");
   }
+  // Keys by tmux's names ("Enter", "M-q", "C-F3"), and text typed as it is.
+  void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
+  void Type(const std::string& text) { Tmux("send-keys -l " + Quote(text)); }
   std::string Screen() { return Tmux("capture-pane -p"); }
   bool ScreenShows(const std::string& text) {
     return Eventually([&] { return Screen().find(text) != std::string::npos; });
@@ -121,6 +161,32 @@ class Session : public testing::Test {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // QUIDQT's disclaimer shown and passed with a key: at the menu bar.
+  void PassTheDisclaimer() {
+    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
+    Keys("x");
+    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+  }
+  // The RecordedRun has ended with the exit code, the terminal in the modes
+  // it was found in.
+  void ExpectTheTerminalBack(int exitCode = 0) {
+    ASSERT_TRUE(Exists("rc")) << Screen();
+    EXPECT_EQ(File("rc"), std::to_string(exitCode) + "\n");
+    EXPECT_EQ(File("after"), File("before"));
+  }
+  // Alt-Q at QUIDQT's menu bar.
+  void QuitAndExpectTheTerminalBack() {
+    Keys("M-q");
+    ExpectTheTerminalBack();
+  }
+  // QUIDQT's file picker, opened by the key (M-F3, C-F3), given the name.
+  void PickFile(const std::string& key, const std::string& name) {
+    Keys(key);
+    ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
+    Type(name);
+    Keys("Enter");
   }
 
   std::string socket_;

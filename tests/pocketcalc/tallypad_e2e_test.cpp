@@ -41,9 +41,7 @@ TEST_F(TallypadAlone, StartsOverABlankScreenAndGivesTheTerminalBack) {
   Tmux("send-keys 3 + 4 =");
   EXPECT_TRUE(ScreenShows(left + "│   7               │")) << Screen();
   Tmux("send-keys Escape");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheTerminalBack());
   EXPECT_TRUE(ScreenLoses("<ESC> to exit.")) << "still in the alternate screen";
 }
 

@@ -22,6 +22,8 @@ using tmux_session::RecordedRun;
 
 using Bytes = std::vector<std::uint8_t>;
 
+const std::string kFileMark("  QUIDQUOTIENT Data File  \x1A");
+
 // The file's fields, little-endian.
 struct FileBytes {
   Bytes bytes;
@@ -43,6 +45,18 @@ struct FileBytes {
     bytes.insert(bytes.end(), real.begin(), real.end());
     return *this;
   }
+  // The header of the loan of 100 at 12 % over 10 payments of 10.60, method
+  // A, with the file's line count and the date opened.
+  FileBytes& LoanOf100(std::uint16_t lineCount, int month, int day, int year) {
+    return Text(kFileMark)
+        .Word(lineCount)
+        .Word(0)  // method A
+        .Date(month, day, year)
+        .Real(100)
+        .Real(10.60)
+        .Real(12)
+        .Word(10);  // paymentCount
+  }
   // number, date, amount, balanceBefore, scheduledBalance, balanceAfter
   FileBytes& Line(std::uint16_t number, int month, double amount, double before, double scheduled,
                   double after) {
@@ -57,12 +71,8 @@ class LedgerInTmux : public tmux_session::Session {
     Start(RecordedRun("cd \"$1\" || exit 9\n(" + beforeQuidqt +
                       "QUIDQT_LPT1=\"$1/printed.txt\" exec \"$2\")"),
           Quote(QUIDQT_BINARY));
-    ASSERT_TRUE(ScreenShows("DISCLAIMER")) << Screen();
-    Tmux("send-keys x");
-    ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(PassTheDisclaimer());
   }
-  void Type(const std::string& text) { Tmux("send-keys -l " + Quote(text)); }
-  void Keys(const std::string& keys) { Tmux("send-keys " + keys); }
   // Clears a value the prompt offers, then types the new one and Enter.
   void Value(const std::string& text) {
     Keys("BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace");
@@ -79,20 +89,38 @@ class LedgerInTmux : public tmux_session::Session {
                static_cast<std::streamsize>(bytes.size()));
   }
   // From the F3 menu, Ctrl-F3 on LOAN.DAT.
-  void OpenLedger() {
-    Keys("C-F3");
-    ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-    Type("LOAN.DAT");
+  void OpenLedger() { PickFile("C-F3", "LOAN.DAT"); }
+  // From the F3 menu, Alt-F3's LOAN.DAT opened on the date: 100 at 12 % over
+  // 10 payments of 10.60, method A.
+  void CreateLedger(const std::string& opened) {
+    ASSERT_NO_FATAL_FAILURE(PickFile("M-F3", "LOAN.DAT"));
+    ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
+    Type(opened);
     Keys("Enter");
+    ASSERT_TRUE(ScreenShows("What is the principle:  $0.00")) << Screen();
+    Value("100");
+    Value("10.60");
+    Value("12");
+    Value("10");
+    ASSERT_TRUE(ScreenShows("Please choose file calculation mode (Add-On/Equal):")) << Screen();
+    Keys("a");
+    ASSERT_TRUE(SizeBecomes("LOAN.DAT", 85)) << Screen();
+  }
+  // From the F3 menu, LOAN.DAT's first payment typed: 10.60 on 2-1-91.
+  void PayOnce() {
+    ASSERT_NO_FATAL_FAILURE(OpenLedger());
+    ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
+    Keys("y");
+    Type("2-1-91");
+    Keys("Enter");
+    Value("10.60");
+    ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
   }
   // Back to the main menu and out.
   void Quit() {
     Keys("Escape");
     ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
-    Keys("M-q");
-    ASSERT_TRUE(Exists("rc")) << Screen();
-    EXPECT_EQ(File("rc"), "0\n");
-    EXPECT_EQ(File("after"), File("before"));
+    QuitAndExpectTheTerminalBack();
   }
   bool SizeBecomes(const std::string& name, std::uintmax_t size) {
     return tmux_session::Eventually([&] {
@@ -120,33 +148,15 @@ const std::string kPrinted =
     std::string(kSecondLine) + "\r\n";
 
 TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
-  StartQuidqt();
+  ASSERT_NO_FATAL_FAILURE(StartQuidqt());
   Keys("F3");
   ASSERT_TRUE(ScreenShows("AMORTIZATION MODE : Track Payments on a Specific Loan")) << Screen();
 
-  // A new ledger: 100 at 12 % over 10 payments of 10.60, method A.
-  Keys("M-F3");
-  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-  Type("LOAN.DAT");
-  Keys("Enter");
-  ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
-  Type("1-1-91");
-  Keys("Enter");
-  ASSERT_TRUE(ScreenShows("What is the principle:  $0.00")) << Screen();
-  Value("100");
-  Value("10.60");
-  Value("12");
-  Value("10");
-  ASSERT_TRUE(ScreenShows("Please choose file calculation mode (Add-On/Equal):")) << Screen();
-  Keys("a");
-  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 85)) << Screen();
+  ASSERT_NO_FATAL_FAILURE(CreateLedger("1-1-91"));
   EXPECT_TRUE(ScreenShows(kMenuKeys)) << Screen();
 
   // Two payments.
-  Keys("C-F3");
-  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-  Type("LOAN.DAT");
-  Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenLedger());
   ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
   Keys("y");
   Type("2-1-91");
@@ -164,10 +174,7 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
 
   // Opened again, it shows what was entered and prints it; the last line
   // deleted, leaving saves it with the previous file as its backup.
-  Keys("C-F3");
-  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-  Type("LOAN.DAT");
-  Keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(OpenLedger());
   ASSERT_TRUE(ScreenShows(kSecondLine)) << Screen();
   EXPECT_TRUE(ScreenShows("Code:  A")) << Screen();
   Keys("M-p");
@@ -185,22 +192,10 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
   ASSERT_TRUE(SizeBecomes("LOAN.BAK", 145)) << Screen();
   ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  Keys("Escape");
-  ASSERT_TRUE(ScreenShows("Amortization    Depriciation")) << Screen();
-  Keys("M-q");
-  ASSERT_TRUE(Exists("rc")) << Screen();
-  EXPECT_EQ(File("rc"), "0\n");
-  EXPECT_EQ(File("after"), File("before"));
+  ASSERT_NO_FATAL_FAILURE(Quit());
 
   FileBytes expected;
-  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(3)  // lineCount
-      .Word(0)  // method A
-      .Date(1, 1, 1991)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10)  // paymentCount
+  expected.LoanOf100(3, 1, 1, 1991)
       .Line(0, 1, -100, 0, 100, 100)
       .Line(1, 2, 10.60, 101, 100, 90.40)
       .Line(2, 3, 10.60, 91.304, 100, 80.704);
@@ -211,33 +206,15 @@ TEST_F(LedgerInTmux, CreatesFillsReopensPrintsAndEditsALedger) {
   EXPECT_EQ(Read("LOAN.DAT"), edited);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
-  StartQuidqt();
+  ASSERT_NO_FATAL_FAILURE(StartQuidqt());
   Keys("F3");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  Keys("M-F3");
-  ASSERT_TRUE(ScreenShows("Current Path:")) << Screen();
-  Type("LOAN.DAT");
-  Keys("Enter");
-  ASSERT_TRUE(ScreenShows("Please enter date:")) << Screen();
-  Type("6-14-2024");
-  Keys("Enter");
-  ASSERT_TRUE(ScreenShows("What is the principle:  $0.00")) << Screen();
-  Value("100");
-  Value("10.60");
-  Value("12");
-  Value("10");
-  ASSERT_TRUE(ScreenShows("Please choose file calculation mode (Add-On/Equal):")) << Screen();
-  Keys("a");
-  ASSERT_TRUE(SizeBecomes("LOAN.DAT", 85)) << Screen();
+  ASSERT_NO_FATAL_FAILURE(CreateLedger("6-14-2024"));
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
 
   // A date the file cannot hold is refused; two digits 00-79 are this century.
-  OpenLedger();
+  ASSERT_NO_FATAL_FAILURE(OpenLedger());
   ASSERT_TRUE(ScreenShows("Date Opened:  6-14-124")) << Screen();
   Keys("y");
   Type("4-15-1900");
@@ -253,17 +230,10 @@ TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
   Keys("n");
   ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  Quit();
+  ASSERT_NO_FATAL_FAILURE(Quit());
 
   FileBytes expected;
-  expected.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(2)  // lineCount
-      .Word(0)  // method A
-      .Date(6, 14, 2024)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10);  // paymentCount
+  expected.LoanOf100(2, 6, 14, 2024);
   expected.Word(0).Date(6, 14, 2024).Real(-100).Real(0).Real(100).Real(100);
   expected.Word(1).Date(7, 14, 2024).Real(10.60).Real(101).Real(100).Real(90.40);
   EXPECT_EQ(Read("LOAN.DAT"), expected.bytes);
@@ -272,14 +242,7 @@ TEST_F(LedgerInTmux, YearsTypedWithFourDigitsOrTwoAreStoredAsMeant) {
 TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
   constexpr int kLines = 500;
   FileBytes file;
-  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(kLines)
-      .Word(0)
-      .Date(1, 1, 1991)
-      .Real(5000)
-      .Real(10)
-      .Real(12)
-      .Word(480);
+  file.Text(kFileMark).Word(kLines).Word(0).Date(1, 1, 1991).Real(5000).Real(10).Real(12).Word(480);
   for (int k = 0; k < kLines; ++k) {
     const double before = 5000 - 10.0 * k;
     file.Word(static_cast<std::uint16_t>(k))
@@ -292,10 +255,10 @@ TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
   ASSERT_EQ(file.bytes.size(), 55u + 30u * kLines);
   Write("LOAN.DAT", file.bytes);
 
-  StartQuidqt();
+  ASSERT_NO_FATAL_FAILURE(StartQuidqt());
   Keys("F3");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  OpenLedger();
+  ASSERT_NO_FATAL_FAILURE(OpenLedger());
   ASSERT_TRUE(ScreenShows("NOTE:  The file has 500 lines, more than the")) << Screen();
   Keys("Space");
   ASSERT_TRUE(ScreenShows(
@@ -313,7 +276,7 @@ TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
   ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
   Keys("n");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  Quit();
+  ASSERT_NO_FATAL_FAILURE(Quit());
 
   EXPECT_EQ(Read("LOAN.DAT"), file.bytes);
   EXPECT_FALSE(fs::exists(dir_ / "LOAN.BAK"));
@@ -322,15 +285,7 @@ TEST_F(LedgerInTmux, ALedgerLongerThanTheTableIsShownAndPrintedAndLeftAsItWas) {
 // A new ledger of 100 at 12 % over 10 payments of 10.60, opened 1-1-91.
 Bytes NewLedger() {
   FileBytes file;
-  file.Text(std::string("  QUIDQUOTIENT Data File  \x1A"))
-      .Word(1)
-      .Word(0)
-      .Date(1, 1, 1991)
-      .Real(100)
-      .Real(10.60)
-      .Real(12)
-      .Word(10)
-      .Line(0, 1, -100, 0, 100, 100);
+  file.LoanOf100(1, 1, 1, 1991).Line(0, 1, -100, 0, 100, 100);
   return file.bytes;
 }
 
@@ -338,16 +293,10 @@ Bytes NewLedger() {
 // message, the question to try again, the file as it was, nothing beside it.
 TEST_F(LedgerInTmux, ASaveUnderTheFileSizeLimitFailsAsOnAFullDisk) {
   Write("LOAN.DAT", NewLedger());
-  StartQuidqt("ulimit -f 0; ");
+  ASSERT_NO_FATAL_FAILURE(StartQuidqt("ulimit -f 0; "));
   Keys("F3");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  OpenLedger();
-  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
-  Keys("y");
-  Type("2-1-91");
-  Keys("Enter");
-  Value("10.60");
-  ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PayOnce());
   Keys("n");
   ASSERT_TRUE(ScreenShows("ERROR:  Not saved, disk full.")) << Screen();
   Keys("Space");
@@ -357,7 +306,7 @@ TEST_F(LedgerInTmux, ASaveUnderTheFileSizeLimitFailsAsOnAFullDisk) {
   Keys("Space");
   Keys("n");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  Quit();
+  ASSERT_NO_FATAL_FAILURE(Quit());
   EXPECT_EQ(Read("LOAN.DAT"), NewLedger());
   for (const auto& entry : fs::directory_iterator(dir_)) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".LOAN")) << entry.path();
@@ -370,7 +319,7 @@ TEST_F(LedgerInTmux, ASaveUnderTheFileSizeLimitFailsAsOnAFullDisk) {
 // replace it.
 TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
   Write("LOAN.DAT", NewLedger());
-  StartQuidqt();
+  ASSERT_NO_FATAL_FAILURE(StartQuidqt());
   Tmux("new-window -d -n second " +
        Quote("cd " + Quote(dir_.string()) + " && exec " + Quote(QUIDQT_BINARY)));
   const auto secondShows = [&](const std::string& text) {
@@ -387,13 +336,7 @@ TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
 
   Keys("F3");
   ASSERT_TRUE(ScreenShows(kMenuKeys)) << Screen();
-  OpenLedger();
-  ASSERT_TRUE(ScreenShows("Add More Data (Y/N):")) << Screen();
-  Keys("y");
-  Type("2-1-91");
-  Keys("Enter");
-  Value("10.60");
-  ASSERT_TRUE(ScreenShows("$        101.00      $         90.40")) << Screen();
+  ASSERT_NO_FATAL_FAILURE(PayOnce());
   Keys("n");
   ASSERT_TRUE(SizeBecomes("LOAN.DAT", 115)) << Screen();
   const Bytes firsts = Read("LOAN.DAT");
@@ -411,7 +354,7 @@ TEST_F(LedgerInTmux, TwoQuidqtsOnOneLedgerLoseNoPaymentUntold) {
   ASSERT_TRUE(secondShows(kMenuKeys));
   EXPECT_EQ(Read("LOAN.DAT"), firsts);
   EXPECT_EQ(Read("LOAN.BAK"), NewLedger());
-  Quit();
+  ASSERT_NO_FATAL_FAILURE(Quit());
 }
 
 }  // namespace

@@ -46,6 +46,24 @@ void AddEndingSignals(sigset_t& set) {
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
 }
 
+// Blocks the asynchronous signals that the handlers answer, for a scope.
+class SignalBlock {
+ public:
+  SignalBlock() {
+    sigset_t set;
+    sigemptyset(&set);
+    AddEndingSignals(set);
+    for (int sig : kWakeSignals) sigaddset(&set, sig);
+    sigprocmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~SignalBlock() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalBlock(const SignalBlock&) = delete;
+  SignalBlock& operator=(const SignalBlock&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 // The child program ended before the terminal is given back: hung up (its
 // shell's foreground job too), then killed if it has not ended within a
 // second. Async-signal-safe.
@@ -223,15 +241,5 @@ void TerminalSignals::StopProcess() {
   raise(SIGTSTP);  // stops here until SIGCONT
   sigaction(SIGTSTP, &ours, nullptr);
 }
-
-SignalBlock::SignalBlock() {
-  sigset_t set;
-  sigemptyset(&set);
-  AddEndingSignals(set);
-  for (int sig : kWakeSignals) sigaddset(&set, sig);
-  sigprocmask(SIG_BLOCK, &set, &previous_);
-}
-
-SignalBlock::~SignalBlock() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 }  // namespace pc

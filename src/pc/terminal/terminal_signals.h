@@ -59,16 +59,4 @@ class TerminalSignals {
   std::vector<std::pair<int, struct sigaction>> previous_;  // the actions found
 };
 
-// Blocks the asynchronous signals that the handlers answer, for a scope.
-class SignalBlock {
- public:
-  SignalBlock();
-  ~SignalBlock();
-  SignalBlock(const SignalBlock&) = delete;
-  SignalBlock& operator=(const SignalBlock&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
 }  // namespace pc
