@@ -30,9 +30,7 @@ void ClearForPicker(settings::Screen screen) {
 
 void ShowSaveError(settings::Screen screen, int code) {
   OpenQuestionBox(screen);
-  const std::string reason(SaveErrorReason(code));
-  WriteRows(screen.pc, {"ERROR:  Not saved, " + reason + ".",
-                        "The ledger file on disk is as it was.", "Press any key..."});
+  WriteRows(screen.pc, {SaveErrorText(code), kSaveKeptText, "Press any key..."});
   entry::WaitForAnyKey(screen.pc);
   CloseQuestionBox(screen);
 }
