@@ -2,11 +2,13 @@
 // not depend on how the bytes were split across reads.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_require.h"
 #include "pc/terminal/terminal_keys.h"
+
+using fuzz::Require;
 
 namespace {
 
@@ -25,7 +27,7 @@ Keys Decode(std::string_view bytes, const std::vector<std::size_t>& cuts) {
   }
   Append(keys, decoder.Feed(bytes.substr(from), 0));
   Append(keys, decoder.Expire());
-  if (decoder.Waiting()) std::abort();
+  Require(!decoder.Waiting());
   return keys;
 }
 
@@ -38,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Cut once at every point (at some hundred points of a long input).
   const std::size_t step = size / 256 + 1;
   for (std::size_t cut = 1; cut < size; cut += step) {
-    if (Decode(bytes, {cut}) != whole) std::abort();
+    Require(Decode(bytes, {cut}) == whole);
   }
   // One byte at a time.
   std::vector<std::size_t> every;
   for (std::size_t cut = 1; cut < size; ++cut) every.push_back(cut);
-  if (Decode(bytes, every) != whole) std::abort();
+  Require(Decode(bytes, every) == whole);
   return 0;
 }

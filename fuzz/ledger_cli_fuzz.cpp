@@ -2,7 +2,6 @@
 // refused as QUIDQT's open refuses it, or shown, exported and checked a line
 // of output for each of its lines, whatever its figures and dates hold.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,12 +10,11 @@
 #include "cli/ledger_file.h"
 #include "cli/ledger_journal.h"
 #include "cli/ledger_output.h"
+#include "fuzz_require.h"
+
+using fuzz::Require;
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::size_t LineEnds(const std::string& text) {
   std::size_t count = 0;

@@ -3,7 +3,6 @@
 // an amount the payment prompt takes, or problems each at a line the file has.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -11,14 +10,9 @@
 #include "cli/ledger_dates.h"
 #include "cli/payment_csv.h"
 #include "engine/tracker/tracker_date.h"
+#include "fuzz_require.h"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -2,19 +2,13 @@
 // failing; a date the prompt takes is one a file holds, read back as typed;
 // and a date read from a file packs to the same bits again.
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "engine/tracker/tracker_date.h"
+#include "fuzz_require.h"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

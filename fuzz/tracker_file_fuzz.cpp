@@ -8,15 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_require.h"
 #include "pc/headless/headless.h"
 #include "services/settings/color_scheme.h"
 #include "services/tracker/tracker_file.h"
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 // One machine for the whole run, as the program keeps one image for every
 // file it opens.

@@ -53,15 +53,9 @@ void DrawMenuKeys(settings::Screen screen) {
 bool AskSaveAgain(settings::Screen screen) {
   OpenQuestionBox(screen);
   WriteRows(screen.pc, {"The ledger is not saved.", "Try to save it again?  (Y/N):  "});
-  for (;;) {
-    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
-    if (ch == 0) {
-      screen.pc.keyboard.ReadKey();
-    } else if (ch == 'Y' || ch == 'y' || ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
-      CloseQuestionBox(screen);
-      return ch == 'Y' || ch == 'y';
-    }
-  }
+  const bool again = AnswersYes(screen.pc);
+  CloseQuestionBox(screen);
+  return again;
 }
 
 // Saves the image until it is saved or the user gives up: the edits stay in

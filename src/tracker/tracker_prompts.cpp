@@ -1,6 +1,5 @@
 #include "tracker/tracker_prompts.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -33,14 +32,6 @@ constexpr line_edit::Rules kLineNumberField{.capacity = kLineNumberLength,
 void EraseLast(pc::Crt& crt) {
   crt.GotoXY(crt.WhereX() - 1, crt.WhereY());
   crt.ClrEol();
-}
-
-// The whole text as a 16-bit integer.
-std::optional<int> IntegerOf(std::string_view text) {
-  std::int16_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 // What a service run over a prompt leaves of the text typed so far.
@@ -113,7 +104,7 @@ std::optional<int> AskLineNumber(settings::Screen screen, const std::function<vo
   for (;;) {
     const std::optional<std::string> text = TypeField(screen.pc, kLineNumberField, thenRedraw);
     if (!text) return std::nullopt;
-    const std::optional<int> number = IntegerOf(*text);
+    const std::optional<int> number = ParseLineNumber(*text);
     if (!number) {
       crt.WriteLn("Invalid Integer Representation...");
       crt.Write("Please enter again:  ");

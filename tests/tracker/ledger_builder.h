@@ -26,16 +26,20 @@ struct Payment {
   double amount;
 };
 
+// The payment as the line after the ledger's last, numbered and computed.
+inline tracker::LedgerLine NextLine(const tracker::Ledger& ledger, const Payment& payment) {
+  tracker::LedgerLine line{.number = static_cast<std::uint16_t>(ledger.lines.size()),
+                           .date = payment.date,
+                           .amount = payment.amount};
+  tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
+  return line;
+}
+
 // The ledger of a loan with the payments appended one by one.
 inline tracker::Ledger LedgerOf(const tracker::LoanHeader& header,
                                 const std::vector<Payment>& payments) {
   tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
-  for (const Payment& payment : payments) {
-    tracker::LedgerLine line{.date = payment.date, .amount = payment.amount};
-    line.number = static_cast<std::uint16_t>(ledger.lines.size());
-    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
-    tracker::AddLine(ledger, line);
-  }
+  for (const Payment& payment : payments) tracker::AddLine(ledger, NextLine(ledger, payment));
   return ledger;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/tracker/tracker_image.h"
@@ -7,6 +12,27 @@
 namespace tracker_test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A file's bytes, written whole and read back; none from a file that cannot
+// be read.
+inline void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+inline Bytes ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+// The names of a directory's entries, sorted.
+inline std::vector<std::string> FileNames(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // A loan of 100 at 12 % over 12 payments of 50 under method E, opened 1-1-91.
 inline tracker::LoanHeader SampleLoan() {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,11 +19,6 @@ using tracker::TrueRateProblem;
 using tracker_test::Bytes;
 using tracker_test::RateLedger;
 using tracker_test::RateLedgers;
-
-Bytes FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 tracker::ParsedLedger Parsed(const tracker::Ledger& ledger) {
   return tracker::ParseLedger(tracker_test::FileOf(ledger));
@@ -48,7 +41,7 @@ double RateOf(const tracker::ParsedLedger& parsed) {
 // their payments.
 TEST(LedgerRate, FixturesAreTheTrackersFiles) {
   for (const RateLedger& fixture : RateLedgers()) {
-    EXPECT_EQ(FileBytes(tracker_test::RateLedgerPath(fixture.name)),
+    EXPECT_EQ(tracker_test::ReadBytes(tracker_test::RateLedgerPath(fixture.name)),
               tracker_test::FileOf(fixture.ledger))
         << fixture.name;
   }
@@ -62,7 +55,7 @@ TEST(LedgerRate, IsTheSpreadsheetsXirrOfTheFlows) {
   for (const calc_test::CashFlowCase& c : calc_test::CashFlowCases()) {
     if (c.kind != "ledger") continue;
     ++counted;
-    const Bytes bytes = FileBytes(std::string(TEST_SOURCE_DIR) + "/" + c.name);
+    const Bytes bytes = tracker_test::ReadBytes(std::string(TEST_SOURCE_DIR) + "/" + c.name);
     ASSERT_FALSE(bytes.empty()) << c.name;
     EXPECT_NEAR(RateOf(tracker::ParseLedger(bytes)), c.expected, calc_test::Tolerance(c.expected))
         << c.name;

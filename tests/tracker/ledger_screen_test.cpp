@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/output/output_target.h"
-#include "engine/tracker/ledger_lines.h"
 #include "engine/tracker/ledger_table.h"
 #include "engine/tracker/tracker_date.h"
 #include "tracker_run.h"
@@ -19,6 +18,7 @@ using tracker_test::Bytes;
 using tracker_test::FileOf;
 using tracker_test::LedgerOf;
 using tracker_test::MonthlyPayments;
+using tracker_test::NextLine;
 using tracker_test::Payment;
 using tracker_test::TrackerMenuRun;
 using tracker_test::Typed;
@@ -404,10 +404,7 @@ TEST(LedgerScreen, AltPAtAPrinterNotReadyPrintsNothing) {
 Ledger LongLedger(int lines) {
   Ledger ledger = LedgerOf(WorkedLoan(tracker::kFileMethodA, 480), {});
   for (const Payment& payment : MonthlyPayments(lines - 1)) {
-    tracker::LedgerLine line{.date = payment.date, .amount = payment.amount};
-    line.number = static_cast<std::uint16_t>(ledger.lines.size());
-    tracker::ComputeLine(ledger.header, ledger.lines.back(), line);
-    ledger.lines.push_back(line);
+    ledger.lines.push_back(NextLine(ledger, payment));
   }
   ledger.header.lineCount = static_cast<std::int16_t>(lines);
   return ledger;

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -52,21 +51,10 @@ struct TrackerRun {
   }
 
   void Write(const std::string& name, const Bytes& bytes) const {
-    std::ofstream(dir + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    tracker_test::WriteBytes(dir + "/" + name, bytes);
   }
-  Bytes Read(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  Bytes Read(const std::string& name) const { return tracker_test::ReadBytes(dir + "/" + name); }
+  std::vector<std::string> Files() const { return tracker_test::FileNames(dir); }
   // The image as an open of the bytes leaves it, parsed.
   tracker::LedgerFit Load(const Bytes& bytes) {
     std::copy(bytes.begin(), bytes.end(), items.image.bytes.begin());

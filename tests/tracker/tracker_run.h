@@ -1,9 +1,6 @@
 #pragma once
 // The loan tracker's menu on a headless machine whose current directory is
 // its own, with the ledger files the test puts there.
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,22 +35,10 @@ struct TrackerMenuRun {
     });
   }
   void Write(const std::string& name, const Bytes& bytes) const {
-    std::ofstream(dir + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(dir + "/" + name, bytes);
   }
-  Bytes Read(const std::string& name) const {
-    std::ifstream file(dir + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  Bytes Read(const std::string& name) const { return ReadBytes(dir + "/" + name); }
+  std::vector<std::string> Files() const { return FileNames(dir); }
   // The text of a row, cut to its length.
   std::string Text(int row, std::string_view text) const {
     return machine.Text(1, row, static_cast<int>(text.size()));

@@ -47,4 +47,8 @@ std::string_view CreateErrorText(int code) {
 
 std::string_view SaveErrorReason(int code) { return TextFor(kSaveReasons, code, "file error"); }
 
+std::string SaveErrorText(int code) {
+  return "ERROR:  Not saved, " + std::string(SaveErrorReason(code)) + ".";
+}
+
 }  // namespace tracker

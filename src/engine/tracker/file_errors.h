@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace tracker {
@@ -11,6 +12,10 @@ std::string_view OpenErrorText(int code);
 std::string_view CreateErrorText(int code);
 // What a save that failed ran into ("disk full"), by DOS error code.
 std::string_view SaveErrorReason(int code);
+// A failed save said whole, by DOS error code: "ERROR:  Not saved, disk
+// full.", then that the file on disk is kept.
+std::string SaveErrorText(int code);
+inline constexpr std::string_view kSaveKeptText = "The ledger file on disk is as it was.";
 
 // The refusals of a file that opens: larger than the image, or no ledger.
 inline constexpr std::string_view kTooLargeText = "File size exceeds 32K!  Cannot open!";

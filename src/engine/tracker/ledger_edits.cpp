@@ -1,5 +1,6 @@
 #include "engine/tracker/ledger_edits.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/tracker/ledger_lines.h"
@@ -51,6 +52,13 @@ void AppendPayment(Ledger& ledger, TrackerImage& image, std::string date, double
 }
 
 bool PaidByCount(const LoanHeader& header) { return header.lineCount >= header.paymentCount + 1; }
+
+std::optional<int> ParseLineNumber(std::string_view text) {
+  std::int16_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 std::optional<std::string> InsertRefusal(const Ledger& ledger, int n) {
   if (!NamesLine(ledger, n)) return "Cannot insert above line " + std::to_string(n);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/tracker/tracker_image.h"
 
@@ -36,6 +37,11 @@ void AppendPayment(Ledger& ledger, TrackerImage& image, std::string date, double
 // A ledger whose lines number its payments and the opening line: the ledger
 // screen leaves by itself after the Y that brings it there.
 bool PaidByCount(const LoanHeader& header);
+
+// A line number as typed for an insert or a delete: the whole text a 16-bit
+// integer (digits, a "-" before them allowed); nothing for any other text.
+// The refusals below tell the numbers that name no line.
+std::optional<int> ParseLineNumber(std::string_view text);
 
 // Ins above line number n (1 to 480): "Cannot insert above line n" when there
 // is no such line, kLedgerFullMessage when the ledger is full, else nothing.

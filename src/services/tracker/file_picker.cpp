@@ -15,12 +15,6 @@
 namespace tracker {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
-// The Esc the pick list leaves for the path field.
-constexpr std::uint8_t kInjectedEscScan = 92;
-
 constexpr std::uint8_t kMemoryBoxAttr = 0x4E;  // yellow on red
 constexpr std::uint8_t kMemoryInsideAttr = 0x44;
 constexpr std::uint8_t kYellow = 14;
@@ -64,7 +58,7 @@ class FilePickerScreen {
           default: break;
         }
         // clang-format on
-      } else if (ch == kEnter) {
+      } else if (ch == pc::key_char::Enter) {
         if (pc_.dos.EnterDirectory(field_.text) != pc::dos_error::kNone) {
           path = field_.text;
           ClearArea(pc_, 29, 10, 53, 21, colors_.WorkBack);
@@ -73,10 +67,10 @@ class FilePickerScreen {
         BuildList();
         DrawPathLine();
         field_ = PathField{};
-      } else if (ch == kEsc) {
+      } else if (ch == pc::key_char::Esc) {
         ClearArea(pc_, 20, 5, 62, 21, colors_.WorkBack);
         return PickResult::Cancelled;
-      } else if (ch == kBackspace) {
+      } else if (ch == pc::key_char::Backspace) {
         field_.Backspace();
       } else if (ch >= 0x20 && ch <= 0x7E) {
         field_.Type(static_cast<char>(ch));
@@ -222,7 +216,7 @@ class FilePickerScreen {
         }
         // clang-format on
         DrawList();
-      } else if (ch == kEnter && window_.count > 0) {
+      } else if (ch == pc::key_char::Enter && window_.count > 0) {
         const PickEntry& entry = entries_[window_.selected];
         if (!entry.IsDirectory()) return true;
         if (pc_.dos.EnterDirectory(entry.name) != pc::dos_error::kNone) continue;
@@ -231,8 +225,9 @@ class FilePickerScreen {
         window_ = PickWindow::Over(static_cast<int>(entries_.size()));
         crt_.SetWindow(kListArea);
         DrawList();
-      } else if (ch == kEsc) {
-        dos::InjectKey(pc_, kEsc, kInjectedEscScan);
+      } else if (ch == pc::key_char::Esc) {
+        // The Esc the pick list leaves for the path field.
+        dos::InjectKey(pc_, pc::key_char::Esc, dos::kInjectedScan);
         break;
       }
     }

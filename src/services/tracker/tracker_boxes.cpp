@@ -1,6 +1,7 @@
 #include "services/tracker/tracker_boxes.h"
 
 #include "pc/keys/box_chars.h"
+#include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
 #include "services/settings/color_scheme.h"
 
@@ -46,6 +47,19 @@ void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows) {
 
 void CloseQuestionBox(settings::Screen screen) {
   ClearArea(screen.pc, 18, 5, 65, 9, screen.colors.WorkBack);
+}
+
+bool AnswersYes(pc::Pc& pc) {
+  for (;;) {
+    const std::uint8_t ch = pc.keyboard.ReadKey();
+    if (ch == 0) {
+      pc.keyboard.ReadKey();
+    } else if (ch == 'Y' || ch == 'y') {
+      return true;
+    } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
+      return false;
+    }
+  }
 }
 
 std::string Glyphs(std::string_view name) {

@@ -25,6 +25,9 @@ void OpenQuestionBox(settings::Screen screen);
 void WriteRows(pc::Pc& pc, std::initializer_list<std::string_view> rows);
 // Columns 18-65 of rows 5-9 cleared to WorkBack.
 void CloseQuestionBox(settings::Screen screen);
+// The answer to a box's (Y/N) question: true for Y, false for N or Esc;
+// every other key, an extended one whole, is passed over.
+[[nodiscard]] bool AnswersYes(pc::Pc& pc);
 
 // A name from the disk as it can be written: the codes the screen would act
 // on (bell, backspace, line feed, carriage return) shown as "?".

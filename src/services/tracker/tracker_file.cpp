@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/tracker/backup_name.h"
-#include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
 #include "services/entry/any_key.h"
 #include "services/settings/color_scheme.h"
@@ -30,9 +29,7 @@ void ClearForPicker(settings::Screen screen) {
 
 void ShowSaveError(settings::Screen screen, int code) {
   OpenQuestionBox(screen);
-  const std::string reason(SaveErrorReason(code));
-  WriteRows(screen.pc, {"ERROR:  Not saved, " + reason + ".",
-                        "The ledger file on disk is as it was.", "Press any key..."});
+  WriteRows(screen.pc, {SaveErrorText(code), kSaveKeptText, "Press any key..."});
   entry::WaitForAnyKey(screen.pc);
   CloseQuestionBox(screen);
 }
@@ -139,16 +136,9 @@ bool MayReplaceLedger(settings::Screen screen, const TrackerItems& items) {
   WriteRows(screen.pc, {"WARNING:  The file on disk has changed since",
                         "it was read; replaced, it becomes the .BAK.",
                         "Replace it with this ledger?  (Y/N):  "});
-  for (;;) {
-    const std::uint8_t ch = screen.pc.keyboard.ReadKey();
-    if (ch == 0) {
-      screen.pc.keyboard.ReadKey();
-    } else if (ch == 'Y' || ch == 'y') {
-      CloseQuestionBox(screen);
-      return true;
-    } else if (ch == 'N' || ch == 'n' || ch == pc::key_char::Esc) {
-      break;
-    }
+  if (AnswersYes(screen.pc)) {
+    CloseQuestionBox(screen);
+    return true;
   }
   OpenQuestionBox(screen);
   WriteRows(screen.pc, {"NOTE:  Not saved; the file on disk is kept,",
