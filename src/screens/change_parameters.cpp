@@ -27,6 +27,33 @@ void ClearQuestionLine(pc::Crt& crt) {
   crt.ClrEol();
 }
 
+// Runs the service of an extended key at the question; false for a key that
+// has none here.
+bool RunService(pc::Pc& pc, settings::RunSettings& settings,
+                const calc::CalculatorRecord& calculator, std::uint8_t scan) {
+  const settings::Screen screen{pc, settings.colors};
+  switch (scan) {
+    case pc::scan::AltP:
+      output::OutputTargetDialog(screen, settings.OutputTarget);
+      return true;
+    case pc::scan::AltM:
+      if (!calculator.servesLoanMethod) return false;
+      help::ExplainLoanMethods(screen, settings.CalcMethod);
+      return true;
+    case pc::scan::AltC:
+      dos::RunPocketCalculator(screen);
+      return true;
+    case pc::scan::AltN:
+      settings::EditColors(pc, settings.colors);
+      return true;
+    case pc::scan::F10:
+      help::ShowHelp(screen);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
@@ -36,7 +63,6 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
   // The question's surroundings, taken before it is first written and put
   // back after every service.
   const dos::SavedScreen context(pc);
-  const settings::Screen screen{pc, settings.colors};
   for (;;) {
     crt.SetBackgroundWhole(settings.colors.WorkBack);
     crt.ClrEol();
@@ -52,24 +78,12 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
       continue;
     }
     const std::uint8_t scan = pc.keyboard.ReadKey();
-    if (scan == pc::scan::AltP) {
-      output::OutputTargetDialog(screen, settings.OutputTarget);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltM && calculator.servesLoanMethod) {
-      help::ExplainLoanMethods(screen, settings.CalcMethod);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltC) {
-      dos::RunPocketCalculator(screen);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltN) {
-      settings::EditColors(pc, settings.colors);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::F10) {
-      help::ShowHelp(screen);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::F5) {
-      shell::MenuBar(screen, settings.MenuSelection);
+    if (scan == pc::scan::F5) {
+      shell::MenuBar({pc, settings.colors}, settings.MenuSelection);
       return AfterChange::Leave;
+    }
+    if (RunService(pc, settings, calculator, scan)) {
+      context.PutBack(settings.colors);
     } else {
       ClearQuestionLine(crt);
     }
