@@ -57,7 +57,7 @@ bool RunService(pc::Pc& pc, settings::RunSettings& settings,
 }  // namespace
 
 AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
-                                calc::CalcInputs& inputs, int& RowCount,
+                                calc::CalcInputs& inputs,
                                 const calc::CalculatorRecord& calculator) {
   pc::Crt& crt = pc.crt;
   // The question's surroundings, taken before it is first written and put
@@ -72,7 +72,7 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
     if (key != 0) {
       if (key == pc::key_char::Esc || key == 'N' || key == 'n') return AfterChange::Leave;
       if (key == 'Y' || key == 'y') {
-        return ChangeOneParameter(pc, settings, inputs, RowCount, calculator);
+        return ChangeOneParameter(pc, settings, inputs, calculator);
       }
       ClearQuestionLine(crt);
       continue;
@@ -91,8 +91,7 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
 }
 
 AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
-                               calc::CalcInputs& inputs, int& RowCount,
-                               const calc::CalculatorRecord& calculator) {
+                               calc::CalcInputs& inputs, const calc::CalculatorRecord& calculator) {
   const settings::Screen screen{pc, settings.colors};
   const std::span<const ParamEntry> list = calculator.changeList;
   const std::optional<int> chosen = ShowParamMenu(screen, list);
@@ -112,12 +111,9 @@ AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
   if (changed && changed->paymentsMade > changed->paymentCount) {
     changed = calc::AskInput(screen, CalcInput::PaymentsMade, *changed);
   }
-  if (!changed) {
-    if (RowCount > 0) --RowCount;  // the old values stay
-  } else {
-    inputs = *changed;
-    crt.GotoXY(1, crt.WhereY() - 1);
-  }
+  if (!changed) return AfterChange::Abandoned;  // the old values stay
+  inputs = *changed;
+  crt.GotoXY(1, crt.WhereY() - 1);
   return AfterChange::Calculate;
 }
 
