@@ -33,10 +33,8 @@ std::string ShownPath(const pc::Pc& pc, const pc::SettingsDir& settings, bool ca
     // No drive holds the directory: its host path, as it is.
     const std::string& host = settings.dir.hostPath;
     directory = host == "/" ? "/" : host + "/";
-  } else {
-    if (capitals) {
-      for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+  } else if (capitals) {
+    for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return directory + std::string(kFileName);
 }
