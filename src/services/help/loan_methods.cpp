@@ -45,7 +45,7 @@ constexpr ExplanationLine kExplanation[] = {
     {0, ""},
     {69, "     ADD-ON INSTALLMENTS     ", "  EQUAL PRINCIPLE REDUCTION  "},
     {69, "     -------------------     ", "  -------------------------  "},
-    {40, "                             ", ""},
+    {40, "                             ", ""},  // the bar alone
     {69, "  Total Interest: $2,198.58  ", "  Total Interest:  $2,033.33 "},
     {69, "  Payment Amount: $  169.98  ", "  Payment Amount:  $  167.22 "},
 };
