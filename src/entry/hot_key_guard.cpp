@@ -1,12 +1,9 @@
 #include "entry/hot_key_guard.h"
 
-#include <string>
-
 #include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
 #include "services/dos/program_launch.h"
 #include "services/dos/screen_image.h"
-#include "services/entry/any_key.h"
 #include "services/help/help_viewer.h"
 #include "services/settings/color_scheme.h"
 #include "services/shell/draw_box.h"

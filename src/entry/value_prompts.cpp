@@ -36,28 +36,18 @@ bool Refused(pc::Pc& pc, const InputRecord& record, const ValueLimits& limits, d
   return true;
 }
 
-std::optional<double> AskRealWithin(settings::Screen screen, const InputRecord& record,
-                                    const ValueLimits& limits, double value) {
+// The question and the number, asked until it is inside the limits; a
+// refused value of any size is offered again as typed.
+template <typename Number>
+std::optional<Number> AskWithin(settings::Screen screen, const InputRecord& record,
+                                const ValueLimits& limits, Number value,
+                                std::optional<Number> (*ask)(settings::Screen, Number)) {
   for (;;) {
     screen.pc.crt.Write(record.question);
-    const std::optional<double> typed = AskReal(screen, value);
+    const std::optional<Number> typed = ask(screen, value);
     if (!typed) return std::nullopt;
     value = *typed;
-    if (!Refused(screen.pc, record, limits, value)) return value;
-  }
-}
-
-std::optional<double> AskWholeWithin(settings::Screen screen, const InputRecord& record,
-                                     const ValueLimits& limits, std::int64_t value) {
-  for (;;) {
-    screen.pc.crt.Write(record.question);
-    // A refused value of any size is offered again as typed.
-    const std::optional<std::int64_t> typed = AskWhole(screen, value);
-    if (!typed) return std::nullopt;
-    value = *typed;
-    if (!Refused(screen.pc, record, limits, static_cast<double>(value))) {
-      return static_cast<std::int16_t>(value);
-    }
+    if (!Refused(screen.pc, record, limits, static_cast<double>(value))) return value;
   }
 }
 
@@ -68,9 +58,12 @@ std::optional<double> AskValue(settings::Screen screen, calc::CalcInput input, d
   const InputRecord& record = InputRecordOf(input);
   const ValueLimits limits = LimitsOf(input, paymentCount);
   if (NumberKindOf(input) == NumberKind::Whole) {
-    return AskWholeWithin(screen, record, limits, static_cast<std::int64_t>(offered));
+    const std::optional<std::int64_t> value =
+        AskWithin(screen, record, limits, static_cast<std::int64_t>(offered), AskWhole);
+    if (!value) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
   }
-  return AskRealWithin(screen, record, limits, offered);
+  return AskWithin(screen, record, limits, offered, AskReal);
 }
 
 }  // namespace entry

@@ -67,14 +67,12 @@ void RunCalculator(pc::Pc& pc, settings::RunSettings& settings, CalculatorVisit&
     } else {
       ShowSpecialCase(pc, std::get<SpecialCaseMessage>(outcome));
     }
-    const int shown = visit.history.RowCount;
-    if (params::AskChangeParameters(pc, settings, inputs, visit.history.RowCount, calculator) ==
-        params::AfterChange::Leave) {
-      return;
-    }
-    // After a message no row holds these inputs, so an abandoned change has
-    // no row to replace: the rows shown stay.
-    if (row == nullptr) visit.history.RowCount = shown;
+    const params::AfterChange after = params::AskChangeParameters(pc, settings, inputs, calculator);
+    if (after == params::AfterChange::Leave) return;
+    // An abandoned change calculates the same inputs again, and their row
+    // replaces the last one. After a message no row holds these inputs: the
+    // rows shown stay.
+    if (after == params::AfterChange::Abandoned && row != nullptr) --visit.history.RowCount;
   }
 }
 

@@ -27,16 +27,42 @@ void ClearQuestionLine(pc::Crt& crt) {
   crt.ClrEol();
 }
 
+// Runs the service of an extended key at the question; false for a key that
+// has none here.
+bool RunService(pc::Pc& pc, settings::RunSettings& settings,
+                const calc::CalculatorRecord& calculator, std::uint8_t scan) {
+  const settings::Screen screen{pc, settings.colors};
+  switch (scan) {
+    case pc::scan::AltP:
+      output::OutputTargetDialog(screen, settings.OutputTarget);
+      return true;
+    case pc::scan::AltM:
+      if (!calculator.servesLoanMethod) return false;
+      help::ExplainLoanMethods(screen, settings.CalcMethod);
+      return true;
+    case pc::scan::AltC:
+      dos::RunPocketCalculator(screen);
+      return true;
+    case pc::scan::AltN:
+      settings::EditColors(pc, settings.colors);
+      return true;
+    case pc::scan::F10:
+      help::ShowHelp(screen);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
-                                calc::CalcInputs& inputs, int& RowCount,
+                                calc::CalcInputs& inputs,
                                 const calc::CalculatorRecord& calculator) {
   pc::Crt& crt = pc.crt;
   // The question's surroundings, taken before it is first written and put
   // back after every service.
   const dos::SavedScreen context(pc);
-  const settings::Screen screen{pc, settings.colors};
   for (;;) {
     crt.SetBackgroundWhole(settings.colors.WorkBack);
     crt.ClrEol();
@@ -46,30 +72,18 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
     if (key != 0) {
       if (key == pc::key_char::Esc || key == 'N' || key == 'n') return AfterChange::Leave;
       if (key == 'Y' || key == 'y') {
-        return ChangeOneParameter(pc, settings, inputs, RowCount, calculator);
+        return ChangeOneParameter(pc, settings, inputs, calculator);
       }
       ClearQuestionLine(crt);
       continue;
     }
     const std::uint8_t scan = pc.keyboard.ReadKey();
-    if (scan == pc::scan::AltP) {
-      output::OutputTargetDialog(screen, settings.OutputTarget);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltM && calculator.servesLoanMethod) {
-      help::ExplainLoanMethods(screen, settings.CalcMethod);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltC) {
-      dos::RunPocketCalculator(screen);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::AltN) {
-      settings::EditColors(pc, settings.colors);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::F10) {
-      help::ShowHelp(screen);
-      context.PutBack(settings.colors);
-    } else if (scan == pc::scan::F5) {
-      shell::MenuBar(screen, settings.MenuSelection);
+    if (scan == pc::scan::F5) {
+      shell::MenuBar({pc, settings.colors}, settings.MenuSelection);
       return AfterChange::Leave;
+    }
+    if (RunService(pc, settings, calculator, scan)) {
+      context.PutBack(settings.colors);
     } else {
       ClearQuestionLine(crt);
     }
@@ -77,8 +91,7 @@ AfterChange AskChangeParameters(pc::Pc& pc, settings::RunSettings& settings,
 }
 
 AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
-                               calc::CalcInputs& inputs, int& RowCount,
-                               const calc::CalculatorRecord& calculator) {
+                               calc::CalcInputs& inputs, const calc::CalculatorRecord& calculator) {
   const settings::Screen screen{pc, settings.colors};
   const std::span<const ParamEntry> list = calculator.changeList;
   const std::optional<int> chosen = ShowParamMenu(screen, list);
@@ -98,12 +111,9 @@ AfterChange ChangeOneParameter(pc::Pc& pc, settings::RunSettings& settings,
   if (changed && changed->paymentsMade > changed->paymentCount) {
     changed = calc::AskInput(screen, CalcInput::PaymentsMade, *changed);
   }
-  if (!changed) {
-    if (RowCount > 0) --RowCount;  // the old values stay
-  } else {
-    inputs = *changed;
-    crt.GotoXY(1, crt.WhereY() - 1);
-  }
+  if (!changed) return AfterChange::Abandoned;  // the old values stay
+  inputs = *changed;
+  crt.GotoXY(1, crt.WhereY() - 1);
   return AfterChange::Calculate;
 }
 

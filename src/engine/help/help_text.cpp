@@ -353,9 +353,11 @@ std::span<const std::string_view> HelpLines() { return kHelpLines; }
 
 int SectionHeadingLine(int section) {
   const std::string name = "Section " + std::to_string(section);
+  const std::string heading = name + ":";
+  const std::string firstPart = name + ".1:";
   for (std::size_t i = 0; i < kHelpLines.size(); ++i) {
     const std::string_view line = kHelpLines[i];
-    if (line.starts_with(name + ":") || line.starts_with(name + ".1:")) {
+    if (line.starts_with(heading) || line.starts_with(firstPart)) {
       return static_cast<int>(i) + 1;
     }
   }

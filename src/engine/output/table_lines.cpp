@@ -28,7 +28,7 @@ std::string Count(std::int32_t count, int width) {
   return RightAligned(std::to_string(count), width);
 }
 
-const std::string kDepositDashes =
+constexpr std::string_view kDepositDashes =
     "-----------  ------   -------  ------  -----------    -----------   -----------";
 
 // The deposit and withdrawal row: two short amounts, rate, term, count, then
@@ -143,7 +143,7 @@ std::vector<std::string> DepositHeadings() {
             {"Deposited", 13},
             {"Interest", 14},
             {"Value", 12}}),
-      kDepositDashes,
+      std::string(kDepositDashes),
   };
 }
 
@@ -167,7 +167,7 @@ std::vector<std::string> WithdrawalHeadings() {
             {"Principal", 12},
             {"Interest", 14},
             {"Amount", 13}}),
-      kDepositDashes,
+      std::string(kDepositDashes),
   };
 }
 

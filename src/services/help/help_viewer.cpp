@@ -15,7 +15,6 @@
 namespace help {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
 constexpr int kShownLines = 20;
 constexpr int kPageStep = kShownLines - 1;  // consecutive pages share a line
 constexpr int kSections = 9;
@@ -172,7 +171,7 @@ void ShowHelp(settings::Screen screen) {
   DrawKeyArea(crt, screen.colors, view);
   for (;;) {
     const std::uint8_t key = screen.pc.keyboard.ReadKey();
-    if (key == kEsc) break;
+    if (key == pc::key_char::Esc) break;
     if (key == 0) {
       const std::uint8_t scan = screen.pc.keyboard.ReadKey();
       if (scan == pc::scan::F5) break;

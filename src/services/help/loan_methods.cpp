@@ -1,5 +1,6 @@
 #include "services/help/loan_methods.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,14 @@ constexpr char kBar = pc::kSingleLine.vertical;
 
 struct ExplanationLine {
   int width;  // 0: an empty row
-  std::string text;
+  std::string_view text;
+  // The comparison's rows: the bar, then the second column.
+  std::optional<std::string_view> afterBar = std::nullopt;
 };
 
 // The explanation, one row each from row 1, right-aligned in its width. In
 // the comparison the bar stands in column 30 of each text.
-const ExplanationLine kExplanation[] = {
+constexpr ExplanationLine kExplanation[] = {
     {66, "QUIDQUOTIENT has two different modes for loan calculation, and"},
     {70, "the results for each vary slightly.  The first, used by many banks"},
     {70, "and loan institutions, is the method of add-on installments.  With"},
@@ -40,19 +43,11 @@ const ExplanationLine kExplanation[] = {
     {49, "Interest Rate:  10.00%"},
     {45, "# of Payments:  60"},
     {0, ""},
-    {69, std::string("     ADD-ON INSTALLMENTS     ")
-             .append(1, kBar)
-             .append("  EQUAL PRINCIPLE REDUCTION  ")},
-    {69, std::string("     -------------------     ")
-             .append(1, kBar)
-             .append("  -------------------------  ")},
-    {40, std::string(29, ' ').append(1, kBar)},
-    {69, std::string("  Total Interest: $2,198.58  ")
-             .append(1, kBar)
-             .append("  Total Interest:  $2,033.33 ")},
-    {69, std::string("  Payment Amount: $  169.98  ")
-             .append(1, kBar)
-             .append("  Payment Amount:  $  167.22 ")},
+    {69, "     ADD-ON INSTALLMENTS     ", "  EQUAL PRINCIPLE REDUCTION  "},
+    {69, "     -------------------     ", "  -------------------------  "},
+    {40, "                             ", ""},  // the bar alone
+    {69, "  Total Interest: $2,198.58  ", "  Total Interest:  $2,033.33 "},
+    {69, "  Payment Amount: $  169.98  ", "  Payment Amount:  $  167.22 "},
 };
 
 void ShowExplanation(pc::Crt& crt, const settings::ColorScheme& colors) {
@@ -62,8 +57,10 @@ void ShowExplanation(pc::Crt& crt, const settings::ColorScheme& colors) {
   crt.TextColor(colors.PromptText);
   int row = 1;
   for (const ExplanationLine& line : kExplanation) {
+    std::string text(line.text);
+    if (line.afterBar) text.append(1, kBar).append(*line.afterBar);
     crt.GotoXY(1, row++);
-    crt.Write(output::RightAligned(line.text, line.width));
+    crt.Write(output::RightAligned(text, line.width));
   }
 }
 

@@ -11,8 +11,8 @@ namespace output {
 
 void KeyHintFooter(settings::Screen screen, calc::FooterVariant variant) {
   pc::Crt& crt = screen.pc.crt;
-  const std::string rule(80,
-                         pc::kSingleLine.horizontal);  // fills its row; the cursor goes to the next
+  // A rule fills its row: the cursor goes on to the next.
+  const std::string rule(80, pc::kSingleLine.horizontal);
   crt.Window(1, 21, 80, 25);
   crt.SetBackgroundWhole(screen.colors.FooterBack);
   crt.ClrScr();

@@ -12,7 +12,6 @@ namespace params {
 namespace {
 
 constexpr pc::BoxChars kLine = pc::kSingleLine;
-constexpr std::string_view kHotKeys = "#$ACDFIMNPRTVWY";
 
 class ParamMenu {
  public:
@@ -108,7 +107,6 @@ class ParamMenu {
   // The last entry that carries the key as its hot letter; 0 for none.
   int EntryOfHotKey(std::uint8_t key) const {
     const char letter = static_cast<char>(std::toupper(key));
-    if (kHotKeys.find(letter) == std::string_view::npos) return 0;
     int found = 0;
     for (int k = 1; k <= Count(); ++k) {
       if (entries_[k - 1].hotLetter == letter) found = k;

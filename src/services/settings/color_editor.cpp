@@ -8,12 +8,11 @@
 #include "pc/keys/box_chars.h"
 #include "pc/keys/scan_codes.h"
 #include "pc/machine/pc.h"
+#include "services/entry/any_key.h"
 
 namespace settings {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kBlink = 0x80;
 constexpr int kGridColumns = 16;
 constexpr int kGridRows = 8;
@@ -198,8 +197,8 @@ class ColorEditor {
   void ReadElementKeys() {
     for (;;) {
       const std::uint8_t key = pc_.keyboard.ReadKey();
-      if (key == kEsc) return;
-      if (key == kEnter) {
+      if (key == pc::key_char::Esc) return;
+      if (key == pc::key_char::Enter) {
         ChooseInGrid(Element(current_));
         Redraw(current_, true);
       } else if (key == 0) {
@@ -253,13 +252,13 @@ class ColorEditor {
     for (;;) {
       crt_.GotoXY(square.column, square.row);
       const std::uint8_t key = pc_.keyboard.ReadKey();
-      if (key == kEnter) {
+      if (key == pc::key_char::Enter) {
         background = static_cast<std::uint8_t>(square.row - 1);
         text = static_cast<std::uint8_t>(square.column - 1);
         changed_ = true;
         return;
       }
-      if (key == kEsc) return;
+      if (key == pc::key_char::Esc) return;
       if (key == 0) square = SquareAfterKey(square, pc_.keyboard.ReadKey());
     }
   }
@@ -278,9 +277,7 @@ class ColorEditor {
     const std::uint8_t key = pc_.keyboard.ReadKey();
     if (key == 0) pc_.keyboard.ReadKey();
     if (key != 'Y' && key != 'y') return;
-    if (SaveColorScheme(pc_, colors_) != pc::dos_error::kNone && pc_.keyboard.ReadKey() == 0) {
-      pc_.keyboard.ReadKey();
-    }
+    if (SaveColorScheme(pc_, colors_) != pc::dos_error::kNone) entry::WaitForAnyKey(pc_);
   }
 
   pc::Pc& pc_;

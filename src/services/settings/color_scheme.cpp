@@ -19,29 +19,11 @@ constexpr std::size_t kReadLimit = 65536;
 
 constexpr std::string_view kFileName = "QUIDQT.CFG";
 
-// Where QUIDQT.CFG is opened: beside the real executable, whatever the drive
-// map says, or in the user's configuration directory where that cannot be
-// written (pc::FindSettingsDir); before DOS 3.0, in the current directory.
-struct ColorFileHome {
-  pc::Dos dos;
-  std::string dosPath;
-};
-
-ColorFileHome FindColorFile(const pc::Pc& pc) {
-  if (auto settings = pc::FindSettingsDir(pc.dos)) {
-    return {std::move(settings->dir.dos), "C:\\" + std::string(kFileName)};
-  }
-  return {pc.dos, std::string(kFileName)};
-}
-
-}  // namespace
-
-std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
-  const auto settings = pc::FindSettingsDir(pc.dos);
-  if (!settings) return std::string(kFileName);
+// QUIDQT.CFG's path as the screen shows it, in the settings directory found.
+std::string ShownPath(const pc::Pc& pc, const pc::SettingsDir& settings, bool capitals) {
   std::string directory;
-  if (settings->usersOwn) {
-    directory = pc.dos.ToDos(settings->dir.hostPath);
+  if (settings.usersOwn) {
+    directory = pc.dos.ToDos(settings.dir.hostPath);
     if (!directory.empty() && !directory.ends_with('\\')) directory += '\\';
   } else {
     directory = pc.dos.ProgramPath();
@@ -49,21 +31,38 @@ std::string ColorFilePath(const pc::Pc& pc, bool capitals) {
   }
   if (directory.empty()) {
     // No drive holds the directory: its host path, as it is.
-    const std::string& host = settings->dir.hostPath;
+    const std::string& host = settings.dir.hostPath;
     directory = host == "/" ? "/" : host + "/";
-  } else {
-    if (capitals) {
-      for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+  } else if (capitals) {
+    for (char& c : directory) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return directory + std::string(kFileName);
 }
 
+// Where QUIDQT.CFG is opened: beside the real executable, whatever the drive
+// map says, or in the user's configuration directory where that cannot be
+// written (pc::FindSettingsDir); before DOS 3.0, in the current directory.
+// With its path as the screen shows it.
+struct ColorFile {
+  pc::Dos dos;
+  std::string dosPath;
+  std::string shownPath;
+};
+
+ColorFile FindColorFile(const pc::Pc& pc, bool capitals) {
+  if (auto settings = pc::FindSettingsDir(pc.dos)) {
+    std::string shown = ShownPath(pc, *settings, capitals);
+    return {std::move(settings->dir.dos), "C:\\" + std::string(kFileName), std::move(shown)};
+  }
+  return {pc.dos, std::string(kFileName), std::string(kFileName)};
+}
+
+}  // namespace
+
 void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
   pc.crt.ClrScr();
-  const std::string path = ColorFilePath(pc, true);
-  pc.crt.WriteLn("Checking for " + path);
-  const ColorFileHome home = FindColorFile(pc);
+  const ColorFile home = FindColorFile(pc, true);
+  pc.crt.WriteLn("Checking for " + home.shownPath);
   pc::DosFile file;
   const int code = file.Open(home.dos, home.dosPath, pc::DosFile::Mode::ReadWrite);
   pc.crt.WriteLn("IOResult:  " + std::to_string(code));
@@ -73,7 +72,7 @@ void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
     SetDefaultColors(scheme);
     return;
   }
-  pc.crt.WriteLn("Reading " + path);
+  pc.crt.WriteLn("Reading " + home.shownPath);
   // Entries the file has no field for keep their defaults.
   SetDefaultColors(scheme);
   std::vector<std::uint8_t> block(kReadLimit);
@@ -84,10 +83,9 @@ void LoadColorScheme(pc::Pc& pc, ColorScheme& scheme) {
 }
 
 int SaveColorScheme(pc::Pc& pc, const ColorScheme& scheme) {
-  const std::string path = ColorFilePath(pc, false);
-  pc.crt.WriteLn("Writing file " + path);
+  const ColorFile home = FindColorFile(pc, false);
+  pc.crt.WriteLn("Writing file " + home.shownPath);
   const std::string text = ColorFileText(scheme);
-  const ColorFileHome home = FindColorFile(pc);
   const int code = pc::ReplaceFile(
       home.dos, home.dosPath, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   if (code != pc::dos_error::kNone) {

@@ -52,10 +52,9 @@ void ParseColorFile(std::string_view bytes, ColorScheme& scheme);
 // or, where that directory cannot be written, in the user's configuration
 // directory (pc::FindSettingsDir), and is never looked for anywhere else
 // (before DOS 3.0, which does not tell a program its own path: the current
-// directory). Its path as the screen shows
-// it: in DOS form, the directory in capitals for the load; the host path as it
-// is where no drive holds the program's directory; the bare name before DOS 3.0.
-std::string ColorFilePath(const pc::Pc& pc, bool capitals);
+// directory). The load and the save show its path: in DOS form, the
+// directory in capitals for the load; the host path as it is where no drive
+// holds the program's directory; the bare name before DOS 3.0.
 
 // Start-up: reports what it finds on the screen and fills the scheme from the
 // file, or with the defaults when there is none. Reads at most a bounded start
