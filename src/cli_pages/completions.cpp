@@ -13,25 +13,10 @@ std::string Quoted(std::string_view text) {
   return quoted + "'";
 }
 
-// The command's words with the separator between: "calc payment", "calc_payment".
-std::string PathText(const CommandPage& command, std::string_view separator) {
-  std::string text;
-  for (const std::string& word : command.path) {
-    text += (text.empty() ? "" : std::string(separator)) + word;
-  }
-  return text;
-}
-
 std::string SpaceSeparated(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
-}
-
-std::vector<std::string> SubcommandNames(const CommandPage& command) {
-  std::vector<std::string> names;
-  for (const CommandPage& sub : command.subcommands) names.push_back(sub.name);
-  return names;
 }
 
 std::vector<std::string> OptionNames(const CommandPage& command) {
@@ -59,7 +44,7 @@ bool EndsTheRun(const OptionPage& option) {
 // A command's key in the script's tables: the program's name and the
 // command's words, "quidqt-cli calc payment".
 std::string BashKey(const CommandPage& program, const CommandPage& command) {
-  return command.path.empty() ? program.name : program.name + " " + PathText(command, " ");
+  return command.path.empty() ? program.name : program.name + " " + command.Words();
 }
 
 // One entry of a bash associative array, ['key']='value'.
@@ -85,7 +70,7 @@ std::string BashCompletion(const CommandPage& program) {
   for (const CommandPage* command : every) {
     const std::string key = BashKey(program, *command);
     if (!command->subcommands.empty()) {
-      commands += BashEntry(key, SpaceSeparated(SubcommandNames(*command)));
+      commands += BashEntry(key, SpaceSeparated(command->SubcommandNames()));
     }
     options += BashEntry(key, SpaceSeparated(OptionNames(*command)));
     std::vector<std::string> takesValue;
@@ -251,7 +236,7 @@ void AddZshFunction(std::string& text, const CommandPage& command, std::string_v
   }
   text += "        )\n";
   const std::string words =
-      std::string(program) + (command.path.empty() ? "" : " ") + PathText(command, " ");
+      std::string(program) + (command.path.empty() ? "" : " ") + command.Words();
   text += "        _describe -t commands " + Quoted(words + " command") + " commands && ret=0 ;;\n";
   text += "    argument)\n";
   text += "        case $line[1] in\n";
@@ -306,8 +291,8 @@ std::string FishCompletion(const CommandPage& program) {
   text += "        switch \"$command/$word\"\n";
   for (const CommandPage* command : every) {
     for (const CommandPage& sub : command->subcommands) {
-      text += "            case " + FishQuoted(PathText(*command, " ") + "/" + sub.name) + "\n";
-      text += "                set command " + FishQuoted(PathText(sub, " ")) + "\n";
+      text += "            case " + FishQuoted(command->Words() + "/" + sub.name) + "\n";
+      text += "                set command " + FishQuoted(sub.Words()) + "\n";
     }
   }
   std::string valued;
@@ -315,7 +300,7 @@ std::string FishCompletion(const CommandPage& program) {
     for (const OptionPage* option : command->AllOptions()) {
       if (option->Kind() == ValueKind::None) continue;
       for (const std::string& name : option->names) {
-        valued += " " + FishQuoted(PathText(*command, " ") + "/" + name);
+        valued += " " + FishQuoted(command->Words() + "/" + name);
       }
     }
   }
@@ -332,7 +317,7 @@ std::string FishCompletion(const CommandPage& program) {
   text += complete + " -f\n";
   for (const CommandPage* command : every) {
     const std::string at =
-        " -n " + FishQuoted(function + "_at \"" + PathText(*command, " ") + "\"");
+        " -n " + FishQuoted(function + "_at \"" + command->Words() + "\"");
     for (const CommandPage& sub : command->subcommands) {
       text += complete + at + " -a " + FishQuoted(sub.name) + " -d " + FishQuoted(sub.description) +
               "\n";
