@@ -29,15 +29,8 @@ struct Directory {
   int failure = pc::dos_error::kNone;
 
   cli::CliHost Host() {
-    return {.read =
-                [this](const std::string& path, std::size_t limit) {
-                  const auto it = files.find(path);
-                  if (it == files.end())
-                    return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
-                  const Bytes& bytes = it->second;
-                  return cli::FileBytes{
-                      .bytes = Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
-                },
+    return {.read = [this](const std::string& path,
+                           std::size_t limit) { return cli_test::ReadFrom(files, path, limit); },
             .write =
                 [this](const std::string& path, std::span<const std::uint8_t> bytes,
                        const std::string& backup) {

@@ -83,14 +83,21 @@ inline Bytes FixtureBytes(const std::string& name) {
   return Bytes(text.begin(), text.end());
 }
 
+// The first bytes, at most limit, of the file a path names among the files;
+// any other is not found.
+inline cli::FileBytes ReadFrom(const std::map<std::string, Bytes>& files, const std::string& path,
+                               std::size_t limit) {
+  const auto it = files.find(path);
+  if (it == files.end()) return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
+  const Bytes& bytes = it->second;
+  return cli::FileBytes{.bytes =
+                            Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
+}
+
 // A reader of the files given by name; any other is not found.
 inline cli::FileReader Files(std::map<std::string, Bytes> files) {
   return [files = std::move(files)](const std::string& path, std::size_t limit) {
-    const auto it = files.find(path);
-    if (it == files.end()) return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
-    const Bytes& bytes = it->second;
-    return cli::FileBytes{.bytes =
-                              Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
+    return ReadFrom(files, path, limit);
   };
 }
 

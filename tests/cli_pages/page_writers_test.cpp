@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../cli/shell_run.h"
 #include "cli_pages/command_page.h"
 #include "cli_pages/completions.h"
 #include "cli_pages/man_page.h"
@@ -178,21 +179,11 @@ TEST(ManPage, TextLinesKeepTo80BytesWhereTheWordsAllow) {
 
 // The bash completion answers COMPREPLY for the words typed.
 std::vector<std::string> BashCompletes(const std::string& script, const std::string& typed) {
-  const std::string command = "bash -c " + [&] {
-    std::string body =
-        script + "\nCOMP_WORDS=(" + typed + ")\n" +
-        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_tool\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
-    std::string quoted = "'";
-    for (const char c : body) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-  }();
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  std::vector<std::string> words = LinesOf(out);
+  const std::string body =
+      script + "\nCOMP_WORDS=(" + typed + ")\n" +
+      "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_tool\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
+  std::vector<std::string> words =
+      LinesOf(cli_test::RunShell("bash -c " + cli_test::Quote(body)).out);
   std::erase(words, "");
   return words;
 }
