@@ -15,8 +15,8 @@ namespace {
 constexpr int kYearMonths = 12;
 
 std::string Terms(double principal, double rate, int payments, const std::string& method) {
-  return DollarText(principal) + " at " + output::FixedText(rate, 0, 2) +
-         "% over " + std::to_string(payments) + " payments, method " + method;
+  return DollarText(principal) + " at " + output::FixedText(rate, 0, 2) + "% over " +
+         std::to_string(payments) + " payments, method " + method;
 }
 
 std::vector<BalancePoint> ScheduleBalance(const calc::AmortizationSchedule& schedule,

@@ -316,8 +316,7 @@ std::string FishCompletion(const CommandPage& program) {
   const std::string complete = "complete -c " + program.name;
   text += complete + " -f\n";
   for (const CommandPage* command : every) {
-    const std::string at =
-        " -n " + FishQuoted(function + "_at \"" + command->Words() + "\"");
+    const std::string at = " -n " + FishQuoted(function + "_at \"" + command->Words() + "\"");
     for (const CommandPage& sub : command->subcommands) {
       text += complete + at + " -a " + FishQuoted(sub.name) + " -d " + FishQuoted(sub.description) +
               "\n";
