@@ -10,6 +10,7 @@
 
 #include "../tracker/ledger_builder.h"
 #include "cli/ledger_file.h"
+#include "cli_test_support.h"
 #include "pc/keys/dos_error.h"
 
 namespace cli_test {
@@ -73,10 +74,7 @@ inline std::string FixturePath(const std::string& name) {
   return std::string(TEST_SOURCE_DIR) + "/cli/fixtures/" + name;
 }
 
-inline std::string FixtureText(const std::string& name) {
-  std::ifstream in(FixturePath(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string FixtureText(const std::string& name) { return ReadFile(FixturePath(name)); }
 
 inline Bytes FixtureBytes(const std::string& name) {
   const std::string text = FixtureText(name);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "shell_run.h"
 
 namespace {
@@ -20,13 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using cli_test::Quote;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using cli_test::ReadFile;
 
 struct BinaryRun {
   int exitCode = -1;

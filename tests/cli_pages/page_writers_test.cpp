@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../cli/cli_test_support.h"
 #include "../cli/shell_run.h"
 #include "cli_pages/command_page.h"
 #include "cli_pages/completions.h"
@@ -128,15 +129,8 @@ TEST(RoffText, EscapesWhatRoffWouldTakeForItself) {
   for (const auto& [text, roff] : cases) EXPECT_EQ(cli_pages::RoffText(text), roff) << text;
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 bool HasLine(const std::string& text, const std::string& line) {
-  const auto lines = LinesOf(text);
+  const auto lines = cli_test::Lines(text);
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -183,7 +177,7 @@ std::vector<std::string> BashCompletes(const std::string& script, const std::str
       script + "\nCOMP_WORDS=(" + typed + ")\n" +
       "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_tool\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
   std::vector<std::string> words =
-      LinesOf(cli_test::RunShell("bash -c " + cli_test::Quote(body)).out);
+      cli_test::Lines(cli_test::RunShell("bash -c " + cli_test::Quote(body)).out);
   std::erase(words, "");
   return words;
 }
