@@ -58,8 +58,7 @@ std::variant<EditedLedger, CliRun> OpenLedger(const FileReader& read, const std:
     case tracker::LedgerFit::TooLong:
       return Refused(path, tracker::ReadOnlyText(edit.ledger.lines.size()));
     case tracker::LedgerFit::Short:
-      edit.note = LineCountNote(file);
-      edit.note.insert(edit.note.size() - 1, "; the file saved keeps those alone");
+      edit.note = LineCountNote(file, "; the file saved keeps those alone");
       break;
     case tracker::LedgerFit::Whole:
       break;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -58,8 +59,9 @@ struct LedgerFile {
 std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const std::string& path);
 
 // When the file counts more lines than it holds (or than a ledger holds), a
-// line for standard error that says how many are read; otherwise empty.
-std::string LineCountNote(const LedgerFile& file);
+// line for standard error that says how many are read, more told at its end;
+// otherwise empty.
+std::string LineCountNote(const LedgerFile& file, std::string_view more = {});
 
 // The FILE argument of a ledger subcommand.
 void AddLedgerPath(Command& command, std::string& path);
