@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 using cli_test::Quote;
 using cli_test::ReadFile;
+using cli_test::With;
 
 struct BinaryRun {
   int exitCode = -1;
@@ -61,11 +62,6 @@ class QuidqtCliBinary : public cli_test::InTempDirectory {
 
 const std::vector<std::string> kLoan = {"calc",   "payment", "--principal", "8,000",
                                         "--rate", "10",      "--payments",  "60"};
-
-std::vector<std::string> With(std::vector<std::string> arguments, std::vector<std::string> more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
 
 TEST_F(QuidqtCliBinary, PrintsTheRowOnStandardOutputAndEndsWithZero) {
   const BinaryRun run = Run(kLoan);
