@@ -14,25 +14,23 @@
 // Measured with g++ 12.2 -O2 and valgrind 3.19 (make bench; RunCli is the
 // wall time in this process on a shared machine, the rest instructions):
 //   command                             instructions  computed   RunCli
-//   --version                                5.28 M         -    0.41 ms
-//   calc npv, 481 flows                      5.66 M     0.05 M   0.51 ms
-//   calc irr, 481 flows                      8.59 M     2.99 M   0.92 ms
-//   calc irr, 481 flows, --guess 0.5         5.87 M     0.27 M   0.54 ms
-//   calc xnpv, CSV of 482 flows              8.26 M     0.06 M   0.72 ms
-//   calc xirr, CSV of 482 flows              8.46 M     0.28 M   0.62 ms
-//   ledger export --csv (no true rate)      44.4 M          -    4.2 ms
-//   ledger show                             29.1 M      0.28 M   2.1 ms
-//   ledger show --csv                       45.1 M      0.28 M   6.1 ms
-//   ledger show --json                      47.8 M      0.28 M   5.2 ms
+//   --version                                0.36 M         -    0.01 ms
+//   calc npv, 481 flows                      0.84 M     0.05 M   0.08 ms
+//   calc irr, 481 flows                      3.78 M     2.99 M   0.47 ms
+//   calc irr, 481 flows, --guess 0.5         1.06 M     0.27 M   0.10 ms
+//   calc xnpv, CSV of 482 flows              3.46 M     0.06 M   0.29 ms
+//   calc xirr, CSV of 482 flows              3.68 M     0.28 M   0.37 ms
+//   ledger export --csv (no true rate)       3.48 M          -    0.53 ms
+//   ledger show                              3.48 M     0.28 M   0.46 ms
+//   ledger show --csv                        4.07 M     0.28 M   1.00 ms
+//   ledger show --json                       6.10 M     0.28 M   1.13 ms
 // A rate of 481 flows by Newton's method is about 0.28 million instructions
 // (a few steps, each an exp() a flow), the ledger's true rate too (its search
 // starts from the nominal rate). From irr's default of 10 % a period, Newton's
 // first step on these flows leaves the rates above -100 %, so the
 // change of sign is looked for and halved to the last bit: 3 million. The
-// ledger commands' cost is their text: output::FixedText (snprintf) makes
-// 38 of export's 44 million. Reading a CSV file of flows, ReadHostFile
-// clears the 1 MiB it may read (1 million) and the parse of 482 lines is
-// 1.9 million.
+// ledger commands' cost is their text. Reading a CSV file of flows and
+// parsing its 482 lines is about 2.6 million (xnpv less npv).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
