@@ -38,14 +38,13 @@ bool EndsTheRun(const OptionPage& option) {
   return option.Name() == "--help" || option.Name() == "--version";
 }
 
+// The program's name and the command's words, "quidqt-cli calc payment".
+std::string CommandLine(std::string_view program, const CommandPage& command) {
+  return std::string(program) + (command.path.empty() ? "" : " ") + command.Words();
+}
+
 // ---------------------------------------------------------------------------
 // bash
-
-// A command's key in the script's tables: the program's name and the
-// command's words, "quidqt-cli calc payment".
-std::string BashKey(const CommandPage& program, const CommandPage& command) {
-  return command.path.empty() ? program.name : program.name + " " + command.Words();
-}
 
 // One entry of a bash associative array, ['key']='value'.
 std::string BashEntry(std::string_view key, std::string_view value) {
@@ -68,7 +67,8 @@ std::string BashCompletion(const CommandPage& program) {
   std::string fileValues;
   std::string files;
   for (const CommandPage* command : every) {
-    const std::string key = BashKey(program, *command);
+    // A command's key in the script's tables.
+    const std::string key = CommandLine(program.name, *command);
     if (!command->subcommands.empty()) {
       commands += BashEntry(key, SpaceSeparated(command->SubcommandNames()));
     }
@@ -235,9 +235,8 @@ void AddZshFunction(std::string& text, const CommandPage& command, std::string_v
     text += "            " + Quoted(ZshField(sub.name) + ":" + sub.description) + "\n";
   }
   text += "        )\n";
-  const std::string words =
-      std::string(program) + (command.path.empty() ? "" : " ") + command.Words();
-  text += "        _describe -t commands " + Quoted(words + " command") + " commands && ret=0 ;;\n";
+  text += "        _describe -t commands " + Quoted(CommandLine(program, command) + " command") +
+          " commands && ret=0 ;;\n";
   text += "    argument)\n";
   text += "        case $line[1] in\n";
   for (const CommandPage& sub : command.subcommands) {
