@@ -24,8 +24,7 @@ namespace {
 
 using calc::CalcInput;
 
-// The most of a payments file read, and the most of its problems told.
-constexpr std::size_t kMostCsvBytes = 1 << 20;
+// The most of a payments file's problems told.
 constexpr std::size_t kMostProblemsTold = 20;
 
 // A ledger file as the tracker's Ctrl-F3 opens it for the ledger screen: the

@@ -28,6 +28,10 @@ using FileReader = std::function<FileBytes(const std::string& path, std::size_t 
 // A reader that finds no file.
 FileReader NoFiles();
 
+// The most of a CSV file (of cash flows, of payments) a command takes; it
+// reads one byte more, to tell a larger file.
+inline constexpr std::size_t kMostCsvBytes = 1 << 20;
+
 // Puts a whole new content in place of the file a path names, or creates it,
 // as QUIDQT saves a ledger: whole or not at all, the file that was there
 // first kept at backupPath (none when empty). Answers 0 when the file is in
