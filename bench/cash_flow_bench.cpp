@@ -14,50 +14,45 @@
 // Measured with g++ 12.2 -O2 and valgrind 3.19 (make bench; RunCli is the
 // wall time in this process on a shared machine, the rest instructions):
 //   command                             instructions  computed   RunCli
-//   --version                                5.28 M         -    0.41 ms
-//   calc npv, 481 flows                      5.66 M     0.05 M   0.51 ms
-//   calc irr, 481 flows                      8.59 M     2.99 M   0.92 ms
-//   calc irr, 481 flows, --guess 0.5         5.87 M     0.27 M   0.54 ms
-//   calc xnpv, CSV of 482 flows              8.26 M     0.06 M   0.72 ms
-//   calc xirr, CSV of 482 flows              8.46 M     0.28 M   0.62 ms
-//   ledger export --csv (no true rate)      44.4 M          -    4.2 ms
-//   ledger show                             29.1 M      0.28 M   2.1 ms
-//   ledger show --csv                       45.1 M      0.28 M   6.1 ms
-//   ledger show --json                      47.8 M      0.28 M   5.2 ms
+//   --version                                0.36 M         -    0.01 ms
+//   calc npv, 481 flows                      0.84 M     0.05 M   0.08 ms
+//   calc irr, 481 flows                      3.78 M     2.99 M   0.47 ms
+//   calc irr, 481 flows, --guess 0.5         1.06 M     0.27 M   0.10 ms
+//   calc xnpv, CSV of 482 flows              3.46 M     0.06 M   0.29 ms
+//   calc xirr, CSV of 482 flows              3.68 M     0.28 M   0.37 ms
+//   ledger export --csv (no true rate)       3.48 M          -    0.53 ms
+//   ledger show                              3.48 M     0.28 M   0.46 ms
+//   ledger show --csv                        4.07 M     0.28 M   1.00 ms
+//   ledger show --json                       6.10 M     0.28 M   1.13 ms
 // A rate of 481 flows by Newton's method is about 0.28 million instructions
 // (a few steps, each an exp() a flow), the ledger's true rate too (its search
 // starts from the nominal rate). From irr's default of 10 % a period, Newton's
 // first step on these flows leaves the rates above -100 %, so the
 // change of sign is looked for and halved to the last bit: 3 million. The
-// ledger commands' cost is their text: output::FixedText (snprintf) makes
-// 38 of export's 44 million. Reading a CSV file of flows, ReadHostFile
-// clears the 1 MiB it may read (1 million) and the parse of 482 lines is
-// 1.9 million.
+// ledger commands' cost is their text. Reading a CSV file of flows and
+// parsing its 482 lines is about 2.6 million (xnpv less npv).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "cli/cli_app.h"
 #include "engine/calc/loan_formulas.h"
 #include "engine/calc/loan_method.h"
 #include "engine/output/text_fields.h"
-#include "engine/tracker/ledger_lines.h"
-#include "engine/tracker/tracker_image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<std::uint8_t>;
+using tracker_test::Bytes;
 
 constexpr int kPayments = 480;
 constexpr double kPrincipal = 200000;
@@ -76,32 +71,19 @@ std::string IsoDate(int k) {
 }
 
 tracker::Ledger BenchLedger() {
-  tracker::LoanHeader header;
-  header.dateOpened = TrackerDate(0);
-  header.principal = kPrincipal;
-  header.annualRate = kRate;
-  header.paymentCount = kPayments;
-  header.method = tracker::kFileMethodA;
-  header.scheduledPayment =
-      calc::MonthlyPayment(kPrincipal, kRate, kPayments, calc::CalcMethod::A).payment;
-  tracker::Ledger ledger{header, {tracker::OpeningLine(header)}};
+  tracker::LoanHeader header{
+      .dateOpened = TrackerDate(0),
+      .principal = kPrincipal,
+      .scheduledPayment =
+          calc::MonthlyPayment(kPrincipal, kRate, kPayments, calc::CalcMethod::A).payment,
+      .annualRate = kRate,
+      .method = tracker::kFileMethodA,
+      .paymentCount = kPayments};
+  std::vector<tracker_test::Payment> payments;
   for (int k = 1; k <= kPayments; ++k) {
-    tracker::LedgerLine line{.number = static_cast<std::uint16_t>(k),
-                             .date = TrackerDate(k),
-                             .amount = std::round(header.scheduledPayment * 100) / 100};
-    tracker::ComputeLine(header, ledger.lines.back(), line);
-    tracker::AddLine(ledger, line);
+    payments.push_back({TrackerDate(k), std::round(header.scheduledPayment * 100) / 100});
   }
-  return ledger;
-}
-
-Bytes FileOf(const tracker::Ledger& ledger) {
-  tracker::TrackerImage image;
-  std::copy(tracker::kFileHeader.begin(), tracker::kFileHeader.end(), image.bytes.begin());
-  tracker::WriteNewFileContents(image, ledger.header);
-  tracker::SerializeLines(image, ledger);
-  tracker::StoreLineCount(image, static_cast<std::int16_t>(ledger.lines.size()));
-  return Bytes(image.InUse().begin(), image.InUse().end());
+  return tracker_test::LedgerOf(header, payments);
 }
 
 // The files and the amounts of the commands.
@@ -122,7 +104,7 @@ const BenchData& Data() {
   static const BenchData data = [] {
     BenchData d;
     const tracker::Ledger ledger = BenchLedger();
-    d.files["LOAN.DAT"] = FileOf(ledger);
+    d.files["LOAN.DAT"] = tracker_test::FileOf(ledger);
     std::string csv = "date,amount\n";
     for (std::size_t k = 0; k < ledger.lines.size(); ++k) {
       const double amount = k == 0 ? -ledger.lines[0].balanceAfter : ledger.lines[k].amount;
@@ -155,33 +137,17 @@ cli::FileReader Reader() {
   };
 }
 
-std::string Quote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-bool UseValgrind() {
-  const char* off = std::getenv("QUIDQT_BENCH_NO_VALGRIND");
-  return !(off && *off == '1') && std::system("command -v valgrind >/dev/null 2>&1") == 0;
-}
-
-// The instructions callgrind counts for a run of the real program, all of
-// them or those inside the functions collect names; -1 where it fails.
+// The instructions callgrind counts for a run of the real program on the
+// files, all of them or those inside the functions collect names; -1 where
+// it fails.
 double Instructions(const std::vector<std::string>& arguments, const std::string& collect) {
-  const fs::path out = Data().dir / "cg.out";
-  std::string command = "cd " + Quote(Data().dir.string()) +
-                        " && valgrind --tool=callgrind --callgrind-out-file=" + Quote(out.string());
-  if (!collect.empty()) command += " " + Quote("--toggle-collect=" + collect);
-  command += " " + Quote(QUIDQT_CLI_BINARY);
-  for (const std::string& argument : arguments) command += " " + Quote(argument);
-  command += " >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return -1;
-  std::ifstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("totals:")) return std::stod(line.substr(7));
+  std::vector<std::string> argv = {QUIDQT_CLI_BINARY};
+  for (const std::string& argument : arguments) {
+    argv.push_back(Data().files.contains(argument) ? (Data().dir / argument).string() : argument);
   }
-  return -1;
+  std::vector<std::string> options;
+  if (!collect.empty()) options.push_back("--toggle-collect=" + collect);
+  return static_cast<double>(bench::CallgrindInstructions(argv, options));
 }
 
 struct Command {
@@ -196,7 +162,7 @@ void BM_CashFlowCommand(benchmark::State& state, const Command& command) {
     if (run.exitCode != 0) state.SkipWithError(run.err.c_str());
     benchmark::DoNotOptimize(run.out.data());
   }
-  if (!UseValgrind()) return;
+  if (!bench::UseValgrind()) return;
   state.counters["instructions"] = Instructions(command.arguments, "");
   if (!command.computed.empty()) {
     state.counters["computed"] = Instructions(command.arguments, command.computed);

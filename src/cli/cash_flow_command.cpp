@@ -15,8 +15,7 @@
 namespace cli {
 namespace {
 
-// A CSV file of flows is read up to this size.
-constexpr std::size_t kMostCsvBytes = 1 << 20;
+// kMostCsvBytes with its commas.
 constexpr std::string_view kMostCsvText = "1,048,576";
 constexpr int kRateDecimals = 8;      // of a rate found, in CSV and JSON
 constexpr int kTextRateDecimals = 6;  // in plain text

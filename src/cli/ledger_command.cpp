@@ -25,12 +25,14 @@ struct ExportOptions {
   JournalAccounts accounts;
 };
 
-// What a run prints of a ledger, after any note on how many of its lines
-// were read.
-CliRun PrintedLedger(const LedgerFile& file, std::string text, const OutputOptions& output) {
-  CliRun run = Printed(std::move(text), output);
+// A run on a ledger, after any note on how many of its lines were read.
+CliRun Noted(const LedgerFile& file, CliRun run) {
   if (run.exitCode == kSuccess) run.err = LineCountNote(file);
   return run;
+}
+
+CliRun PrintedLedger(const LedgerFile& file, std::string text, const OutputOptions& output) {
+  return Noted(file, Printed(std::move(text), output));
 }
 
 CliRun RunShow(const FileReader& read, const ShowOptions& options, bool utf8) {
@@ -38,9 +40,7 @@ CliRun RunShow(const FileReader& read, const ShowOptions& options, bool utf8) {
   if (const auto* refused = std::get_if<CliRun>(&opened)) return *refused;
   const LedgerFile& file = std::get<LedgerFile>(opened);
   if (options.chart.Wanted()) {
-    CliRun run = Charted(LedgerChart(file), options.chart, options.output, utf8);
-    if (run.exitCode == kSuccess) run.err = LineCountNote(file);
-    return run;
+    return Noted(file, Charted(LedgerChart(file), options.chart, options.output, utf8));
   }
   switch (options.output.ChosenFormat()) {
     case Format::Csv:

@@ -24,8 +24,7 @@ namespace {
 
 using calc::CalcInput;
 
-// The most of a payments file read, and the most of its problems told.
-constexpr std::size_t kMostCsvBytes = 1 << 20;
+// The most of a payments file's problems told.
 constexpr std::size_t kMostProblemsTold = 20;
 
 // A ledger file as the tracker's Ctrl-F3 opens it for the ledger screen: the
@@ -58,8 +57,7 @@ std::variant<EditedLedger, CliRun> OpenLedger(const FileReader& read, const std:
     case tracker::LedgerFit::TooLong:
       return Refused(path, tracker::ReadOnlyText(edit.ledger.lines.size()));
     case tracker::LedgerFit::Short:
-      edit.note = LineCountNote(file);
-      edit.note.insert(edit.note.size() - 1, "; the file saved keeps those alone");
+      edit.note = LineCountNote(file, "; the file saved keeps those alone");
       break;
     case tracker::LedgerFit::Whole:
       break;

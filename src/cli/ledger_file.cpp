@@ -39,12 +39,12 @@ std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const st
                     .bytes = std::move(file.bytes)};
 }
 
-std::string LineCountNote(const LedgerFile& file) {
+std::string LineCountNote(const LedgerFile& file, std::string_view more) {
   const std::size_t read = file.Ledger().lines.size();
   if (file.parsed.storedLineCount == read) return "";
   return "quidqt-cli: " + file.path + ": the file counts " +
          std::to_string(file.parsed.storedLineCount) + " lines, of which " + std::to_string(read) +
-         " are read\n";
+         " are read" + std::string(more) + "\n";
 }
 
 void AddLedgerPath(Command& command, std::string& path) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct FileBytes {
 using FileReader = std::function<FileBytes(const std::string& path, std::size_t limit)>;
 // A reader that finds no file.
 FileReader NoFiles();
+
+// The most of a CSV file (of cash flows, of payments) a command takes; it
+// reads one byte more, to tell a larger file.
+inline constexpr std::size_t kMostCsvBytes = 1 << 20;
 
 // Puts a whole new content in place of the file a path names, or creates it,
 // as QUIDQT saves a ledger: whole or not at all, the file that was there
@@ -58,8 +63,9 @@ struct LedgerFile {
 std::variant<LedgerFile, CliRun> ReadLedgerFile(const FileReader& read, const std::string& path);
 
 // When the file counts more lines than it holds (or than a ledger holds), a
-// line for standard error that says how many are read; otherwise empty.
-std::string LineCountNote(const LedgerFile& file);
+// line for standard error that says how many are read, more told at its end;
+// otherwise empty.
+std::string LineCountNote(const LedgerFile& file, std::string_view more = {});
 
 // The FILE argument of a ledger subcommand.
 void AddLedgerPath(Command& command, std::string& path);

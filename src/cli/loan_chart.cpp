@@ -14,14 +14,9 @@ namespace {
 
 constexpr int kYearMonths = 12;
 
-std::string Trimmed(std::string text) {
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
-}
-
 std::string Terms(double principal, double rate, int payments, const std::string& method) {
-  return "$" + Trimmed(output::MoneyText(principal)) + " at " + output::FixedText(rate, 0, 2) +
-         "% over " + std::to_string(payments) + " payments, method " + method;
+  return DollarText(principal) + " at " + output::FixedText(rate, 0, 2) + "% over " +
+         std::to_string(payments) + " payments, method " + method;
 }
 
 std::vector<BalancePoint> ScheduleBalance(const calc::AmortizationSchedule& schedule,
@@ -46,6 +41,11 @@ YearPaid& Year(std::vector<YearPaid>& years, int year) {
 }
 
 }  // namespace
+
+std::string DollarText(double dollars) {
+  std::string text = output::MoneyText(dollars);
+  return "$" + text.erase(0, text.find_first_not_of(' '));
+}
 
 double MonthsFrom(const tracker::DateParts& opened, const tracker::DateParts& date) {
   return (DayPosition(date) - DayPosition(opened)) / 30.0;

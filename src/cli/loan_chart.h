@@ -48,6 +48,10 @@ LoanChart ScheduleChart(const calc::AmortizationSchedule& schedule, double princ
 // calendar years of the payments.
 LoanChart LedgerChart(const LedgerFile& file);
 
+// Dollars as a chart writes them: the money field without its leading
+// spaces, after a "$" ("$8,000.00").
+std::string DollarText(double dollars);
+
 // The months from the ledger's opening to a date, on its 360-day year.
 double MonthsFrom(const tracker::DateParts& opened, const tracker::DateParts& date);
 // The most the chart's balances reach, in cents (at least 1).

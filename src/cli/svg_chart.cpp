@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/output/cents.h"
-#include "engine/output/money_format.h"
 #include "engine/output/text_fields.h"
 
 namespace cli {
@@ -79,10 +78,9 @@ double NiceStep(double range) {
 
 // Dollars as an axis shows them: $2,500, or $0.25 below a dollar's steps.
 std::string MoneyLabel(double dollars, bool cents) {
-  std::string text = output::MoneyText(dollars);
-  text.erase(0, text.find_first_not_of(' '));
+  std::string text = DollarText(dollars);
   if (!cents && text.ends_with(".00")) text.resize(text.size() - 3);
-  return "$" + text;
+  return text;
 }
 
 // The money axis of a box from 0 to the top in dollars, with grid lines;

@@ -42,10 +42,7 @@ constexpr Glyphs kUnicode{
 constexpr Glyphs kAscii{
     {" ", " ", " ", " ", "#", "#", "#", "#", "#"}, ":", "=", "#", "+", "|", "+", "-"};
 
-std::string Money(std::int64_t cents) {
-  std::string text = output::MoneyText(output::Dollars(cents));
-  return "$" + text.erase(0, text.find_first_not_of(' '));
-}
+std::string Money(std::int64_t cents) { return DollarText(output::Dollars(cents)); }
 
 std::string Repeated(const char* glyph, int count) {
   std::string text;

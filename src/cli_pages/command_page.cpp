@@ -99,6 +99,12 @@ std::string CommandPage::Words() const {
   return words;
 }
 
+std::vector<std::string> CommandPage::SubcommandNames() const {
+  std::vector<std::string> names;
+  for (const CommandPage& sub : subcommands) names.push_back(sub.name);
+  return names;
+}
+
 std::vector<const OptionPage*> CommandPage::AllOptions() const {
   std::vector<const OptionPage*> all;
   for (const OptionPage& option : options) all.push_back(&option);

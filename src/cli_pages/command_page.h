@@ -52,6 +52,8 @@ struct CommandPage {
 
   // "calc payment"; empty for the program.
   std::string Words() const;
+  // Its subcommands' names, in order: "show", "export", ...
+  std::vector<std::string> SubcommandNames() const;
   // Its options, the groups' too, in order.
   std::vector<const OptionPage*> AllOptions() const;
 };

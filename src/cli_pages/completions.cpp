@@ -13,25 +13,10 @@ std::string Quoted(std::string_view text) {
   return quoted + "'";
 }
 
-// The command's words with the separator between: "calc payment", "calc_payment".
-std::string PathText(const CommandPage& command, std::string_view separator) {
-  std::string text;
-  for (const std::string& word : command.path) {
-    text += (text.empty() ? "" : std::string(separator)) + word;
-  }
-  return text;
-}
-
 std::string SpaceSeparated(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
-}
-
-std::vector<std::string> SubcommandNames(const CommandPage& command) {
-  std::vector<std::string> names;
-  for (const CommandPage& sub : command.subcommands) names.push_back(sub.name);
-  return names;
 }
 
 std::vector<std::string> OptionNames(const CommandPage& command) {
@@ -53,14 +38,13 @@ bool EndsTheRun(const OptionPage& option) {
   return option.Name() == "--help" || option.Name() == "--version";
 }
 
+// The program's name and the command's words, "quidqt-cli calc payment".
+std::string CommandLine(std::string_view program, const CommandPage& command) {
+  return std::string(program) + (command.path.empty() ? "" : " ") + command.Words();
+}
+
 // ---------------------------------------------------------------------------
 // bash
-
-// A command's key in the script's tables: the program's name and the
-// command's words, "quidqt-cli calc payment".
-std::string BashKey(const CommandPage& program, const CommandPage& command) {
-  return command.path.empty() ? program.name : program.name + " " + PathText(command, " ");
-}
 
 // One entry of a bash associative array, ['key']='value'.
 std::string BashEntry(std::string_view key, std::string_view value) {
@@ -83,9 +67,10 @@ std::string BashCompletion(const CommandPage& program) {
   std::string fileValues;
   std::string files;
   for (const CommandPage* command : every) {
-    const std::string key = BashKey(program, *command);
+    // A command's key in the script's tables.
+    const std::string key = CommandLine(program.name, *command);
     if (!command->subcommands.empty()) {
-      commands += BashEntry(key, SpaceSeparated(SubcommandNames(*command)));
+      commands += BashEntry(key, SpaceSeparated(command->SubcommandNames()));
     }
     options += BashEntry(key, SpaceSeparated(OptionNames(*command)));
     std::vector<std::string> takesValue;
@@ -250,9 +235,8 @@ void AddZshFunction(std::string& text, const CommandPage& command, std::string_v
     text += "            " + Quoted(ZshField(sub.name) + ":" + sub.description) + "\n";
   }
   text += "        )\n";
-  const std::string words =
-      std::string(program) + (command.path.empty() ? "" : " ") + PathText(command, " ");
-  text += "        _describe -t commands " + Quoted(words + " command") + " commands && ret=0 ;;\n";
+  text += "        _describe -t commands " + Quoted(CommandLine(program, command) + " command") +
+          " commands && ret=0 ;;\n";
   text += "    argument)\n";
   text += "        case $line[1] in\n";
   for (const CommandPage& sub : command.subcommands) {
@@ -306,8 +290,8 @@ std::string FishCompletion(const CommandPage& program) {
   text += "        switch \"$command/$word\"\n";
   for (const CommandPage* command : every) {
     for (const CommandPage& sub : command->subcommands) {
-      text += "            case " + FishQuoted(PathText(*command, " ") + "/" + sub.name) + "\n";
-      text += "                set command " + FishQuoted(PathText(sub, " ")) + "\n";
+      text += "            case " + FishQuoted(command->Words() + "/" + sub.name) + "\n";
+      text += "                set command " + FishQuoted(sub.Words()) + "\n";
     }
   }
   std::string valued;
@@ -315,7 +299,7 @@ std::string FishCompletion(const CommandPage& program) {
     for (const OptionPage* option : command->AllOptions()) {
       if (option->Kind() == ValueKind::None) continue;
       for (const std::string& name : option->names) {
-        valued += " " + FishQuoted(PathText(*command, " ") + "/" + name);
+        valued += " " + FishQuoted(command->Words() + "/" + name);
       }
     }
   }
@@ -331,8 +315,7 @@ std::string FishCompletion(const CommandPage& program) {
   const std::string complete = "complete -c " + program.name;
   text += complete + " -f\n";
   for (const CommandPage* command : every) {
-    const std::string at =
-        " -n " + FishQuoted(function + "_at \"" + PathText(*command, " ") + "\"");
+    const std::string at = " -n " + FishQuoted(function + "_at \"" + command->Words() + "\"");
     for (const CommandPage& sub : command->subcommands) {
       text += complete + at + " -a " + FishQuoted(sub.name) + " -d " + FishQuoted(sub.description) +
               "\n";

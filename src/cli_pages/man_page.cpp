@@ -131,8 +131,7 @@ void AddSynopsisLine(std::string& page, std::string_view name, const CommandPage
   page += Bold(std::string(name) + " " + command.Words());
   const std::vector<OptionPage>* positionals = &command.positionals;
   if (!command.subcommands.empty()) {
-    std::vector<std::string> names;
-    for (const CommandPage& sub : command.subcommands) names.push_back(sub.path.back());
+    const std::vector<std::string> names = command.SubcommandNames();
     if (names.size() <= 4) {
       std::string choice;
       for (const std::string& sub : names) choice += (choice.empty() ? "" : "|") + Bold(sub);
@@ -164,9 +163,7 @@ void AddCommand(std::string& page, std::string_view name, const CommandPage& com
     for (const OptionPage& option : group.options) AddOption(page, option);
   }
   if (!command.subcommands.empty()) {
-    std::vector<std::string> names;
-    for (const CommandPage& sub : command.subcommands) names.push_back(sub.path.back());
-    page += ".PP\n" + TextLines("Its commands: " + Joined(names, "and") + ".");
+    page += ".PP\n" + TextLines("Its commands: " + Joined(command.SubcommandNames(), "and") + ".");
   }
   if (!command.footer.empty()) {
     page += ".PP\n";

@@ -17,6 +17,7 @@ namespace {
 using cli_test::Bytes;
 using cli_test::CsvRecords;
 using cli_test::Files;
+using cli_test::With;
 using Args = std::vector<std::string>;
 
 cli::CliRun Calc(Args arguments, const cli::FileReader& files = cli::NoFiles()) {
@@ -29,11 +30,6 @@ Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 const Args kWorkbook = {"--flow", "2008-01-01:-10,000", "--flow", "3/1/08:2750",
                         "--flow", "10-30-2008:4250",    "--flow", "2009-02-15:3250",
                         "--flow", "2009-04-01:2750"};
-
-Args With(Args arguments, const Args& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
 
 // The spreadsheets' own examples in plain text, CSV and JSON.
 TEST(CashFlowCommand, PrintsTheFiguresInTextCsvAndJson) {

@@ -267,8 +267,7 @@ TEST(ChartBinary, TheLocalePicksTheCharactersAndSvgWritesItsFile) {
   const cli_test::ShellRun written = run("", " --svg chart.svg");
   EXPECT_EQ(written.exitCode, 0);
   EXPECT_EQ(written.out, "");
-  std::ifstream file(dir + "/chart.svg");
-  const std::string svg((std::istreambuf_iterator<char>(file)), {});
+  const std::string svg = cli_test::ReadFile(dir + "/chart.svg");
   EXPECT_EQ(svg, run("", " --svg -").out);
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
   std::filesystem::remove_all(dir);

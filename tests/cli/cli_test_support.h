@@ -1,4 +1,7 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,6 +12,19 @@
 namespace cli_test {
 
 inline cli::CliRun Cli(const std::vector<std::string>& arguments) { return cli::RunCli(arguments); }
+
+// The whole content of a file; empty when there is none.
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A command line with more arguments after it.
+inline std::vector<std::string> With(std::vector<std::string> arguments,
+                                     const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
 
 // The lines of a text, without their line ends.
 inline std::vector<std::string> Lines(const std::string& text) {

@@ -29,15 +29,8 @@ struct Directory {
   int failure = pc::dos_error::kNone;
 
   cli::CliHost Host() {
-    return {.read =
-                [this](const std::string& path, std::size_t limit) {
-                  const auto it = files.find(path);
-                  if (it == files.end())
-                    return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
-                  const Bytes& bytes = it->second;
-                  return cli::FileBytes{
-                      .bytes = Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
-                },
+    return {.read = [this](const std::string& path,
+                           std::size_t limit) { return cli_test::ReadFrom(files, path, limit); },
             .write =
                 [this](const std::string& path, std::span<const std::uint8_t> bytes,
                        const std::string& backup) {
@@ -260,6 +253,22 @@ TEST(LedgerEdits, ASaveThatFailsLeavesTheFileAsItWas) {
             "was.\n");
   EXPECT_EQ(dir.files.size(), 1u);
   EXPECT_EQ(dir.files["LOAN.DAT"], cli_test::FixtureBytes("worked_a.dat"));
+}
+
+// A file that counts more lines than it holds is edited and saved with the
+// lines it holds, and says so.
+TEST(LedgerEdits, AFileShortOfItsCountIsSavedWithTheLinesItHolds) {
+  Directory dir;
+  Bytes file = cli_test::FixtureBytes("worked_a.dat");  // lines 0-2
+  file[27] = 5;                                         // the count
+  dir.files["LOAN.DAT"] = file;
+  const cli::CliRun run = dir.Ledger({"delete", "LOAN.DAT", "--line", "1"});
+  ASSERT_EQ(run.exitCode, cli::kSuccess) << run.err;
+  EXPECT_EQ(run.err,
+            "quidqt-cli: LOAN.DAT: the file counts 5 lines, of which 3 are read; the file saved "
+            "keeps those alone\n");
+  EXPECT_EQ(dir.files["LOAN.BAK"], file);
+  EXPECT_EQ(dir.Ledger({"check", "LOAN.DAT"}).out, "ok\n");
 }
 
 // An existing file replaced by a new ledger is kept as the backup.

@@ -10,6 +10,7 @@
 
 #include "../tracker/ledger_builder.h"
 #include "cli/ledger_file.h"
+#include "cli_test_support.h"
 #include "pc/keys/dos_error.h"
 
 namespace cli_test {
@@ -73,24 +74,28 @@ inline std::string FixturePath(const std::string& name) {
   return std::string(TEST_SOURCE_DIR) + "/cli/fixtures/" + name;
 }
 
-inline std::string FixtureText(const std::string& name) {
-  std::ifstream in(FixturePath(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string FixtureText(const std::string& name) { return ReadFile(FixturePath(name)); }
 
 inline Bytes FixtureBytes(const std::string& name) {
   const std::string text = FixtureText(name);
   return Bytes(text.begin(), text.end());
 }
 
+// The first bytes, at most limit, of the file a path names among the files;
+// any other is not found.
+inline cli::FileBytes ReadFrom(const std::map<std::string, Bytes>& files, const std::string& path,
+                               std::size_t limit) {
+  const auto it = files.find(path);
+  if (it == files.end()) return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
+  const Bytes& bytes = it->second;
+  return cli::FileBytes{.bytes =
+                            Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
+}
+
 // A reader of the files given by name; any other is not found.
 inline cli::FileReader Files(std::map<std::string, Bytes> files) {
   return [files = std::move(files)](const std::string& path, std::size_t limit) {
-    const auto it = files.find(path);
-    if (it == files.end()) return cli::FileBytes{.error = pc::dos_error::kFileNotFound};
-    const Bytes& bytes = it->second;
-    return cli::FileBytes{.bytes =
-                              Bytes(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()))};
+    return ReadFrom(files, path, limit);
   };
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "shell_run.h"
 
 namespace {
@@ -20,13 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using cli_test::Quote;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using cli_test::ReadFile;
+using cli_test::With;
 
 struct BinaryRun {
   int exitCode = -1;
@@ -66,11 +62,6 @@ class QuidqtCliBinary : public cli_test::InTempDirectory {
 
 const std::vector<std::string> kLoan = {"calc",   "payment", "--principal", "8,000",
                                         "--rate", "10",      "--payments",  "60"};
-
-std::vector<std::string> With(std::vector<std::string> arguments, std::vector<std::string> more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
 
 TEST_F(QuidqtCliBinary, PrintsTheRowOnStandardOutputAndEndsWithZero) {
   const BinaryRun run = Run(kLoan);

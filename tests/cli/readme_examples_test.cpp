@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "shell_run.h"
 
 namespace {
@@ -109,12 +110,7 @@ TEST_F(ReadmeExamples, EachSaysWhatTheReadmeShows) {
 TEST(ExampleFiles, AreTheLedgersTheExamplesTalkAbout) {
   const fs::path examples = fs::path(QUIDQT_SOURCE_DIR) / "examples";
   const fs::path fixtures = fs::path(TEST_SOURCE_DIR) / "cli/fixtures";
-  const auto read = [](const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  };
+  const auto read = cli_test::ReadFile;
   EXPECT_EQ(read(examples / "CAR.DAT"), read(fixtures / "car_loan.dat"));
   EXPECT_EQ(read(examples / "LOAN.DAT"), read(fixtures / "worked_e.dat"));
   const std::string car = read(examples / "CAR.DAT");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../cli/cli_test_support.h"
+#include "../cli/shell_run.h"
 #include "cli_pages/command_page.h"
 #include "cli_pages/completions.h"
 #include "cli_pages/man_page.h"
@@ -127,15 +129,8 @@ TEST(RoffText, EscapesWhatRoffWouldTakeForItself) {
   for (const auto& [text, roff] : cases) EXPECT_EQ(cli_pages::RoffText(text), roff) << text;
 }
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 bool HasLine(const std::string& text, const std::string& line) {
-  const auto lines = LinesOf(text);
+  const auto lines = cli_test::Lines(text);
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -178,21 +173,11 @@ TEST(ManPage, TextLinesKeepTo80BytesWhereTheWordsAllow) {
 
 // The bash completion answers COMPREPLY for the words typed.
 std::vector<std::string> BashCompletes(const std::string& script, const std::string& typed) {
-  const std::string command = "bash -c " + [&] {
-    std::string body =
-        script + "\nCOMP_WORDS=(" + typed + ")\n" +
-        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_tool\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
-    std::string quoted = "'";
-    for (const char c : body) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-  }();
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  std::vector<std::string> words = LinesOf(out);
+  const std::string body =
+      script + "\nCOMP_WORDS=(" + typed + ")\n" +
+      "COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n_tool\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";
+  std::vector<std::string> words =
+      cli_test::Lines(cli_test::RunShell("bash -c " + cli_test::Quote(body)).out);
   std::erase(words, "");
   return words;
 }

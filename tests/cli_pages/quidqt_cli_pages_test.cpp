@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../cli/cli_test_support.h"
 #include "../cli/shell_run.h"
 #include "program/version.h"
 
@@ -20,24 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using cli_test::Lines;
 using cli_test::Quote;
+using cli_test::ReadFile;
 using cli_test::RunShell;
 
 const fs::path kPages = QUIDQT_PAGES_DIR;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Roff text as it reads: escapes and font changes gone.
 std::string Plain(std::string text) {
