@@ -1,7 +1,6 @@
 #include "cli/ledger_edit_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -83,9 +82,7 @@ CliRun Save(const FileWriter& write, EditedLedger& edit) {
   tracker::StoreLineCount(*edit.image, edit.ledger.header.lineCount);
   const int code = write(edit.path, edit.image->InUse(), tracker::BackupPath(edit.path));
   if (code != pc::dos_error::kNone) {
-    const std::string reason =
-        "ERROR:  Not saved, " + std::string(tracker::SaveErrorReason(code)) + ".";
-    return Refused(edit.path, OneLine({reason, "The ledger file on disk is as it was."}));
+    return Refused(edit.path, OneLine({tracker::SaveErrorText(code), tracker::kSaveKeptText}));
   }
   return {.out = ViewText(edit.ledger, edit.view), .err = edit.note};
 }
@@ -93,17 +90,14 @@ CliRun Save(const FileWriter& write, EditedLedger& edit) {
 // A line number as the insert and delete prompts take it: a 16-bit integer
 // from 1 to 480.
 std::variant<int, std::string> ReadLineNumber(std::string_view option, const std::string& text) {
-  std::int16_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const std::optional<int> number = tracker::ParseLineNumber(text);
   const std::string named = std::string(option) + ": ";
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    return named + Quoted(text) + " is not a whole number";
-  }
-  if (number < 1 || number > tracker::kHighestLineNumber) {
+  if (!number) return named + Quoted(text) + " is not a whole number";
+  if (*number < 1 || *number > tracker::kHighestLineNumber) {
     return named + text + " is not from 1 to " + std::to_string(tracker::kHighestLineNumber) +
            ", the lines a ledger can change (the opening line, 0, is never named)";
   }
-  return number;
+  return *number;
 }
 
 std::variant<GivenDate, std::string> ReadDate(std::string_view option, const std::string& text) {

@@ -45,10 +45,9 @@ std::string_view CreateErrorText(int code) {
   return OpenErrorText(code);
 }
 
-std::string_view SaveErrorReason(int code) { return TextFor(kSaveReasons, code, "file error"); }
-
 std::string SaveErrorText(int code) {
-  return "ERROR:  Not saved, " + std::string(SaveErrorReason(code)) + ".";
+  // What the save ran into ("disk full").
+  return "ERROR:  Not saved, " + std::string(TextFor(kSaveReasons, code, "file error")) + ".";
 }
 
 }  // namespace tracker

@@ -10,8 +10,6 @@ namespace tracker {
 // A failed open or create, by DOS error code.
 std::string_view OpenErrorText(int code);
 std::string_view CreateErrorText(int code);
-// What a save that failed ran into ("disk full"), by DOS error code.
-std::string_view SaveErrorReason(int code);
 // A failed save said whole, by DOS error code: "ERROR:  Not saved, disk
 // full.", then that the file on disk is kept.
 std::string SaveErrorText(int code);
