@@ -28,6 +28,18 @@ inline bool UseValgrind() {
   return !(off && *off == '1') && Installed("valgrind") && Installed("callgrind_control");
 }
 
+// The instructions a callgrind output file counts (its summary, or its
+// totals where it has them); -1 when it has neither.
+inline long CallgrindTotal(const std::filesystem::path& file) {
+  long total = -1;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("summary:") || line.starts_with("totals:"))
+      total = std::stol(line.substr(line.find(':') + 1));
+  }
+  return total;
+}
+
 // The instructions the program runs, start to exit, under callgrind (with
 // the options given first), its output thrown away; -1 when it cannot run.
 inline long CallgrindInstructions(const std::vector<std::string>& argv,
@@ -54,12 +66,7 @@ inline long CallgrindInstructions(const std::vector<std::string>& argv,
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) == 127)
     return -1;
-  long total = -1;
-  std::ifstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("summary:") || line.starts_with("totals:"))
-      total = std::stol(line.substr(line.find(':') + 1));
-  }
+  const long total = CallgrindTotal(out);
   std::error_code ignored;
   fs::remove(out, ignored);
   return total;
@@ -79,9 +86,7 @@ inline void WriteLedgerFile(const std::filesystem::path& path) {
     payments.push_back(
         {std::to_string(k % 12 + 1) + "-1-" + std::to_string(85 + k / 12), loan.scheduledPayment});
   }
-  const tracker_test::Bytes file = tracker_test::FileOf(tracker_test::LedgerOf(loan, payments));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  tracker_test::WriteBytes(path, tracker_test::FileOf(tracker_test::LedgerOf(loan, payments)));
 }
 
 }  // namespace bench

@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,11 +116,7 @@ const BenchData& Data() {
     d.files["flows.csv"] = Bytes(csv.begin(), csv.end());
     d.dir = fs::temp_directory_path() / ("quidqt-cash-flow-bench-" + std::to_string(getpid()));
     fs::create_directories(d.dir);
-    for (const auto& [name, bytes] : d.files) {
-      std::ofstream(d.dir / name, std::ios::binary)
-          .write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-    }
+    for (const auto& [name, bytes] : d.files) tracker_test::WriteBytes(d.dir / name, bytes);
     return d;
   }();
   return data;

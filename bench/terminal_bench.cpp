@@ -187,11 +187,7 @@ class PtyRun {
         last = entry.path();
       }
     }
-    std::ifstream in(last);
-    for (std::string line; std::getline(in, line);) {
-      if (line.starts_with("summary:")) return std::stol(line.substr(8));
-    }
-    return -1;
+    return last.empty() ? -1 : bench::CallgrindTotal(last);
   }
   bool ReadFor(Clock::duration time) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time).count();

@@ -41,11 +41,9 @@ class LedgerScrollInTmux : public tmux_session::Session {};
 
 TEST_F(LedgerScrollInTmux, TheLinesInViewAreThoseOfTheProgramsScreen) {
   const tracker_test::Bytes file = Ledger();
-  std::ofstream(dir_ / "LEDGER.DAT", std::ios::binary)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  tracker_test::WriteBytes(dir_ / "LEDGER.DAT", file);
   pc::Headless machine;
-  std::ofstream(machine.Directory() + "/LEDGER.DAT", std::ios::binary)
-      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  tracker_test::WriteBytes(machine.Directory() + "/LEDGER.DAT", file);
   machine.Start([](pc::Pc& pc) { return shell::RunQuidqt(pc); });
   machine.Keys("x{F3}{Ctrl-F3}LEDGER.DAT{Enter}");
 

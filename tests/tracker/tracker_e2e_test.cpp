@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../pc/tmux_session.h"
+#include "ledger_bytes.h"
 #include "engine/tracker/real6.h"
 #include "engine/tracker/tracker_date.h"
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using tmux_session::Quote;
 using tmux_session::RecordedRun;
 
-using Bytes = std::vector<std::uint8_t>;
+using tracker_test::Bytes;
 
 const std::string kFileMark("  QUIDQUOTIENT Data File  \x1A");
 
@@ -79,14 +79,9 @@ class LedgerInTmux : public tmux_session::Session {
     Type(text);
     Keys("Enter");
   }
-  Bytes Read(const std::string& name) {
-    std::ifstream file(dir_ / name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-  }
+  Bytes Read(const std::string& name) { return tracker_test::ReadBytes(dir_ / name); }
   void Write(const std::string& name, const Bytes& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    tracker_test::WriteBytes(dir_ / name, bytes);
   }
   // From the F3 menu, Ctrl-F3 on LOAN.DAT.
   void OpenLedger() { PickFile("C-F3", "LOAN.DAT"); }
