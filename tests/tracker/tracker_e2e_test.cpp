@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../pc/tmux_session.h"
-#include "ledger_bytes.h"
 #include "engine/tracker/real6.h"
 #include "engine/tracker/tracker_date.h"
+#include "ledger_bytes.h"
 
 namespace {
 
