@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/machine/exec.h"
 #include "pc/machine/video.h"
 #include "pc/terminal/frame_writer.h"
 #include "pc/terminal/terminal_keys.h"
@@ -472,15 +473,7 @@ void Terminal::Impl::ResumeAfterChild() {
   childRunning_ = false;
   signals_->SetChildRunning(false);
   // A child shell may have left the terminal to its own process group.
-  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGTTOU, &ignore, &previous);
-    tcsetpgrp(STDIN_FILENO, getpgrp());
-    sigaction(SIGTTOU, &previous, nullptr);
-  }
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) SetForegroundGroup(getpgrp());
   SetModes(raw_);
   WriteAll(EnterBytes(false));  // a program in the shell may have left the alternate screen
   Resize();
