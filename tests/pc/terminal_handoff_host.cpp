@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 
 #include "pc/machine/video.h"
 #include "pc/terminal/terminal.h"
@@ -73,11 +74,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s parent DIR COMMAND | child\n", argv[0]);
     return 2;
   }
-  std::string error;
-  auto terminal = pc::Terminal::Open(&error);
-  if (!terminal) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+  const auto opened = pc::Terminal::Open();
+  if (const auto* error = std::get_if<std::string>(&opened)) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error->c_str());
     return 1;
   }
-  return child ? RunChild(*terminal) : RunParent(*terminal, argv[2], argv[3]);
+  pc::Terminal& terminal = *std::get<std::unique_ptr<pc::Terminal>>(opened);
+  return child ? RunChild(terminal) : RunParent(terminal, argv[2], argv[3]);
 }

@@ -2,30 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+
 namespace pc {
 namespace {
 
+// The reason a load gave, empty when it found the entry.
+std::string ReasonOf(const std::variant<TerminalDescription, std::string>& loaded) {
+  const auto* reason = std::get_if<std::string>(&loaded);
+  return reason ? *reason : std::string();
+}
+
 TEST(Terminfo, ReadsTheEntryOfTheTerminalType) {
-  std::string error;
-  const auto xterm = LoadTerminfo("xterm-256color", &error);
-  ASSERT_TRUE(xterm) << error;
+  const auto xtermLoad = LoadTerminfo("xterm-256color");
+  const auto* xterm = std::get_if<TerminalDescription>(&xtermLoad);
+  ASSERT_TRUE(xterm) << ReasonOf(xtermLoad);
   EXPECT_EQ(xterm->colours, 256);
   EXPECT_TRUE(xterm->bce);
   EXPECT_TRUE(MovesByEcma48(*xterm));
   EXPECT_EQ(xterm->el, "\x1b[K");
   EXPECT_FALSE(xterm->smcup.empty());
 
-  const auto linuxConsole = LoadTerminfo("linux", &error);
-  ASSERT_TRUE(linuxConsole) << error;
+  const auto linuxLoad = LoadTerminfo("linux");
+  const auto* linuxConsole = std::get_if<TerminalDescription>(&linuxLoad);
+  ASSERT_TRUE(linuxConsole) << ReasonOf(linuxLoad);
   EXPECT_TRUE(linuxConsole->rmcup.empty()) << "no alternate screen";
   EXPECT_FALSE(linuxConsole->clear.empty());
 
-  const auto vt100 = LoadTerminfo("vt100", &error);
-  ASSERT_TRUE(vt100) << error;
+  const auto vt100Load = LoadTerminfo("vt100");
+  const auto* vt100 = std::get_if<TerminalDescription>(&vt100Load);
+  ASSERT_TRUE(vt100) << ReasonOf(vt100Load);
   EXPECT_TRUE(MovesByEcma48(*vt100)) << "padding is left out: " << vt100->cup;
 
-  EXPECT_FALSE(LoadTerminfo("no-such-terminal-type", &error));
-  EXPECT_EQ(error, "unknown terminal type 'no-such-terminal-type'");
+  const auto unknown = LoadTerminfo("no-such-terminal-type");
+  EXPECT_FALSE(std::holds_alternative<TerminalDescription>(unknown));
+  EXPECT_EQ(ReasonOf(unknown), "unknown terminal type 'no-such-terminal-type'");
 }
 
 TEST(Terminfo, WhatTheWriterMayUse) {
@@ -74,11 +86,11 @@ TEST(Terminfo, NoColourIsAskedByANonEmptyNoColor) {
 // Rows move by the ECMA-48 forms alone: a scroll region with index and
 // reverse index, their counts, insert and delete line.
 TEST(Terminfo, HowTheWriterMayMoveRows) {
-  std::string error;
   for (const char* term : {"xterm-256color", "screen", "linux", "vt100"}) {
     SCOPED_TRACE(term);
-    const auto d = LoadTerminfo(term, &error);
-    ASSERT_TRUE(d) << error;
+    const auto loaded = LoadTerminfo(term);
+    const auto* d = std::get_if<TerminalDescription>(&loaded);
+    ASSERT_TRUE(d) << ReasonOf(loaded);
     const WriterCaps caps = CapsOf(*d, 80, 25, false);
     EXPECT_TRUE(caps.scrollRegion) << "ri is read without its padding: " << d->ri;
     EXPECT_EQ(caps.index, "\n");

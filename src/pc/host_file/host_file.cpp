@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 constexpr int kMostLinks = 40;  // as the kernel follows at most
 constexpr std::size_t kSideNameBase = 200;
 
-std::string ParentOf(const std::string& path) {
-  const std::string parent = fs::path(path).parent_path().string();
-  return parent.empty() ? "." : parent;
-}
-
 std::deque<std::string> PartsOf(const std::string& path) {
   std::deque<std::string> parts;
   std::size_t start = 0;
@@ -214,6 +209,11 @@ int MakeBackup(const std::string& path, const std::string& backup, mode_t mode) 
 }
 
 }  // namespace
+
+std::string ParentOf(const std::string& path) {
+  const std::string parent = fs::path(path).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
 
 HostFileRead ReadHostFile(const std::string& path, std::size_t limit) {
   HostFileRead read;

@@ -18,6 +18,9 @@ struct FollowedPath {
 };
 FollowedPath FollowLinks(const std::string& path);
 
+// The directory that holds path: "." for a bare name.
+std::string ParentOf(const std::string& path);
+
 // Puts a whole new content in place of a host file, or creates it. The bytes
 // go to a new hidden file beside it, which takes the old one's place only
 // once it is whole and on the disk: a write that fails part-way (a full disk,

@@ -59,11 +59,6 @@ std::string Join(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
-std::string ParentOf(const std::string& hostPath) {
-  const std::string parent = fs::path(hostPath).parent_path().string();
-  return parent.empty() ? "/" : parent;
-}
-
 FileStamp StampOfStat(const struct stat& st) {
   return {
       .exists = true,

@@ -92,14 +92,7 @@ class SpawnSetup {
 // foreground group gets the terminal, or it would stop again at once.
 void GiveTerminalTo(pid_t child) {
   const pid_t group = getpgid(child);
-  if (group <= 0 || !isatty(STDIN_FILENO)) return;
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGTTOU, &ignore, &previous);
-  tcsetpgrp(STDIN_FILENO, group);
-  sigaction(SIGTTOU, &previous, nullptr);
+  if (group > 0 && isatty(STDIN_FILENO)) SetForegroundGroup(group);
 }
 
 // The signals that come from outside blocked for a scope: one that came
@@ -220,6 +213,16 @@ int Exec(Pc& pc, std::string_view program, ChildScreen screen) {
   const int error = RunChild(pc.host, file.path, pc.video.SharedFd(), screen);
   pc.host.ResumeAfterChild();
   return error;
+}
+
+void SetForegroundGroup(int group) {
+  struct sigaction ignore {};
+  struct sigaction previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGTTOU, &ignore, &previous);
+  tcsetpgrp(STDIN_FILENO, group);
+  sigaction(SIGTTOU, &previous, nullptr);
 }
 
 ComSpecProgram ComSpec(const Dos& dos) {

@@ -57,4 +57,9 @@ struct ComSpecProgram {
 // COMSPEC, else SHELL, else /bin/sh.
 ComSpecProgram ComSpec(const Dos& dos);
 
+// Makes a process group the foreground group of the terminal on standard
+// input, from whichever group asks: SIGTTOU, which a request from outside the
+// foreground group raises, is ignored meanwhile.
+void SetForegroundGroup(int group);
+
 }  // namespace pc

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <vector>
 
+#include "pc/host_file/host_file.h"
+
 extern char** environ;
 
 namespace pc {
@@ -94,12 +96,6 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-std::string ParentDir(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // A file, opened, appended to and closed for every print.
 class FilePrinter final : public PrinterDevice {
  public:
@@ -114,7 +110,7 @@ class FilePrinter final : public PrinterDevice {
     }
     if (errno != ENOENT) return StatusOfError(errno);
     // A new file: its directory must be there and take it.
-    const std::string dir = ParentDir(path_);
+    const std::string dir = ParentOf(path_);
     struct stat folder {};
     if (::stat(dir.c_str(), &folder) != 0) return StatusOfError(errno);
     if (!S_ISDIR(folder.st_mode)) return status::kOffLine;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/machine/exec.h"
 #include "pc/machine/video.h"
 #include "pc/terminal/frame_writer.h"
 #include "pc/terminal/terminal_keys.h"
@@ -60,7 +61,7 @@ constexpr int kGrowWaitMs = 300;
 
 class Terminal::Impl {
  public:
-  static std::unique_ptr<Impl> Create(std::string* error);
+  static std::variant<std::unique_ptr<Impl>, std::string> Create();
   ~Impl();
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -137,33 +138,29 @@ class Terminal::Impl {
   bool leaveAsked_ = false;  // the notice waits for the second leaving key
 };
 
-std::unique_ptr<Terminal::Impl> Terminal::Impl::Create(std::string* error) {
-  auto fail = [error](std::string reason) {
-    if (error) *error = std::move(reason);
-    return nullptr;
-  };
-  if (TerminalSignals::Installed()) return fail("the terminal is already open");
+std::variant<std::unique_ptr<Terminal::Impl>, std::string> Terminal::Impl::Create() {
+  if (TerminalSignals::Installed()) return "the terminal is already open";
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    return fail("standard input and output must be a terminal");
+    return "standard input and output must be a terminal";
   }
   termios found{};
-  if (tcgetattr(STDIN_FILENO, &found) != 0) return fail("cannot read the terminal's modes");
+  if (tcgetattr(STDIN_FILENO, &found) != 0) return "cannot read the terminal's modes";
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') return fail("TERM is not set");
-  std::string reason;
-  auto description = LoadTerminfo(term, &reason);
-  if (!description) return fail(reason);
-  if (description->cup.empty())
-    return fail("terminal type '" + std::string(term) + "' cannot move the cursor");
-  if (!MovesByEcma48(*description)) {
-    return fail("terminal type '" + std::string(term) +
-                "' does not take ANSI (ECMA-48) control sequences");
+  if (term == nullptr || *term == '\0') return "TERM is not set";
+  auto loaded = LoadTerminfo(term);
+  if (auto* reason = std::get_if<std::string>(&loaded)) return std::move(*reason);
+  auto& description = std::get<TerminalDescription>(loaded);
+  if (description.cup.empty())
+    return "terminal type '" + std::string(term) + "' cannot move the cursor";
+  if (!MovesByEcma48(description)) {
+    return "terminal type '" + std::string(term) +
+           "' does not take ANSI (ECMA-48) control sequences";
   }
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
-    return fail("cannot make a pipe: " + std::string(std::strerror(errno)));
+    return "cannot make a pipe: " + std::string(std::strerror(errno));
   }
-  std::unique_ptr<Impl> impl(new Impl(std::move(*description), found,
+  std::unique_ptr<Impl> impl(new Impl(std::move(description), found,
                                       std::getenv(kSharedScreenVariable) != nullptr, fds[0],
                                       fds[1]));
   impl->takesSizeRequest_ = TakesWindowSizeRequest(term);
@@ -472,15 +469,7 @@ void Terminal::Impl::ResumeAfterChild() {
   childRunning_ = false;
   signals_->SetChildRunning(false);
   // A child shell may have left the terminal to its own process group.
-  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) {
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGTTOU, &ignore, &previous);
-    tcsetpgrp(STDIN_FILENO, getpgrp());
-    sigaction(SIGTTOU, &previous, nullptr);
-  }
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) SetForegroundGroup(getpgrp());
   SetModes(raw_);
   WriteAll(EnterBytes(false));  // a program in the shell may have left the alternate screen
   Resize();
@@ -494,10 +483,11 @@ void Terminal::Impl::StopWithChild() {
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<Terminal> Terminal::Open(std::string* error) {
-  auto impl = Impl::Create(error);
-  if (!impl) return nullptr;
-  return std::unique_ptr<Terminal>(new Terminal(std::move(impl)));
+std::variant<std::unique_ptr<Terminal>, std::string> Terminal::Open() {
+  auto created = Impl::Create();
+  if (auto* reason = std::get_if<std::string>(&created)) return std::move(*reason);
+  return std::unique_ptr<Terminal>(
+      new Terminal(std::move(std::get<std::unique_ptr<Impl>>(created))));
 }
 
 Terminal::Terminal(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "pc/machine/host.h"
 
@@ -38,9 +39,9 @@ class Terminal final : public Host {
   // draws over its parent's screen and leaves it in place at exit.
   static constexpr const char* kSharedScreenVariable = "QUIDQT_SHARED_SCREEN";
 
-  // Takes the terminal (alternate screen, raw keys). On failure (not a
-  // terminal, unknown TERM) returns nullptr with a one-line reason in *error.
-  static std::unique_ptr<Terminal> Open(std::string* error);
+  // Takes the terminal (alternate screen, raw keys), or answers a one-line
+  // reason why it cannot (not a terminal, unknown TERM).
+  static std::variant<std::unique_ptr<Terminal>, std::string> Open();
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

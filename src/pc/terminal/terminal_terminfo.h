@@ -1,6 +1,6 @@
 #pragma once
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "pc/terminal/frame_writer.h"
 
@@ -16,8 +16,8 @@ struct TerminalDescription {
   std::string csr, ind, ri, indn, rin, il, dl;  // moving rows
 };
 
-// The entry of the TERM type; nullopt with the reason when there is none.
-std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::string* error);
+// The entry of the TERM type, or the reason why there is none.
+std::variant<TerminalDescription, std::string> LoadTerminfo(const std::string& term);
 
 // The terminal moves its cursor by ECMA-48 sequences (ESC [ row ; col H),
 // the form the frame writer sends.

@@ -47,14 +47,11 @@ constexpr std::pair<const char*, std::string TerminalDescription::*> kStrings[] 
 
 }  // namespace
 
-std::optional<TerminalDescription> LoadTerminfo(const std::string& term, std::string* error) {
+std::variant<TerminalDescription, std::string> LoadTerminfo(const std::string& term) {
   int status = 0;
   if (setupterm(term.c_str(), STDOUT_FILENO, &status) != 0) {
-    if (error) {
-      *error = status == -1 ? "no terminfo database to describe terminal type '" + term + "'"
-                            : "unknown terminal type '" + term + "'";
-    }
-    return std::nullopt;
+    return status == -1 ? "no terminfo database to describe terminal type '" + term + "'"
+                        : "unknown terminal type '" + term + "'";
   }
   TerminalDescription d;
   const int colours = tigetnum("colors");
