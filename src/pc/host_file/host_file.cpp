@@ -185,15 +185,6 @@ int MissingFileError(const std::string& path) {
   return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? ENOENT : ENOTDIR;
 }
 
-// Where the backup goes: its directory as links lead to it, and its own name,
-// never a link followed.
-FollowedPath BackupPlace(const std::string& backupPath) {
-  FollowedPath dir = FollowLinks(ParentOf(backupPath));
-  if (dir.error != 0) return dir;
-  const std::string name = fs::path(backupPath).filename().string();
-  return {(dir.path == "/" ? "" : dir.path) + "/" + name, 0};
-}
-
 // The backup made: the file at path copied to backup, whose place holds no
 // directory or device.
 int MakeBackup(const std::string& path, const std::string& backup, mode_t mode) {
@@ -213,6 +204,13 @@ int MakeBackup(const std::string& path, const std::string& backup, mode_t mode) 
 std::string ParentOf(const std::string& path) {
   const std::string parent = fs::path(path).parent_path().string();
   return parent.empty() ? "." : parent;
+}
+
+FollowedPath FollowDirectoryLinks(const std::string& path) {
+  FollowedPath dir = FollowLinks(ParentOf(path));
+  if (dir.error != 0) return dir;
+  const std::string name = fs::path(path).filename().string();
+  return {(dir.path == "/" ? "" : dir.path) + "/" + name, 0};
 }
 
 HostFileRead ReadHostFile(const std::string& path, std::size_t limit) {
@@ -309,7 +307,8 @@ int ReplaceHostFile(const std::string& givenPath, std::span<const std::uint8_t> 
   const mode_t mode = old.st_mode & 07777;
   std::string backup;
   if (replacing && !backupPath.empty()) {
-    const FollowedPath place = BackupPlace(backupPath);
+    // The backup's own name is never a link followed.
+    const FollowedPath place = FollowDirectoryLinks(backupPath);
     if (place.error != 0) return place.error;
     if (place.path != path) backup = place.path;
   }

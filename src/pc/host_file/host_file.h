@@ -21,6 +21,11 @@ FollowedPath FollowLinks(const std::string& path);
 // The directory that holds path: "." for a bare name.
 std::string ParentOf(const std::string& path);
 
+// The path with its directory's links followed as FollowLinks follows them,
+// and its own name as it stands, never a link followed (a backup, a file
+// created under a link's name replaces the link).
+FollowedPath FollowDirectoryLinks(const std::string& path);
+
 // Puts a whole new content in place of a host file, or creates it. The bytes
 // go to a new hidden file beside it, which takes the old one's place only
 // once it is whole and on the disk: a write that fails part-way (a full disk,

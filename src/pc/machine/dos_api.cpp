@@ -315,9 +315,9 @@ int DosFile::Create(const Dos& dos, std::string_view dosPath) {
   static_cast<void>(Close());
   const Dos::HostPath target = dos.ToHost(dosPath);
   if (target.error != dos_error::kNone) return target.error;
-  const FollowedPath dir = FollowLinks(ParentOf(target.path));
-  if (dir.error != 0) return DosErrorFromErrno(dir.error);
-  const std::string path = Join(dir.path, fs::path(target.path).filename().string());
+  const FollowedPath place = FollowDirectoryLinks(target.path);
+  if (place.error != 0) return DosErrorFromErrno(place.error);
+  const std::string& path = place.path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (S_ISLNK(st.st_mode)) {
