@@ -18,13 +18,13 @@ void DrawFrame(pc::Crt& crt) {
   constexpr int kInner = 44;
   crt.Window(18, 8, 64, 12);
   crt.GotoXY(1, 1);
-  crt.Write(line.topLeft + std::string(kInner, line.horizontal) + line.topRight);
+  crt.Write(line.Top(kInner));
   for (int row = 2; row <= 4; ++row) {
     crt.GotoXY(1, row);
-    crt.Write(line.vertical + std::string(kInner, ' ') + line.vertical);
+    crt.Write(line.Side(kInner));
   }
   crt.GotoXY(1, 5);
-  crt.Write(line.bottomLeft + std::string(kInner, line.horizontal) + line.bottomRight);
+  crt.Write(line.Bottom(kInner));
 }
 
 }  // namespace
