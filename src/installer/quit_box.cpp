@@ -34,7 +34,7 @@ bool QuitBox(pc::Pc& pc) {
   const pc::WindowRect window = crt.CurrentWindow();
   const int cursorX = pc.video.CursorX(), cursorY = pc.video.CursorY();
   const std::uint8_t attr = crt.TextAttr();
-  const ScreenCopy screen = TakeScreen(pc.video);
+  const pc::ScreenImage screen = pc.video.Image();
 
   ClearWindow(crt, 1, 1, 80, 25, kBlack);
   ClearWindow(crt, 18, 8, 63, 12, kGreyBox);
@@ -50,7 +50,7 @@ bool QuitBox(pc::Pc& pc) {
     if (IsNo(key.ch)) return false;
     if (IsYes(key.ch)) break;
   }
-  PutScreenBack(pc.video, screen);
+  pc.video.PutImage(screen);
   crt.SetTextAttr(attr);
   crt.SetWindow(window);
   pc.video.SetCursor(cursorX, cursorY);
