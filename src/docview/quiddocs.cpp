@@ -148,14 +148,11 @@ class Quiddocs {
     DrawTitleBar(video_, "Documents", "QUIDDOCS");
     const pc::BoxChars& line = pc::kSingleLine;
     const int inner = kListRight - kListLeft - 1;
-    PutText(video_, kListLeft, kListTop,
-            line.topLeft + std::string(inner, line.horizontal) + line.topRight, kListText);
+    PutText(video_, kListLeft, kListTop, line.Top(inner), kListText);
     for (int row = kListTop + 1; row < kListBottom; ++row) {
-      PutText(video_, kListLeft, row, line.vertical + std::string(inner, ' ') + line.vertical,
-              kListText);
+      PutText(video_, kListLeft, row, line.Side(inner), kListText);
     }
-    PutText(video_, kListLeft, kListBottom,
-            line.bottomLeft + std::string(inner, line.horizontal) + line.bottomRight, kListText);
+    PutText(video_, kListLeft, kListBottom, line.Bottom(inner), kListText);
     for (int item = 0; item < kItemCount; ++item) DrawItem(item, item == lit);
     DrawKeyBar(video_, "Choose a document to read.",
                "\x18\x19 or its letter: choose    Enter: read    Esc or Alt-Q: leave");

@@ -40,7 +40,7 @@ void RestoreMachine(pc::Pc& pc, const SavedMachine& saved) {
   crt.SetTextAttr(saved.attr);
   static_cast<void>(pc.dos.ChangeDrive(saved.drive));  // where it can be
   crt.ClrScr();
-  PutScreenBack(pc.video, saved.screen);
+  pc.video.PutImage(saved.screen);
   pc.video.SetCursor(saved.cursorX, saved.cursorY);
 }
 

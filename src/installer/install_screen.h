@@ -1,10 +1,7 @@
 #pragma once
-#include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "pc/machine/crt.h"
-#include "pc/machine/video.h"
 
 namespace install {
 
@@ -13,22 +10,6 @@ inline constexpr std::uint8_t kBlack = 0, kCyan = 3, kMagenta = 5, kLightGrey = 
                               kLightCyan = 11, kLightRed = 12, kYellow = 14, kWhite = 15;
 inline constexpr std::uint8_t kGreenBar = 0x20, kGreyBox = 0x77, kBlueBox = 0x11, kFrame = 0x75,
                               kHeading = 0x0B;
-
-// The whole text screen, character and attribute of every cell, as the
-// video segment holds it.
-using ScreenCopy = std::array<std::uint8_t, pc::kScreenBytes>;
-
-inline ScreenCopy TakeScreen(const pc::VideoMemory& video) {
-  ScreenCopy copy{};
-  std::copy_n(video.Bytes(), copy.size(), copy.begin());
-  return copy;
-}
-
-inline void PutScreenBack(pc::VideoMemory& video, const ScreenCopy& copy) {
-  for (std::size_t offset = 0; offset < copy.size(); ++offset) {
-    video.SetByte(static_cast<int>(offset), copy[offset]);
-  }
-}
 
 // A window of the screen, cleared in the attribute; it stays the current
 // window, its cursor at the top left.

@@ -5,6 +5,7 @@
 
 #include "installer/install_screen.h"
 #include "pc/machine/pc_fwd.h"
+#include "pc/machine/video.h"
 
 // The steps of INSTALL, in the order RunInstall takes them. Where a step
 // can be left at the QuitBox, false or an empty optional says that the user
@@ -17,7 +18,7 @@ struct SavedMachine {
   std::uint8_t attr = 0;
   char drive = 'C';
   int cursorX = 0, cursorY = 0;  // 0-based screen position
-  ScreenCopy screen{};
+  pc::ScreenImage screen{};
 };
 
 // Where INSTALL was started: the current drive ("C:\") and directory (up to

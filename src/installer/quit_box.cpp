@@ -18,13 +18,13 @@ void DrawFrame(pc::Crt& crt) {
   constexpr int kInner = 44;
   crt.Window(18, 8, 64, 12);
   crt.GotoXY(1, 1);
-  crt.Write(line.topLeft + std::string(kInner, line.horizontal) + line.topRight);
+  crt.Write(line.Top(kInner));
   for (int row = 2; row <= 4; ++row) {
     crt.GotoXY(1, row);
-    crt.Write(line.vertical + std::string(kInner, ' ') + line.vertical);
+    crt.Write(line.Side(kInner));
   }
   crt.GotoXY(1, 5);
-  crt.Write(line.bottomLeft + std::string(kInner, line.horizontal) + line.bottomRight);
+  crt.Write(line.Bottom(kInner));
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool QuitBox(pc::Pc& pc) {
   const pc::WindowRect window = crt.CurrentWindow();
   const int cursorX = pc.video.CursorX(), cursorY = pc.video.CursorY();
   const std::uint8_t attr = crt.TextAttr();
-  const ScreenCopy screen = TakeScreen(pc.video);
+  const pc::ScreenImage screen = pc.video.Image();
 
   ClearWindow(crt, 1, 1, 80, 25, kBlack);
   ClearWindow(crt, 18, 8, 63, 12, kGreyBox);
@@ -50,7 +50,7 @@ bool QuitBox(pc::Pc& pc) {
     if (IsNo(key.ch)) return false;
     if (IsYes(key.ch)) break;
   }
-  PutScreenBack(pc.video, screen);
+  pc.video.PutImage(screen);
   crt.SetTextAttr(attr);
   crt.SetWindow(window);
   pc.video.SetCursor(cursorX, cursorY);

@@ -33,7 +33,7 @@ SavedMachine SaveMachine(pc::Pc& pc) {
           .drive = pc.dos.CurrentDrive(),
           .cursorX = pc.video.CursorX(),
           .cursorY = pc.video.CursorY(),
-          .screen = TakeScreen(pc.video)};
+          .screen = pc.video.Image()};
 }
 
 void DrawBackdrop(pc::Pc& pc, const SavedMachine& saved) {

@@ -68,10 +68,9 @@ void DrawScreen(pc::Pc& pc, std::uint8_t foundAttr) {
   crt.TextColor(kWhite);
   crt.GotoXY(1, 1);
   const pc::BoxChars& box = pc::kSingleLine;
-  const std::string bar(19, box.horizontal);
-  crt.Write(box.topLeft + bar + box.topRight);
-  for (int row = 0; row < 12; ++row) crt.Write(box.vertical + std::string(19, ' ') + box.vertical);
-  crt.Write(box.bottomLeft + bar + box.bottomRight);
+  crt.Write(box.Top(19));
+  for (int row = 0; row < 12; ++row) crt.Write(box.Side(19));
+  crt.Write(box.Bottom(19));
 
   crt.Window(54, 7, 72, 18);
   crt.SetBackgroundWhole(kBlue);

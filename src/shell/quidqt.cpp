@@ -99,10 +99,9 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.SetTextAttr(0x77);
   crt.ClrScr();
   crt.TextColor(4);
-  const std::string blank = BoxRow(std::string(36, ' '));
+  const std::string blank = " " + kLine.Side(36);
   crt.WriteLn();
-  crt.WriteLn(std::string(" ") + kLine.topLeft + std::string(36, kLine.horizontal) +
-              kLine.topRight);
+  crt.WriteLn(" " + kLine.Top(36));
   crt.WriteLn(blank);
   crt.WriteLn(std::string(" ") + kLine.vertical + output::RightAligned("QUIDQUOTIENT", 24) +
               output::RightAligned(std::string(1, kLine.vertical), 13));
@@ -112,8 +111,7 @@ void ShowTitleBox(pc::Pc& pc) {
   crt.WriteLn(blank);
   for (const char* line : kMakerNotice) crt.WriteLn(BoxRow(line));
   crt.WriteLn(blank);
-  crt.Write(std::string(" ") + kLine.bottomLeft + std::string(36, kLine.horizontal) +
-            kLine.bottomRight);
+  crt.Write(" " + kLine.Bottom(36));
 }
 
 void ShowDisclaimer(pc::Pc& pc) {

@@ -15,6 +15,10 @@ inline constexpr int kScreenBytes = kColumns * kRows * 2;
 // program sharing it sees the screen exactly as its parent left it.
 inline constexpr int kVideoBlockBytes = 4096;
 
+// The whole text screen, every cell's character and attribute, as the video
+// segment holds it (B000h in mode 7, the same memory); no cursor, no mode.
+using ScreenImage = std::array<std::uint8_t, kScreenBytes>;
+
 inline constexpr std::uint8_t kColourTextMode = 3;
 inline constexpr std::uint8_t kMonoTextMode = 7;
 
@@ -73,6 +77,14 @@ class VideoMemory {
     std::memmove(bytes_ + (y * kColumns + x) * 2, bytes_ + (fromY * kColumns + fromX) * 2,
                  static_cast<std::size_t>(n) * 2);
   }
+
+  // The screen taken whole, and put back whole; the cursor and mode stay.
+  ScreenImage Image() const {
+    ScreenImage image;
+    std::memcpy(image.data(), bytes_, image.size());
+    return image;
+  }
+  void PutImage(const ScreenImage& image) { std::memcpy(bytes_, image.data(), image.size()); }
 
   // BIOS cursor of page 0, 0-based.
   int CursorX() const { return bytes_[kScreenBytes]; }

@@ -5,18 +5,11 @@
 
 namespace dos {
 
-void SaveScreen(const pc::Pc& pc, ScreenImage& image) {
-  // The segment follows the mode (B000h in mode 7); the block is the same memory.
-  for (std::size_t offset = 0; offset < image.size(); ++offset) {
-    image[offset] = pc.video.Byte(static_cast<int>(offset));
-  }
-}
+void SaveScreen(const pc::Pc& pc, ScreenImage& image) { image = pc.video.Image(); }
 
 void RestoreScreen(pc::Pc& pc, const ScreenImage& image) {
   pc.crt.ClrScr();
-  for (std::size_t offset = 0; offset < image.size(); ++offset) {
-    pc.video.SetByte(static_cast<int>(offset), image[offset]);
-  }
+  pc.video.PutImage(image);
 }
 
 SavedScreen::SavedScreen(pc::Pc& pc)

@@ -1,16 +1,16 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "pc/machine/crt.h"
 #include "pc/machine/pc_fwd.h"
+#include "pc/machine/video.h"
 #include "services/settings/settings_fwd.h"
 
 namespace dos {
 
 // A copy of the whole text screen in video-memory layout: character, then
 // attribute, cell by cell from the top left.
-using ScreenImage = std::array<std::uint8_t, 4000>;
+using ScreenImage = pc::ScreenImage;
 
 void SaveScreen(const pc::Pc& pc, ScreenImage& image);
 // Clears the current window (homing the cursor in it), then puts every byte of

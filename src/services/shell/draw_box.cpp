@@ -1,6 +1,5 @@
 #include "services/shell/draw_box.h"
 
-#include <algorithm>
 #include <string>
 
 #include "pc/keys/box_chars.h"
@@ -28,15 +27,13 @@ void DrawFrame(pc::Pc& pc, int left, int top, int right, int bottom, std::uint8_
   crt.TextColor(fg);
   // One column wider than the frame, so that its last corner does not scroll.
   crt.Window(left, top, right + 1, bottom);
-  const int w = std::max(right - left - 1, 0);  // a frame too narrow has corners only
+  const int w = right - left - 1;  // a frame too narrow has corners only
   const int h = bottom - top - 1;
   const pc::BoxChars& box = pc::kSingleLine;
-  const std::string line(static_cast<std::size_t>(w), box.horizontal);
-  crt.WriteLn(box.topLeft + line + box.topRight);
-  const std::string side =
-      box.vertical + std::string(static_cast<std::size_t>(w), ' ') + box.vertical;
+  crt.WriteLn(box.Top(w));
+  const std::string side = box.Side(w);
   for (int row = 0; row < h; ++row) crt.WriteLn(side);
-  crt.Write(box.bottomLeft + line + box.bottomRight);
+  crt.Write(box.Bottom(w));
 }
 
 void ShowMessageBox(settings::Screen screen, int left, int right, std::string_view first,

@@ -18,16 +18,14 @@ void DrawFrame(pc::Pc& pc, int left, int top, int innerWidth, int innerRows) {
   // One column wider than the frame, so that its last corner does not scroll.
   crt.Window(left, top, left + innerWidth + 2, top + innerRows + 1);
   const pc::BoxChars& box = pc::kSingleLine;
-  const std::string line(static_cast<std::size_t>(innerWidth), box.horizontal);
-  const std::string side =
-      box.vertical + std::string(static_cast<std::size_t>(innerWidth), ' ') + box.vertical;
-  crt.Write(box.topLeft + line + box.topRight);
+  const std::string side = box.Side(innerWidth);
+  crt.Write(box.Top(innerWidth));
   for (int row = 2; row <= innerRows + 1; ++row) {
     crt.GotoXY(1, row);
     crt.Write(side);
   }
   crt.GotoXY(1, innerRows + 2);
-  crt.Write(box.bottomLeft + line + box.bottomRight);
+  crt.Write(box.Bottom(innerWidth));
 }
 
 void OpenQuestionBox(settings::Screen screen) {
