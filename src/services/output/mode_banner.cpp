@@ -44,10 +44,6 @@ Explanation FamilyExplanation(calc::Family family) {
   return kNoFamily;
 }
 
-std::string Repeated(char ch, int count) {
-  return std::string(static_cast<std::size_t>(count), ch);
-}
-
 }  // namespace
 
 void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculator) {
@@ -58,13 +54,10 @@ void ModeBanner(settings::Screen screen, const calc::CalculatorRecord& calculato
   crt.SetBackgroundWhole(screen.colors.HelpBack);
   crt.ClrScr();
   crt.TextColor(screen.colors.HelpText);
-  crt.WriteLn(std::string(" ") + kLine.topLeft + Repeated(kLine.horizontal, 76) + kLine.topRight);
-  const std::string side = RightAligned(std::string(1, kLine.vertical), 2) +
-                           RightAligned(std::string(1, kLine.vertical), 77);
-  crt.WriteLn(side);
-  crt.WriteLn(side);
-  crt.Write(RightAligned(std::string(1, kLine.bottomLeft), 2) + Repeated(kLine.horizontal, 76) +
-            kLine.bottomRight);
+  crt.WriteLn(" " + kLine.Top(76));
+  crt.WriteLn(" " + kLine.Side(76));
+  crt.WriteLn(" " + kLine.Side(76));
+  crt.Write(" " + kLine.Bottom(76));
   // The family's explanation inside the box.
   const Explanation explanation = FamilyExplanation(calculator.family);
   crt.Window(3, 18, 78, 19);

@@ -27,13 +27,9 @@ class ParamMenu {
     crt_.Window(26, 7, 54, n + 8);
     crt_.ClrScr();
     crt_.TextColor(colors_.MenuText);
-    crt_.WriteLn(std::string(" ") + kLine.topLeft + std::string(25, kLine.horizontal) +
-                 kLine.topRight);
-    for (int k = 0; k < n; ++k) {
-      crt_.WriteLn(std::string(" ") + kLine.vertical + std::string(25, ' ') + kLine.vertical);
-    }
-    crt_.Write(std::string(" ") + kLine.bottomLeft + std::string(25, kLine.horizontal) +
-               kLine.bottomRight);
+    crt_.WriteLn(" " + kLine.Top(25));
+    for (int k = 0; k < n; ++k) crt_.WriteLn(" " + kLine.Side(25));
+    crt_.Write(" " + kLine.Bottom(25));
 
     crt_.Window(29, 8, 51, n + 8);
     crt_.SetBackgroundWhole(colors_.MenuSelectBack);

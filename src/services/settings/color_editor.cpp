@@ -133,12 +133,10 @@ const ColorElement& Element(int k) { return kElements[static_cast<std::size_t>(k
 void WriteDoubleFrame(pc::Crt& crt, int width, int height, std::string_view margin) {
   const pc::BoxChars& box = pc::kDoubleLine;
   const std::string m(margin);
-  const std::string bar(static_cast<std::size_t>(width), box.horizontal);
-  crt.WriteLn(m + box.topLeft + bar + box.topRight + m);
-  const std::string side =
-      m + box.vertical + std::string(static_cast<std::size_t>(width), ' ') + box.vertical + m;
+  crt.WriteLn(m + box.Top(width) + m);
+  const std::string side = m + box.Side(width) + m;
   for (int row = 0; row < height; ++row) crt.WriteLn(side);
-  crt.Write(m + box.bottomLeft + bar + box.bottomRight + m);
+  crt.Write(m + box.Bottom(width) + m);
 }
 
 // Fixed colours, red on black.
